@@ -1,0 +1,4 @@
+// Drawing benchmarks.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

@@ -1,0 +1,247 @@
+#include "engine/routines/Routine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <algorithm>
+#include <list>
+#include <vector>
+
+namespace engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    if (auto parent = h.promise().parent) return parent;
+    return std::noop_coroutine();
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+void Routine::await_resume() {
+    if (!handle_) return;
+    auto& p = handle_.promise();
+    if (p.parent) {
+        // Detach from the awaiter before the frame goes.
+        auto parent = std::coroutine_handle<promise_type>::from_address(p.parent.address());
+        parent.promise().child = nullptr;
+    }
+    if (p.error) std::rethrow_exception(p.error);
+}
+
+bool RoutineHandle::IsRunning() const {
+    return state_ && state_->running && !state_->stopRequested;
+}
+void RoutineHandle::Stop() {
+    if (state_) state_->stopRequested = true;
+}
+
+WaitAwaiter Seconds(float seconds) {
+    return {Wait{Wait::Kind::ScaledTime, 0, Time::TimeSinceStart() + seconds, {}}};
+}
+WaitAwaiter RealSeconds(float seconds) {
+    return {Wait{Wait::Kind::RealTime, 0, Time::RealtimeSinceStartup() + seconds, {}}};
+}
+WaitAwaiter NextFrame() {
+    return {Wait{Wait::Kind::Frame, Time::FrameCount(), 0, {}}};
+}
+WaitAwaiter Until(std::function<bool()> condition) {
+    return {Wait{Wait::Kind::Condition, Time::FrameCount(), 0, std::move(condition)}};
+}
+WaitAwaiter While(std::function<bool()> condition) {
+    return Until([c = std::move(condition)] { return !c(); });
+}
+
+namespace {
+
+struct Entry {
+    Ref<Component> owner;
+    const Component* ownerKey = nullptr;
+    Routine::Handle root;
+    std::shared_ptr<RoutineHandle::State> state;
+};
+
+struct Delayed {
+    Ref<Component> owner;
+    const Component* ownerKey = nullptr;
+    std::string operation;
+    float due = 0, rate = 0;
+    Value argument;
+    bool cancelled = false;
+};
+
+Routine::promise_type* Innermost(Routine::Handle root) {
+    auto* p = &root.promise();
+    while (p->child)
+        p = p->child;
+    return p;
+}
+
+bool WaitOver(const Wait& w) {
+    switch (w.kind) {
+    case Wait::Kind::None:
+        return true;
+    // A frame wait resumes in a later frame, never the one that started it.
+    case Wait::Kind::Frame:
+        return Time::FrameCount() > w.frame;
+    case Wait::Kind::ScaledTime:
+        return Time::TimeSinceStart() + 1e-6f >= w.until;
+    case Wait::Kind::RealTime:
+        return Time::RealtimeSinceStartup() + 1e-6f >= w.until;
+    case Wait::Kind::Condition:
+        return Time::FrameCount() > w.frame && w.done();
+    }
+    return true;
+}
+
+} // namespace
+
+struct RoutineScheduler::Impl {
+    std::list<Entry> entries; // stable: routines start and stop while others run
+    std::vector<Delayed> delayed;
+};
+
+RoutineScheduler::Impl& RoutineScheduler::impl() const {
+    static Impl impl;
+    return impl;
+}
+
+RoutineScheduler& RoutineScheduler::Get() {
+    static RoutineScheduler scheduler;
+    return scheduler;
+}
+
+static void Report(const Entry& e, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& ex) {
+        Component* owner = e.owner.Get();
+        LogError("{}: routine failed: {}", owner ? owner->Describe() : std::string("(gone)"), ex.what());
+    }
+}
+
+// Resumes the routine once; returns false when it has ended (finished, failed or stopped).
+static bool Step(Entry& e) {
+    try {
+        auto* inner = Innermost(e.root);
+        inner->wait = {};
+        std::coroutine_handle<Routine::promise_type>::from_promise(*inner).resume();
+    } catch (...) {
+        Report(e, std::current_exception());
+        return false;
+    }
+    if (e.root.done()) {
+        if (e.root.promise().error) Report(e, e.root.promise().error);
+        return false;
+    }
+    return !e.state->stopRequested && e.owner;
+}
+
+static void Finish(Entry& e) {
+    e.state->running = false;
+    if (e.root) e.root.destroy();
+    e.root = {};
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    RoutineHandle handle;
+    handle.state_ = std::make_shared<RoutineHandle::State>();
+    Routine::Handle root = routine.Release();
+    if (!root) {
+        handle.state_->running = false;
+        return handle;
+    }
+    // Listed before it first runs, so that a stop from inside that first run finds it.
+    Entry& e = impl().entries.emplace_back(Entry{Ref<Component>(&owner), &owner, root, handle.state_});
+    if (!Step(e)) Finish(e);
+    return handle;
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& e : impl().entries)
+        if (e.ownerKey == &owner) e.state->stopRequested = true;
+}
+
+void RoutineScheduler::Tick() {
+    auto& entries = impl().entries;
+    // Routines started during this pass wait for the next one: only those present now run.
+    size_t count = entries.size();
+    auto it = entries.begin();
+    for (size_t i = 0; i < count && it != entries.end(); ++i, ++it) {
+        Entry& e = *it;
+        if (!e.root) continue;
+        if (e.state->stopRequested || !e.owner) {
+            Finish(e);
+            continue;
+        }
+        if (!WaitOver(Innermost(e.root)->wait)) continue;
+        if (!Step(e)) Finish(e);
+    }
+    entries.remove_if([](const Entry& e) { return !e.root; });
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : impl().entries)
+        Finish(e);
+    impl().entries.clear();
+    impl().delayed.clear();
+}
+
+size_t RoutineScheduler::Count() const {
+    return impl().entries.size();
+}
+
+void RoutineScheduler::Invoke(Component& owner, std::string operation, float delay, float rate,
+                              Value argument) {
+    impl().delayed.push_back({Ref<Component>(&owner), &owner, std::move(operation),
+                              Time::TimeSinceStart() + delay, rate, std::move(argument)});
+}
+
+void RoutineScheduler::CancelInvoke(const Component& owner, std::string_view operation) {
+    for (auto& d : impl().delayed)
+        if (d.ownerKey == &owner && (operation.empty() || d.operation == operation)) d.cancelled = true;
+}
+
+bool RoutineScheduler::IsInvoking(const Component& owner, std::string_view operation) const {
+    return std::any_of(impl().delayed.begin(), impl().delayed.end(), [&](const Delayed& d) {
+        return !d.cancelled && d.ownerKey == &owner && (operation.empty() || d.operation == operation);
+    });
+}
+
+void RoutineScheduler::TickInvokes() {
+    auto& delayed = impl().delayed;
+    size_t count = delayed.size();
+    float now = Time::TimeSinceStart();
+    for (size_t i = 0; i < count; ++i) {
+        if (delayed[i].cancelled || now + 1e-6f < delayed[i].due) continue;
+        Component* owner = delayed[i].owner.Get();
+        if (!owner) {
+            delayed[i].cancelled = true;
+            continue;
+        }
+        std::string op = delayed[i].operation;
+        Value arg = delayed[i].argument;
+        if (delayed[i].rate > 0)
+            delayed[i].due += delayed[i].rate;
+        else
+            delayed[i].cancelled = true;
+        try {
+            owner->Call(op, arg);
+        } catch (const std::exception& ex) {
+            LogError("{}: delayed call {} failed: {}", owner->Describe(), op, ex.what());
+        }
+    }
+    std::erase_if(delayed, [](const Delayed& d) { return d.cancelled; });
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+/// SceneLoader: builds objects from the XML of scenes and templates.
+///
+///     <Scene>
+///       <Object name="Main Camera" tag="MainCamera" pos="0 0 -10"><Camera/></Object>
+///       <Canvas name="Canvas" tag="Canvas">
+///         <Text name="title" style="title" anchor="top" at="0 -40" text="GUI:12"/>
+///         <Dialog name="Modal_Quit" title="GUI:101"> ... </Dialog>    (a template used as an element)
+///       </Canvas>
+///     </Scene>
+///
+/// An element is an object kind (Object, or a registered element such as Text whose attributes
+/// fill its main component), a template (Templates/**/NAME.xml, whose {param}s are filled from
+/// the element's attributes and whose slot="content" node takes the element's children), or a
+/// component type (added to the enclosing object, attributes fill its fields). Styles
+/// (Styles/*.xml) give default attributes: the style named after the element, then style="...".
+/// Every unknown element, attribute, path or bad value is an error with file and line.
+
+#include "engine/scene/Object.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+class SceneLoader {
+public:
+    /// `<element>` makes an object with the component `mainComponent` (empty: none) and runs `setup`.
+    static void RegisterElement(std::string element, std::string mainComponent,
+                                std::function<void(Object&)> setup = {});
+    /// An attribute any object element accepts (layout, for instance).
+    static void RegisterObjectAttribute(std::string name,
+                                        std::function<void(Object&, std::string_view)> apply);
+
+    /// Fills `scene` from Scenes/NAME.xml. Errors are logged; what could be built stays.
+    static void BuildScene(Scene& scene, const std::string& name);
+    /// The template object by name (loaded on first use and kept), or nullptr with an error logged.
+    static Object* Template(std::string_view name);
+    static bool HasTemplate(std::string_view name);
+    static std::vector<std::string> TemplateNames();
+    /// Builds a tree from XML text (tests, tools); the root becomes a root of the active scene.
+    static Object* BuildFromText(std::string_view xml, std::string_view fileName);
+
+    /// Loads every scene and template and returns the error messages, without playing.
+    static std::vector<std::string> CheckAll();
+    /// Forgets loaded styles and template files, so that edited files are read again.
+    static void Reload();
+};
+
+} // namespace engine

@@ -1,0 +1,6 @@
+// kestrava-drive: plays the real game headless from a script.
+#include "app/Application.h"
+
+int main() {
+    return 0;
+}
