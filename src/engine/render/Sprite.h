@@ -1,0 +1,24 @@
+#pragma once
+/// Sprite: a named region of an atlas page. Sprites are owned by the atlas store and live until
+/// the atlases are loaded again, so holding a `const Sprite*` across frames is safe.
+
+#include "engine/core/Math.h"
+
+#include <string>
+
+namespace engine::render {
+
+struct Texture;
+
+struct Sprite {
+    std::string name; // "atlas/name"
+    Texture* texture = nullptr;
+    /// Region in the texture in pixels; unlike world rects, x and y are from the page's top-left.
+    Rect pixels;
+    Vec2 size;                      // region size in pixels
+    Vec2 pivot{0.5f, 0.5f};         // 0..1 within the region, y up
+    float border[4] = {0, 0, 0, 0}; // left, bottom, right, top in pixels, for nine-slice
+    float pixelsPerUnit = 128;
+};
+
+} // namespace engine::render
