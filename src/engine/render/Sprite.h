@@ -3,8 +3,10 @@
 /// the atlases are loaded again, so holding a `const Sprite*` across frames is safe.
 
 #include "engine/core/Math.h"
+#include "engine/scene/Value.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine::render {
 
@@ -21,4 +23,23 @@ struct Sprite {
     float pixelsPerUnit = 128;
 };
 
+const Sprite* FindSprite(std::string_view name);
+
 } // namespace engine::render
+
+namespace engine {
+
+/// A declared `const render::Sprite*` field reads a sprite name; an unknown one is an error.
+template <> struct Codec<const render::Sprite*> {
+    static void Parse(std::string_view text, const render::Sprite*& sprite) {
+        if (text.empty()) {
+            sprite = nullptr;
+            return;
+        }
+        sprite = render::FindSprite(text);
+        if (!sprite) Fail("unknown sprite \"{}\"", text);
+    }
+    static std::string Format(const render::Sprite* sprite) { return sprite ? sprite->name : std::string(); }
+};
+
+} // namespace engine

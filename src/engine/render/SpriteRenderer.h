@@ -18,19 +18,15 @@ public:
     const Sprite* GetSprite() const { return sprite_; }
     /// nullptr draws nothing.
     void SetSprite(const Sprite* sprite);
-    /// By name ("atlas/name" or a unique "name"); an unknown name is an error and clears it.
+    /// By name ("atlas/name" or a unique "name"); an unknown name throws engine::Error.
     void SetSprite(std::string_view name);
-    const std::string& SpriteName() const { return spriteName_; }
 
     Color color = Color::White();
     bool flipX = false, flipY = false;
     int sortingOrder = 0;
 
-    void Awake() override;
-
 private:
     const Sprite* sprite_ = nullptr;
-    std::string spriteName_;
 };
 
 } // namespace engine::render
