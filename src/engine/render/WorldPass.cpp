@@ -169,6 +169,15 @@ void DrawWorld() {
         DrawItems(*camera, items);
 }
 
+std::vector<const SpriteRenderer*> DrawOrder() {
+    std::vector<Item> items;
+    CollectItems(items);
+    std::vector<const SpriteRenderer*> order;
+    for (const Item& item : items)
+        order.push_back(item.renderer);
+    return order;
+}
+
 void AddOverlay(std::function<void()> draw) {
     State().overlays.push_back(std::move(draw));
 }
