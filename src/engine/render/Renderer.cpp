@@ -45,7 +45,13 @@ Renderer& Renderer::Get() {
 bool Renderer::Open(const WindowOptions& options) {
     if (renderer_) return true;
     // A hidden run with no display goes to the offscreen driver, which still draws on the GPU path.
-    if (options.hidden && NoDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (NoDisplay()) {
+        if (!options.hidden) {
+            lastError_ = "no display to open a window on (DISPLAY is not set)";
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
