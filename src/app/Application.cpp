@@ -3,6 +3,9 @@
 #include "app/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Register.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 
@@ -23,6 +26,18 @@ bool Application::Start() {
         return false;
     }
     engine::Assets::SetRoot(options_.assets);
+    engine::render::WindowOptions window;
+    window.width = options_.width;
+    window.height = options_.height;
+    window.fullscreen = options_.fullscreen;
+    window.hidden = options_.headless;
+    auto& renderer = engine::render::Renderer::Get();
+    if (!renderer.Open(window)) {
+        std::fprintf(stderr, "kestrava: %s\n", renderer.LastError().c_str());
+        return false;
+    }
+    engine::render::LoadAtlases();
+    engine::AddRenderSystems();
     RegisterAllComponents();
     auto& world = engine::World::Get();
     world.sceneBuilder = [](engine::Scene& scene, const std::string& name) {
@@ -53,6 +68,7 @@ int Application::RunWindowed() {
 
 void Application::Quit() {
     engine::Engine::Get().Quit();
+    engine::render::Renderer::Get().Close();
     started_ = false;
 }
 
