@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 
 // Copies what needs no conversion; the drawing and sound bakers join here.
 static int Bake(const fs::path& source, const fs::path& out) {
+    fs::create_directories(out);
+    if (!fs::exists(source)) return 0;
     for (auto& e : fs::recursive_directory_iterator(source)) {
         if (!e.is_regular_file()) continue;
         fs::path target = out / fs::relative(e.path(), source);
