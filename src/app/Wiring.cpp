@@ -1,8 +1,16 @@
 #include "app/Wiring.h"
 
+#include "engine/contacts/ContactSystem.h"
+#include "engine/contacts/Register.h"
+
 namespace app {
 
 void RegisterAllComponents() {
+    engine::RegisterContactComponents();
+    // Shots never touch shots, of either side.
+    engine::ContactSystem::Get().IgnoreTags("bullet", "enemyBullet");
+    engine::ContactSystem::Get().IgnoreTags("bullet", "bullet");
+    engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
     // Each folder registers its own components here, one call per folder.
 }
 
