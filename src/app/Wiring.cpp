@@ -1,11 +1,13 @@
 #include "app/Wiring.h"
 
+#include "engine/animation/Register.h"
 #include "engine/contacts/ContactSystem.h"
 #include "engine/contacts/Register.h"
 
 namespace app {
 
 void RegisterAllComponents() {
+    engine::RegisterAnimationComponents();
     engine::RegisterContactComponents();
     // Shots never touch shots, of either side.
     engine::ContactSystem::Get().IgnoreTags("bullet", "enemyBullet");
