@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "engine/animation/Register.h"
+#include "engine/audio/Register.h"
 #include "engine/contacts/ContactSystem.h"
 #include "engine/contacts/Register.h"
 
@@ -8,6 +9,7 @@ namespace app {
 
 void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
+    engine::RegisterAudioComponents();
     engine::RegisterContactComponents();
     // Shots never touch shots, of either side.
     engine::ContactSystem::Get().IgnoreTags("bullet", "enemyBullet");
