@@ -41,7 +41,7 @@ struct Track {
 };
 
 fs::file_time_type Newest(const std::vector<fs::path>& files) {
-    fs::file_time_type newest{};
+    auto newest = fs::file_time_type::min();
     for (auto& f : files)
         newest = std::max(newest, fs::last_write_time(f));
     return newest;
