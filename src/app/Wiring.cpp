@@ -5,6 +5,9 @@
 #include "engine/contacts/ContactSystem.h"
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
+#include "common/Register.h"
+#include "data/Register.h"
+#include "economy/Register.h"
 
 namespace app {
 
@@ -18,6 +21,9 @@ void RegisterAllComponents() {
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
     // Each folder registers its own components here, one call per folder.
     engine::RegisterRenderComponents();
+    data::RegisterDataComponents();
+    common::RegisterCommonComponents();
+    economy::RegisterEconomyComponents();
 }
 
 } // namespace app
