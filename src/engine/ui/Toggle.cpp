@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Binding.h"
+#include "engine/ui/Image.h"
 
 namespace engine::ui {
 
@@ -12,6 +13,7 @@ void Toggle::Describe(Type<Toggle>& type) {
     type.Field("check", &Toggle::check);
     type.Field("page", &Toggle::page);
     type.Field("onValueChanged", &Toggle::onValueChanged);
+    type.Field("onSprite", &Toggle::onSprite);
     type.Operation("SetOn", &Toggle::SetOn);
 }
 
@@ -38,6 +40,13 @@ void Toggle::Pressed() {
 }
 
 void Toggle::Show() {
+    if (auto* image = object().Get<Image>(); image && !onSprite.empty()) {
+        if (!offSaved_) {
+            offSaved_ = true;
+            offSprite_ = image->sprite;
+        }
+        image->sprite = isOn ? onSprite : offSprite_;
+    }
     if (auto* c = check.Get(); c && c->ActiveSelf() != isOn) c->SetActive(isOn);
     if (auto* p = page.Get(); p && p->ActiveSelf() != isOn) p->SetActive(isOn);
 }

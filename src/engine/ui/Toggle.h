@@ -18,6 +18,7 @@ public:
     Ref<Object> check;
     Ref<Object> page;
     std::string onValueChanged;
+    std::string onSprite; // the image's sprite while on (tabs); empty: the image stays
 
     /// Sets the state; with `notify`, calls onValueChanged on a real change.
     void SetIsOn(bool on, bool notify = true);
@@ -31,6 +32,8 @@ protected:
 
 private:
     void Show();
+    std::string offSprite_;
+    bool offSaved_ = false;
 };
 
 class ToggleGroup : public Component {
