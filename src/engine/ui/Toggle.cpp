@@ -26,6 +26,8 @@ void Toggle::SetIsOn(bool on, bool notify) {
 }
 
 void Toggle::OnEnable() {
+    if (!group)
+        if (Object* parent = object().Parent()) group = parent->Get<ToggleGroup>();
     Show();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 /// Toggle: a pressable on/off switch (a check box, a tab). While on it shows its `check` and its
 /// `page`; in a group, turning one on turns the others off, and the one that is on stays on when
-/// pressed again (tabs). `onValueChanged` is called with the new state.
+/// pressed again (tabs); a toggle given no group joins its parent's, if the parent has one.
+/// `onValueChanged` is called with the new state.
 
 #include "engine/ui/Selectable.h"
 
