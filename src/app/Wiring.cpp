@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "battle/Register.h"
 #include "common/Register.h"
 #include "data/Register.h"
 #include "economy/Register.h"
@@ -28,6 +29,7 @@ void RegisterAllComponents() {
     data::RegisterDataComponents();
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
+    battle::RegisterBattleComponents();
 }
 
 } // namespace app
