@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "battle/commander/Register.h"
+
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/contacts/ContactSystem.h"
@@ -19,6 +21,7 @@ void RegisterAllComponents() {
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
     // Each folder registers its own components here, one call per folder.
     engine::RegisterRenderComponents();
+    battle::RegisterCommanderComponents();
     engine::RegisterUiComponents();
 }
 

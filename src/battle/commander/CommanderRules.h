@@ -2,7 +2,7 @@
 /// The commander's rules that need no scene: what a hit leaves, what regeneration adds, which
 /// state changes are allowed, and which spent casing shows next.
 
-#include "battle/BattleState.h"
+#include "battle/flow/BattleStates.h"
 
 namespace battle {
 
