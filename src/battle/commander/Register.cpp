@@ -2,6 +2,7 @@
 
 #include "battle/commander/BattleCommanderSkillItem.h"
 #include "battle/commander/BattleCommanderSkillManager.h"
+#include "battle/commander/CommanderSkillControllerManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/DamageManager.h"
@@ -13,6 +14,7 @@ namespace battle {
 void RegisterCommanderComponents() {
     engine::Register<PlayerManager>("PlayerManager");
     engine::Register<BattleCommanderSkillManager>("BattleCommanderSkillManager");
+    engine::Register<CommanderSkillControllerManager>("CommanderSkillControllerManager");
     engine::Register<BattleCommanderSkillItem>("BattleCommanderSkillItem");
     engine::Register<BattleControllerManager>("BattleControllerManager");
     engine::Register<HPManager>("HPManager");
