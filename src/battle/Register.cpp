@@ -1,5 +1,6 @@
 #include "battle/Register.h"
 
+#include "battle/commander/Register.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/missions/SubMissionManager.h"
 #include "battle/pools/ObjectGenerate.h"
@@ -12,6 +13,7 @@ void RegisterBattleComponents() {
     engine::Register<ObjectGenerate>("ObjectGenerate");
     engine::Register<BattleItemSlotManager>("BattleItemSlotManager");
     engine::Register<SubMissionManager>("SubMissionManager");
+    RegisterCommanderComponents();
 }
 
 } // namespace battle
