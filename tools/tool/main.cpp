@@ -2,6 +2,7 @@
 #include "app/Wiring.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
+#include "tool/BakeStep.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -9,23 +10,20 @@
 
 namespace fs = std::filesystem;
 
-// Copies what needs no conversion; the drawing and sound bakers join here.
-static int Bake(const fs::path& source, const fs::path& out) {
-    for (auto& e : fs::recursive_directory_iterator(source)) {
-        if (!e.is_regular_file()) continue;
-        fs::path target = out / fs::relative(e.path(), source);
-        fs::create_directories(target.parent_path());
-        std::error_code ec;
-        if (fs::exists(target) && fs::last_write_time(target) >= fs::last_write_time(e.path())) continue;
-        fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            std::fprintf(stderr, "bake: %s: %s\n", target.c_str(), ec.message().c_str());
+static int Bake(const tool::BakeContext& context) {
+    if (!fs::is_directory(context.source)) {
+        std::fprintf(stderr, "bake: no source folder %s\n", context.source.c_str());
+        return 1;
+    }
+    for (auto& step : tool::BakeSteps())
+        if (!step.run(context)) {
+            std::fprintf(stderr, "bake: the %s step failed\n", step.name.c_str());
             return 1;
         }
-    }
     return 0;
 }
 
+// Every checker of the content reports here, so that one command finds every problem.
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
@@ -39,14 +37,18 @@ static int Check(const fs::path& assets) {
 int main(int argc, char** argv) {
     CLI::App cli{"Kestrava's asset tool"};
     cli.require_subcommand(1);
-    fs::path source = "Assets", out = "build/release/assets", assets = "build/release/assets";
+    tool::BakeContext context{"Assets", "build/release/assets"};
+    fs::path assets = "build/release/assets";
     auto* bake = cli.add_subcommand("bake", "Bake the source assets into a folder of the same layout");
-    bake->add_option("--source", source);
-    bake->add_option("--out", out);
+    bake->add_option("--source", context.source, "The source Assets folder");
+    bake->add_option("--out", context.out, "The baked folder");
+    bake->add_option("--scale", context.scale, "Atlas pixels per drawing unit (2 for 1440p)")
+        ->check(CLI::Range(0.25f, 4.0f));
+    bake->add_flag("--force", context.force, "Bake everything again");
     auto* check = cli.add_subcommand("check", "Load every scene and template and report problems");
     check->add_option("--assets", assets);
     CLI11_PARSE(cli, argc, argv);
-    if (*bake) return Bake(source, out);
+    if (*bake) return Bake(context);
     if (*check) return Check(assets);
     return 0;
 }
