@@ -148,6 +148,15 @@ void Codec<Vec3>::Parse(std::string_view t, Vec3& v) {
 std::string Codec<Vec3>::Format(Vec3 v) {
     return FormatDecimal(v.x) + " " + FormatDecimal(v.y) + " " + FormatDecimal(v.z);
 }
+void Codec<Rect>::Parse(std::string_view t, Rect& v) {
+    auto f = ParseFloats(t);
+    Require(f.size() == 4, "expected four numbers (x y w h), got \"{}\"", t);
+    v = {f[0], f[1], f[2], f[3]};
+}
+std::string Codec<Rect>::Format(Rect v) {
+    return FormatDecimal(v.x) + " " + FormatDecimal(v.y) + " " + FormatDecimal(v.w) + " " +
+           FormatDecimal(v.h);
+}
 std::string Codec<Color>::Format(Color v) {
     auto b = [](float f) { return static_cast<int>(std::lround(Clamp01(f) * 255)); };
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", b(v.r), b(v.g), b(v.b), b(v.a));

@@ -58,6 +58,10 @@ template <> struct Codec<Vec3> {
     static void Parse(std::string_view t, Vec3& v);
     static std::string Format(Vec3 v);
 };
+template <> struct Codec<Rect> {
+    static void Parse(std::string_view t, Rect& v); // "x y w h"
+    static std::string Format(Rect v);
+};
 template <> struct Codec<Color> {
     static void Parse(std::string_view t, Color& v) { v = ParseColor(t); }
     static std::string Format(Color v);

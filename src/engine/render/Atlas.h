@@ -1,0 +1,27 @@
+#pragma once
+/// The atlas store: loads the baked atlases (Images/<atlas>.json beside its PNG pages) and finds
+/// sprites by name.
+///
+/// An index reads {"pages": ["<atlas>_0.png", ...], "sprites": {"name": {"page": 0, "x": .., "y": ..,
+/// "w": .., "h": .., "pivot": [px, py], "border": [l, b, r, t]}}}, with x and y from the page's
+/// top-left and the pivot 0..1 with y up. The renderer must be open before loading.
+
+#include "engine/render/Sprite.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::render {
+
+/// "atlas/name", or a bare "name" when only one atlas has it; nullptr when missing or ambiguous.
+const Sprite* FindSprite(std::string_view name);
+/// Loads every atlas in the baked Images/ folder, replacing what was loaded before.
+void LoadAtlases();
+/// Loads one atlas index (a path relative to the asset root); false with an error logged.
+bool LoadAtlas(std::string_view indexPath);
+/// Every loaded sprite's full name, sorted (for the checker and the inspector).
+std::vector<std::string> SpriteNames();
+void UnloadAtlases();
+
+} // namespace engine::render

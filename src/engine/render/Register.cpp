@@ -1,0 +1,34 @@
+#include "engine/render/Register.h"
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldPass.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+void RegisterRenderComponents() {
+    Register<render::Camera>("Camera");
+    Register<render::SpriteRenderer>("SpriteRenderer");
+    Register<render::SortingGroup>("SortingGroup");
+    // <Sprite sprite="units/tank" pos="0 1"/>: an object that draws one sprite.
+    SceneLoader::RegisterElement("Sprite", "SpriteRenderer");
+}
+
+void AddRenderSystems() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    Input::AddSystem();
+    Engine::Get().AddSystem(Phase::Input, [] {
+        auto& renderer = render::Renderer::Get();
+        if (Input::GetKeyDown("f11")) renderer.SetFullscreen(!renderer.IsFullscreen());
+    });
+    Engine::Get().AddSystem(Phase::Draw, [] { render::DrawFrame(); });
+}
+
+} // namespace engine

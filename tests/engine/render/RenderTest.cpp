@@ -1,0 +1,231 @@
+#include "engine/render/RenderFixture.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Register.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldPass.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::render;
+using testing_render::RenderTest;
+using testing_render::Rgba;
+
+namespace {
+
+SpriteRenderer& AddSprite(Object& o, float z, int order = 0) {
+    o.transform.SetLocalPosition({0, 0, z});
+    auto& sr = o.Add<SpriteRenderer>();
+    sr.SetSprite("units/tank");
+    sr.sortingOrder = order;
+    return sr;
+}
+
+std::vector<std::string> OrderNames() {
+    std::vector<std::string> names;
+    for (const SpriteRenderer* sr : DrawOrder())
+        names.push_back(sr->object().Name());
+    return names;
+}
+
+uint32_t PixelAt(const std::vector<uint32_t>& pixels, Vec2 window, int x, int y) {
+    return pixels.at(static_cast<size_t>(y) * static_cast<size_t>(window.x) + x);
+}
+
+} // namespace
+
+TEST_F(RenderTest, SpritesSortByZThenOrderThenHierarchy) {
+    auto& world = World::Get();
+    AddSprite(world.Create("front"), -1);
+    AddSprite(world.Create("back"), 5);
+    AddSprite(world.Create("sameZ_high"), 0, 2);
+    AddSprite(world.Create("sameZ_first"), 0);
+    AddSprite(world.Create("sameZ_second"), 0);
+    auto& hidden = world.Create("hidden");
+    AddSprite(hidden, -3);
+    hidden.SetActive(false);
+    // Back to front: larger z first; at equal z lower order, then earlier in the hierarchy.
+    EXPECT_EQ(OrderNames(),
+              (std::vector<std::string>{"back", "sameZ_first", "sameZ_second", "sameZ_high", "front"}));
+}
+
+TEST_F(RenderTest, SortingGroupDrawsItsPartsTogetherInHierarchyOrder) {
+    auto& world = World::Get();
+    // Two figures at z 1 and 2 whose parts have z offsets that would interleave without groups.
+    auto makeFigure = [&](const char* name, float z) -> Object& {
+        auto& root = world.Create(name);
+        root.transform.SetLocalPosition({0, 0, z});
+        root.Add<SortingGroup>();
+        for (const char* part : {"legs", "body", "head"}) {
+            auto& p = world.Create(std::string(name) + "." + part, &root);
+            AddSprite(p, part[0] == 'h' ? -5.0f : 3.0f); // local z: would jump ahead of the other figure
+        }
+        return root;
+    };
+    makeFigure("near", 1);
+    makeFigure("far", 2);
+    AddSprite(world.Create("between"), 1.5f);
+    EXPECT_EQ(OrderNames(), (std::vector<std::string>{"far.legs", "far.body", "far.head", "between",
+                                                      "near.legs", "near.body", "near.head"}));
+}
+
+TEST(Camera, ViewGrowsWithTheWindowShape) {
+    auto& camera = World::Get().Create("cam").Add<Camera>();
+    struct Case {
+        Vec2 window;
+        Vec2 view;
+    };
+    // The reference shows 10 x 5.625 units; a taller or wider window adds view, never crops it.
+    for (const Case& c : {Case{{1280, 720}, {10, 5.625f}}, Case{{2560, 1440}, {10, 5.625f}},
+                          Case{{1280, 960}, {10, 7.5f}}, Case{{1024, 768}, {10, 7.5f}},
+                          Case{{1680, 720}, {13.125f, 5.625f}}, Case{{3440, 1440}, {13.4375f, 5.625f}}}) {
+        Vec2 view = camera.ViewSize(c.window);
+        EXPECT_NEAR(view.x, c.view.x, 1e-4) << c.window.x << "x" << c.window.y;
+        EXPECT_NEAR(view.y, c.view.y, 1e-4) << c.window.x << "x" << c.window.y;
+    }
+    // Half width at the reference, as the battle camera measures it.
+    EXPECT_FLOAT_EQ(camera.orthographicSize * 1280 / 720, 5.0f);
+    camera.orthographicSize = Camera::kReferenceHalfHeight * 2;
+    EXPECT_NEAR(camera.ViewSize({1280, 720}).x, 20, 1e-4);
+    // A half-window viewport keeps the same scale in its own rect.
+    camera.orthographicSize = Camera::kReferenceHalfHeight;
+    camera.viewport = {0.5f, 0, 0.5f, 1};
+    Rect r = camera.PixelRect({1280, 720});
+    EXPECT_EQ(r, (Rect{640, 0, 640, 720}));
+}
+
+TEST_F(RenderTest, FindsSpritesByFullOrUniqueName) {
+    const Sprite* tank = FindSprite("units/tank");
+    ASSERT_TRUE(tank);
+    EXPECT_EQ(FindSprite("tank"), tank);
+    EXPECT_EQ(tank->size, (Vec2{128, 128}));
+    EXPECT_TRUE(tank->texture);
+    EXPECT_EQ(FindSprite("shared"), nullptr) << "two atlases have it: the bare name is ambiguous";
+    ASSERT_TRUE(FindSprite("fx/shared"));
+    EXPECT_NE(FindSprite("units/shared"), FindSprite("fx/shared"));
+    EXPECT_EQ(FindSprite("units/shared")->pivot, (Vec2{0, 0}));
+    const Sprite* panel = FindSprite("fx/panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->pixels, (Rect{0, 16, 48, 48}));
+    EXPECT_EQ(panel->border[1], 6);
+    EXPECT_EQ(panel->border[3], 10);
+    EXPECT_EQ(FindSprite("missing"), nullptr);
+    EXPECT_EQ(FindSprite("units/missing"), nullptr);
+    EXPECT_EQ(SpriteNames(),
+              (std::vector<std::string>{"fx/panel", "fx/shared", "units/shared", "units/tank"}));
+}
+
+TEST_F(RenderTest, SceneElementsNameSpritesAndUnknownOnesAreErrors) {
+    RegisterRenderComponents();
+    ResetErrorCount();
+    Object* root = SceneLoader::BuildFromText(R"(<Object name="fig"><SortingGroup sortingOrder="3"/>
+        <Sprite name="hull" sprite="tank" flipX="true" pos="0 1 -2"/></Object>)",
+                                              "fig.xml");
+    ASSERT_TRUE(root);
+    auto* hull = root->Find("hull")->Get<SpriteRenderer>();
+    ASSERT_TRUE(hull);
+    EXPECT_EQ(hull->GetSprite(), FindSprite("units/tank"));
+    EXPECT_TRUE(hull->flipX);
+    EXPECT_EQ(root->Get<SortingGroup>()->sortingOrder, 3);
+    EXPECT_EQ(ErrorCount(), 0);
+
+    SceneLoader::BuildFromText(R"(<Sprite name="bad" sprite="units/nothing"/>)", "bad.xml");
+    EXPECT_GT(ErrorCount(), 0);
+    ResetErrorCount();
+    EXPECT_THROW(hull->SetSprite("nothing"), Error);
+}
+
+TEST_F(RenderTest, ScreenshotOffscreenShowsTheWorldThroughBothCameras) {
+    auto& world = World::Get();
+    auto& cam = world.Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform.SetLocalPosition({0, 0, -10});
+    cam.Add<Camera>().background = Color::FromBytes(0, 255, 0);
+    // A 1-unit red square at (2, 1): 128 px at the reference, centred at (640 + 256, 360 - 128).
+    auto& tank = world.Create("tank");
+    AddSprite(tank, 0).color = Color::White();
+    tank.transform.SetLocalPosition({2, 1, 0});
+
+    auto path = root / "shot.png";
+    ASSERT_TRUE(Renderer::Get().Screenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(shot->w, 1280);
+    ASSERT_EQ(shot->h, 720);
+    auto at = [&](int x, int y) { return static_cast<uint32_t*>(shot->pixels)[y * shot->pitch / 4 + x]; };
+    EXPECT_EQ(at(896, 232), Rgba(255, 0, 0));
+    EXPECT_EQ(at(896 - 60, 232 + 60), Rgba(255, 0, 0));
+    EXPECT_EQ(at(896 - 70, 232), Rgba(0, 255, 0)) << "outside the sprite: the camera's background";
+    EXPECT_EQ(at(10, 10), Rgba(0, 255, 0));
+    SDL_FreeSurface(shot);
+
+    // A cut-scene camera over the right half, cleared blue, looking at the origin.
+    auto& cut = world.Create("cut");
+    cut.transform.SetLocalPosition({2, 1, -10});
+    auto& second = cut.Add<Camera>();
+    second.viewport = {0.5f, 0, 0.5f, 1};
+    second.depth = 1;
+    second.clear = true;
+    second.background = Color::FromBytes(0, 0, 255);
+    DrawFrameContents();
+    auto pixels = Renderer::Get().ReadPixels();
+    Vec2 window = Renderer::Get().WindowSize();
+    EXPECT_EQ(PixelAt(pixels, window, 960, 360), Rgba(255, 0, 0)) << "the tank, centred in the second view";
+    EXPECT_EQ(PixelAt(pixels, window, 1200, 100), Rgba(0, 0, 255));
+    EXPECT_EQ(PixelAt(pixels, window, 100, 100), Rgba(0, 255, 0)) << "the main view outside the viewport";
+    Renderer::Get().EndFrame();
+}
+
+TEST_F(RenderTest, MovesMadeInFixedStepsAreBlendedBetweenSteps) {
+    RegisterRenderComponents();
+    AddRenderSystems();
+    auto& world = World::Get();
+    auto& cam = world.Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.Add<Camera>().background = Color::FromBytes(0, 0, 0);
+    auto& tank = world.Create("tank");
+    AddSprite(tank, 0).SetSprite("units/shared"); // 64x32 px, pivot at the lower left
+    struct Mover : Component {
+        void FixedUpdate() override {
+            auto p = transform().LocalPosition();
+            transform().SetLocalPosition({p.x + 1, p.y, p.z}); // 128 px a step
+        }
+    };
+    tank.Add<Mover>();
+    Engine::Get().Frame(0.02f, false); // one step: x = 1, previous 0
+    Engine::Get().Frame(0.01f, true);  // half a step later: drawn halfway between, at x = 0.5
+    ASSERT_NEAR(Time::FixedAlpha(), 0.5f, 1e-3);
+    DrawFrameContents();
+    auto pixels = Renderer::Get().ReadPixels();
+    Vec2 window = Renderer::Get().WindowSize();
+    int left = 640 + 64; // x 0.5 units
+    EXPECT_EQ(PixelAt(pixels, window, left + 4, 360 - 4), Rgba(255, 0, 0));
+    EXPECT_EQ(PixelAt(pixels, window, left - 4, 360 - 4), Rgba(0, 0, 0));
+    Renderer::Get().EndFrame();
+}
+
+TEST_F(RenderTest, OffscreenSpritesAreCulled) {
+    auto& world = World::Get();
+    world.Create("cam").Add<Camera>();
+    for (int i = 0; i < 10; ++i) {
+        auto& o = world.Create("s");
+        AddSprite(o, 0);
+        o.transform.SetLocalPosition({i < 5 ? 0.0f : 100.0f + i, 0, 0});
+        if (i == 9) o.Get<SpriteRenderer>()->SetSprite("fx/shared"); // off screen: no texture switch
+    }
+    DrawFrame();
+    EXPECT_EQ(Renderer::Get().DrawCallsLastFrame(), 1);
+    // A different page in the middle of the run splits it: tank, fx, tank.
+    world.ActiveScene().Roots()[2]->Get<SpriteRenderer>()->SetSprite("fx/shared");
+    DrawFrame();
+    EXPECT_EQ(Renderer::Get().DrawCallsLastFrame(), 3) << "one batch per run of the same page";
+}
