@@ -14,6 +14,7 @@ namespace engine::render {
 struct Texture {
     SDL_Texture* sdl = nullptr;
     int w = 0, h = 0;
+    SDL_Renderer* owner = nullptr; // closing the renderer frees its textures with it
 };
 
 namespace {
@@ -118,7 +119,7 @@ Texture* Renderer::CreateTexture(int w, int h, const uint32_t* rgba) {
         std::vector<uint32_t> clear(static_cast<size_t>(w) * h, 0);
         SDL_UpdateTexture(sdl, nullptr, clear.data(), w * 4);
     }
-    return new Texture{sdl, w, h};
+    return new Texture{sdl, w, h, renderer_};
 }
 
 void Renderer::UpdateTexture(Texture* texture, const Rect& region, const uint32_t* rgba) {
@@ -133,7 +134,7 @@ void Renderer::UpdateTexture(Texture* texture, const Rect& region, const uint32_
 void Renderer::DestroyTexture(Texture* texture) {
     if (!texture) return;
     if (batchTexture_ == texture) SendBatch();
-    if (texture->sdl && renderer_) SDL_DestroyTexture(texture->sdl);
+    if (texture->sdl && renderer_ && texture->owner == renderer_) SDL_DestroyTexture(texture->sdl);
     delete texture;
 }
 
