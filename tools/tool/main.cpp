@@ -1,8 +1,8 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "app/Wiring.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/SceneLoader.h"
 #include "tool/BakeStep.h"
+#include "tool/Checks.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -27,11 +27,15 @@ static int Bake(const tool::BakeContext& context) {
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
-    auto errors = engine::SceneLoader::CheckAll();
-    for (auto& e : errors)
-        std::fprintf(stderr, "%s\n", e.c_str());
-    std::printf("checked %s: %zu problem(s)\n", assets.c_str(), errors.size());
-    return errors.empty() ? 0 : 1;
+    size_t problems = 0;
+    for (auto& check : tool::Checks()) {
+        auto errors = check.run();
+        for (auto& e : errors)
+            std::fprintf(stderr, "%s\n", e.c_str());
+        problems += errors.size();
+    }
+    std::printf("checked %s: %zu problem(s)\n", assets.c_str(), problems);
+    return problems == 0 ? 0 : 1;
 }
 
 int main(int argc, char** argv) {
