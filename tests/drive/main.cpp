@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
     }
     if (name.empty()) name = file;
+    if (resumeAt > 0 && name == "-") fs::remove(file); // the copy a restart made of standard input
     auto script = drive::Script::Parse(text.str());
     if (!script.Ok()) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), script.error.c_str());
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     // while the game runs, as when a phone kills it.
     auto restart = [&](size_t next) {
         std::string scriptFile = file;
-        if (file == "-") {
+        if (name == "-") {
             scriptFile =
                 (fs::temp_directory_path() / ("kestrava-drive-" + std::to_string(::getpid()) + ".journey"))
                     .string();
