@@ -109,9 +109,15 @@ TEST_F(BakeFolder, OnlyChangedInputsAreBakedAgain) {
     EXPECT_EQ(Atlas()["sprites"]["btn"]["w"], 30);
     EXPECT_EQ(fs::last_write_time(out / "Scenes/Title.xml"), sceneTime);
 
+    // A drawing added deep in the atlas folder is picked up.
+    Write("Images/ui/buttons/round/dot.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    ASSERT_EQ(Bake(), 0) << Log();
+    EXPECT_TRUE(Atlas()["sprites"].contains("dot"));
+
     // A new scale is a new bake, at twice the pixels.
     ASSERT_EQ(Bake("--scale 2"), 0) << Log();
-    EXPECT_EQ(Atlas()["sprites"]["btn"]["w"], 60);
+    EXPECT_EQ(Atlas()["sprites"]["soldier"]["w"], 200);
     EXPECT_EQ(Atlas()["sprites"]["soldier/head"]["w"], 80);
 }
 

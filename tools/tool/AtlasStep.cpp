@@ -1,6 +1,12 @@
-// Drawings to atlases: every Images/<atlas>/**/*.svg is rendered and packed into the pages
-// Images/<atlas>_N.png, described by Images/<atlas>.json. A figure's named groups (<g id="...">)
-// also become sprites of their own, "<file stem>/<group id>", so that clips can move the parts.
+// Drawings to atlases: every Images/<atlas>/**/*.svg is rendered (one pixel per drawing unit
+// times --scale) and packed into the pages Images/<atlas>_N.png, described by Images/<atlas>.json.
+//
+// On the drawing's root, data-pivot="x y" is a fraction of the sprite (0 0 the bottom left) and
+// data-border="l b r t" the nine-slice margins in drawing units. A figure's named groups
+// (<g id="head">) also become sprites, "<file stem>/<group id>", cropped to their ink; a group's
+// data-pivot is its joint as a point of the drawing (drawing units, y down, as the artist reads
+// it off the canvas), and "at" places that joint from the figure's pivot in pixels (y up), so
+// that the parts can be put back together.
 #include "tool/BakeStep.h"
 
 #include <algorithm>
@@ -226,13 +232,15 @@ bool Pack(std::vector<Sprite>& sprites, int pageSize, int& pages) {
 bool BakeAtlas(const BakeContext& context, const fs::path& folder) {
     std::string atlas = folder.filename().string();
     std::vector<fs::path> files;
-    for (auto& e : fs::recursive_directory_iterator(folder))
+    std::vector<fs::path> inputs = {folder}; // a folder changes when a drawing is added or removed
+    for (auto& e : fs::recursive_directory_iterator(folder)) {
+        if (e.is_directory()) inputs.push_back(e.path());
         if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
+    }
     std::sort(files.begin(), files.end());
+    inputs.insert(inputs.end(), files.begin(), files.end());
     fs::path images = context.out / "Images";
     fs::path description = images / (atlas + ".json");
-    std::vector<fs::path> inputs = files;
-    inputs.push_back(folder); // a removed or renamed drawing changes the folder
 
     if (!context.force && UpToDate({description}, inputs)) {
         std::ifstream in(description);
