@@ -1,4 +1,5 @@
 // kestrava-tool: bakes the assets and checks them without playing.
+#include "SoundBaker.h"
 #include "app/Wiring.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
@@ -26,7 +27,7 @@ static int Bake(const fs::path& source, const fs::path& out) {
             return 1;
         }
     }
-    return 0;
+    return BakeSounds(source / "Sounds", out / "Sounds");
 }
 
 static int Check(const fs::path& assets) {
