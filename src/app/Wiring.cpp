@@ -1,17 +1,15 @@
 #include "app/Wiring.h"
 
-<<<<<<< HEAD
+#include "common/Register.h"
+#include "data/Register.h"
+#include "economy/Register.h"
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/contacts/ContactSystem.h"
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
-=======
-#include "common/Register.h"
-#include "data/Register.h"
-#include "economy/Register.h"
->>>>>>> data
+#include "shell/Register.h"
 
 namespace app {
 
@@ -24,14 +22,12 @@ void RegisterAllComponents() {
     engine::ContactSystem::Get().IgnoreTags("bullet", "bullet");
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
     // Each folder registers its own components here, one call per folder.
-<<<<<<< HEAD
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
-=======
     data::RegisterDataComponents();
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
->>>>>>> data
+    shell::RegisterShellComponents();
 }
 
 } // namespace app
