@@ -1,10 +1,15 @@
 #include "app/Wiring.h"
 
+#include "common/Register.h"
+#include "data/Register.h"
+#include "economy/Register.h"
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/contacts/ContactSystem.h"
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
+#include "engine/ui/Register.h"
+#include "shell/Register.h"
 
 namespace app {
 
@@ -18,6 +23,11 @@ void RegisterAllComponents() {
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
     // Each folder registers its own components here, one call per folder.
     engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
+    data::RegisterDataComponents();
+    common::RegisterCommonComponents();
+    economy::RegisterEconomyComponents();
+    shell::RegisterShellComponents();
 }
 
 } // namespace app

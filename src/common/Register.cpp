@@ -1,0 +1,12 @@
+#include "common/Register.h"
+
+#include "common/VexilUtil.h"
+#include "engine/scene/Type.h"
+
+namespace common {
+
+void RegisterCommonComponents() {
+    engine::Register<VexilUtil>("VexilUtil");
+}
+
+} // namespace common
