@@ -10,6 +10,7 @@
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
 #include "shell/Register.h"
+#include "shell/ScreensRegister.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ void RegisterAllComponents() {
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
     shell::RegisterShellComponents();
+    shell::RegisterShellScreens();
 }
 
 } // namespace app
