@@ -57,8 +57,19 @@ bool Application::Start() {
     RegisterAllComponents();
     auto& world = engine::World::Get();
     world.sceneBuilder = [](engine::Scene& scene, const std::string& name) {
+        // A screen not made yet is an empty scene and a logged error, so the rest still runs.
+        if (!engine::Assets::Exists("Scenes/" + name + ".xml")) {
+            engine::LogError("scene \"{}\" has no file Scenes/{}.xml", name, name);
+            return;
+        }
         engine::SceneLoader::BuildScene(scene, name);
     };
+    // The build order is the scene numbers the screens move by.
+    // (A test may have set a list of its own first.)
+    if (world.BuildList().empty())
+        world.SetBuildList({"Loading", "SaveSlot", "Lobby", "Inventory", "CommanderUpgrade",
+                            "AllyMinionUpgrade", "Chapter", "Battle", "SettingAchieve", "Shop", "FireFight",
+                            "FoodFight"});
     if (!world.BuildList().empty()) world.LoadScene(0);
     started_ = true;
     return true;
@@ -99,7 +110,7 @@ int Application::RunWindowed() {
         last = now;
         Frame(dt);
         auto spent = Clock::now() - now;
-        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        if (spent < frame && !engine::Engine::Get().Unthrottled()) std::this_thread::sleep_for(frame - spent);
     }
     return 0;
 }
