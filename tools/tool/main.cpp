@@ -1,5 +1,6 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "app/Wiring.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -32,6 +33,8 @@ static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
     auto errors = engine::SceneLoader::CheckAll();
+    for (auto& e : engine::CheckAnimationFiles())
+        errors.push_back(e);
     for (auto& e : errors)
         std::fprintf(stderr, "%s\n", e.c_str());
     std::printf("checked %s: %zu problem(s)\n", assets.c_str(), errors.size());

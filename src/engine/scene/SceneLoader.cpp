@@ -56,6 +56,7 @@ struct LoaderState {
     bool templatesListed = false;
     std::map<std::string, TemplateFile, std::less<>> templateFiles;
     std::map<std::string, Ref<Object>, std::less<>> templates;
+    std::vector<std::function<void(const Object&, std::vector<std::string>&)>> treeChecks;
 };
 
 LoaderState& State() {
@@ -537,12 +538,22 @@ std::vector<std::string> SceneLoader::CheckAll() {
         Scene scratch(name, -1);
         auto e = BuildSceneInto(scratch, name);
         errors.insert(errors.end(), e.begin(), e.end());
-        for (auto& root : scratch.Roots())
+        for (auto& root : scratch.Roots()) {
+            for (auto& check : State().treeChecks)
+                check(*root, errors);
             SceneLoaderAccess::SetScene(*root, nullptr, true);
+        }
     }
     for (auto& name : TemplateNames())
-        BuildTemplate(name, errors);
+        if (Object* t = BuildTemplate(name, errors))
+            for (auto& check : State().treeChecks)
+                check(*t, errors);
     return errors;
+}
+
+void SceneLoader::AddTreeCheck(
+    std::function<void(const Object& root, std::vector<std::string>& errors)> check) {
+    State().treeChecks.push_back(std::move(check));
 }
 
 void SceneLoader::Reload() {

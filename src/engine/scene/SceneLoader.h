@@ -47,6 +47,8 @@ public:
 
     /// Loads every scene and template and returns the error messages, without playing.
     static std::vector<std::string> CheckAll();
+    /// A further check that CheckAll runs on every scene root and template it built.
+    static void AddTreeCheck(std::function<void(const Object& root, std::vector<std::string>& errors)> check);
     /// Forgets loaded styles and template files, so that edited files are read again.
     static void Reload();
 };

@@ -1,0 +1,48 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+float ApplyEase(Ease ease, float f) {
+    switch (ease) {
+    case Ease::Linear:
+        return f;
+    case Ease::In:
+        return f * f;
+    case Ease::Out:
+        return 1 - (1 - f) * (1 - f);
+    case Ease::InOut:
+        return f < 0.5f ? 2 * f * f : 1 - 2 * (1 - f) * (1 - f);
+    case Ease::Step:
+        return 0;
+    }
+    return f;
+}
+
+bool ClipTrack::IsDiscrete() const {
+    return property == TrackProperty::Sprite || property == TrackProperty::Active || ease == Ease::Step;
+}
+
+int ClipTrack::KeyAt(float t) const {
+    int at = 0;
+    for (int i = 1; i < static_cast<int>(keys.size()) && keys[i].t <= t; ++i)
+        at = i;
+    return at;
+}
+
+std::vector<float> ClipTrack::Sample(float t) const {
+    if (keys.empty()) return {};
+    int i = KeyAt(t);
+    const Keyframe& a = keys[i];
+    if (IsDiscrete() || i + 1 >= static_cast<int>(keys.size()) || t <= a.t) return a.values;
+    const Keyframe& b = keys[i + 1];
+    float span = b.t - a.t;
+    float f = span > 0 ? ApplyEase(ease, Clamp01((t - a.t) / span)) : 1;
+    std::vector<float> out(a.values.size());
+    for (size_t k = 0; k < out.size(); ++k)
+        out[k] = Lerp(a.values[k], k < b.values.size() ? b.values[k] : a.values[k], f);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+/// AnimationClip: keyed tracks that move, turn, scale, tint, swap the sprite of, or show and hide
+/// an object below the animator (or the animator's own object), plus named events at set times.
+/// Clips are data, read from Animations/**.xml by the animation library:
+///
+///     <Clip name="inf_walk" length="0.6" loop="true">
+///       <Track path="body/legL" property="rotation" ease="inout">
+///         <Key t="0" v="-20"/><Key t="0.3" v="20"/><Key t="0.6" v="-20"/>
+///       </Track>
+///       <Event t="0.3" call="OnStep" arg="1"/>
+///     </Clip>
+///
+/// Properties: position ("x y" or "x y z", local), rotation (degrees), scale ("x y" or one
+/// number), color ("#rrggbb[aa]"), alpha, sprite (a sprite name) and active (true/false).
+/// Sprite and active tracks always step; the others ease between keys with linear, in, out,
+/// inout or step. An empty path or "." is the animator's own object.
+
+#include "engine/scene/Value.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TrackProperty { Position, Rotation, Scale, Color, Alpha, Sprite, Active };
+enum class Ease { Linear, In, Out, InOut, Step };
+
+struct Keyframe {
+    float t = 0;
+    std::vector<float> values; // numbers of the key; colours as r g b a, active as 1 or 0
+    std::string text;          // sprite names
+};
+
+struct ClipTrack {
+    std::string path;
+    TrackProperty property = TrackProperty::Position;
+    Ease ease = Ease::Linear;
+    std::vector<Keyframe> keys; // sorted by time
+    std::string src;            // file:line of the track
+
+    bool IsDiscrete() const;
+    /// The key that holds at `t` (the last one at or before it; the first before any).
+    int KeyAt(float t) const;
+    /// Eased values at `t`; discrete tracks give their key's values.
+    std::vector<float> Sample(float t) const;
+};
+
+struct ClipEvent {
+    float t = 0;
+    std::string call;
+    Value argument; // empty or an int
+    std::string src;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::vector<ClipTrack> tracks;
+    std::vector<ClipEvent> events; // sorted by time, file order among equal times
+    std::string src;
+};
+
+float ApplyEase(Ease ease, float fraction);
+
+} // namespace engine

@@ -1,0 +1,343 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/VisualBinding.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+std::vector<Animator*>& Running() {
+    static std::vector<Animator*> running;
+    return running;
+}
+// A frame longer than this many loops of a clip is cut short: nobody sees the difference, and a
+// clip of a few milliseconds cannot stall the frame.
+constexpr int kMaxLoopsPerFrame = 1000;
+} // namespace
+
+void AdvanceAnimators() {
+    std::vector<Ref<Animator>> snapshot(Running().begin(), Running().end());
+    for (auto& ref : snapshot) {
+        Animator* a = ref.Get();
+        if (!a || !a->IsActiveAndEnabled()) continue;
+        float delta = a->unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        World::RunCallback(*a, "animation", [&] { a->Advance(delta); });
+    }
+}
+
+void Animator::EnsureReady() const {
+    if (controller_) return;
+    controller_ = AnimationLibrary::Get().FindController(controller);
+    Require(controller_ != nullptr, "{}: unknown animator controller \"{}\"", Component::Describe(),
+            controller);
+    values_.clear();
+    for (auto& p : controller_->parameters)
+        values_.push_back(p.defaultValue);
+    state_ = controller_->entry;
+}
+
+const AnimatorController& Animator::Controller() const {
+    EnsureReady();
+    return *controller_;
+}
+
+int Animator::ParameterIndex(std::string_view name) const {
+    EnsureReady();
+    int i = controller_->FindParameter(name);
+    Require(i >= 0, "{}: controller \"{}\" has no parameter \"{}\"", Component::Describe(), controller, name);
+    return i;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    EnsureReady();
+    return controller_->FindParameter(name) >= 0;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    values_[ParameterIndex(name)] = static_cast<float>(value);
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    values_[ParameterIndex(name)] = value;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    values_[ParameterIndex(name)] = value ? 1.0f : 0.0f;
+}
+void Animator::SetTrigger(std::string_view name) {
+    values_[ParameterIndex(name)] = 1;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    values_[ParameterIndex(name)] = 0;
+}
+int Animator::GetInteger(std::string_view name) const {
+    return static_cast<int>(std::lround(values_[ParameterIndex(name)]));
+}
+float Animator::GetFloat(std::string_view name) const {
+    return values_[ParameterIndex(name)];
+}
+bool Animator::GetBool(std::string_view name) const {
+    return values_[ParameterIndex(name)] != 0;
+}
+
+void Animator::Play(std::string_view state) {
+    EnsureReady();
+    int s = controller_->FindState(state);
+    Require(s >= 0, "{}: controller \"{}\" has no state \"{}\"", Component::Describe(), controller, state);
+    Enter(s);
+}
+
+const std::string& Animator::CurrentStateName() const {
+    EnsureReady();
+    return controller_->states[state_].name;
+}
+
+std::string Animator::CurrentClipName() const {
+    EnsureReady();
+    const AnimationClip* clip = controller_->states[state_].clip;
+    return clip ? clip->name : std::string();
+}
+
+float Animator::NormalizedTime() const {
+    EnsureReady();
+    const AnimationClip* clip = controller_->states[state_].clip;
+    if (!clip || clip->length <= 0) return 1;
+    return time_ / clip->length;
+}
+
+std::vector<Animator::ClipInfo> Animator::Clips() const {
+    EnsureReady();
+    std::vector<ClipInfo> out;
+    for (auto& s : controller_->states)
+        if (s.clip && std::none_of(out.begin(), out.end(), [&](auto& c) { return c.name == s.clip->name; }))
+            out.push_back({s.clip->name, s.clip->length});
+    return out;
+}
+
+float Animator::ClipLength(std::string_view clip) const {
+    for (auto& c : Clips())
+        if (c.name == clip) return c.length;
+    Fail("{}: controller \"{}\" has no clip \"{}\"", Component::Describe(), controller, clip);
+}
+
+void Animator::Enter(int state) {
+    state_ = state;
+    time_ = 0;
+    fresh_ = true;
+    ++entries_;
+    targets_.clear();
+    targetMissing_.clear();
+    lastKey_.clear();
+}
+
+void Animator::Reset() {
+    if (!controller_) return;
+    for (size_t i = 0; i < values_.size(); ++i)
+        values_[i] = controller_->parameters[i].defaultValue;
+    Enter(controller_->entry);
+}
+
+void Animator::OnEnable() {
+    Running().push_back(this);
+}
+
+void Animator::OnDisable() {
+    std::erase(Running(), this);
+    Reset();
+}
+
+bool Animator::Holds(const AnimatorTransition& t) const {
+    if (t.exitTime >= 0 && NormalizedTime() < t.exitTime) return false;
+    for (const Condition& c : t.conditions) {
+        float v = values_[c.parameter];
+        bool ok = false;
+        switch (c.op) {
+        case Condition::Op::IsSet:
+            ok = v != 0;
+            break;
+        case Condition::Op::IsClear:
+            ok = v == 0;
+            break;
+        case Condition::Op::Equal:
+            ok = v == c.value;
+            break;
+        case Condition::Op::NotEqual:
+            ok = v != c.value;
+            break;
+        case Condition::Op::Less:
+            ok = v < c.value;
+            break;
+        case Condition::Op::Greater:
+            ok = v > c.value;
+            break;
+        case Condition::Op::LessEqual:
+            ok = v <= c.value;
+            break;
+        case Condition::Op::GreaterEqual:
+            ok = v >= c.value;
+            break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool Animator::TakeTransition() {
+    // Transitions from any state come first, then the current state's, each in file order.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const AnimatorTransition& t : controller_->transitions) {
+            if ((pass == 0) != (t.from < 0) || (t.from >= 0 && t.from != state_)) continue;
+            if (t.from < 0 && t.to == state_ && !t.toSelf) continue;
+            if (!Holds(t)) continue;
+            for (const Condition& c : t.conditions)
+                if (controller_->parameters[c.parameter].type == ParameterType::Trigger)
+                    values_[c.parameter] = 0;
+            Enter(t.to);
+            return true;
+        }
+    return false;
+}
+
+void Animator::Advance(float delta) {
+    EnsureReady();
+    // A few chained transitions may be taken at once; a loop among them stops at the bound.
+    for (int i = 0; i < 8 && TakeTransition(); ++i) {
+    }
+    const AnimatorState& state = controller_->states[state_];
+    const AnimationClip* clip = state.clip;
+    if (!clip) return;
+    float from = time_;
+    bool includeFrom = fresh_;
+    fresh_ = false;
+    float step = std::max(0.0f, delta * state.speed * speed);
+    if (state.Loops()) step = std::min(step, clip->length * kMaxLoopsPerFrame);
+    time_ += step;
+    float clipTime = state.Loops() ? std::fmod(time_, clip->length) : std::min(time_, clip->length);
+    unsigned entry = entries_;
+    ApplyPose(clipTime);
+    if (entry == entries_ && IsActiveAndEnabled()) FireEvents(from, time_, includeFrom);
+}
+
+Object* Animator::Target(size_t track) {
+    const AnimationClip& clip = *controller_->states[state_].clip;
+    if (targets_.size() != clip.tracks.size()) {
+        targets_.assign(clip.tracks.size(), Ref<Object>());
+        targetMissing_.assign(clip.tracks.size(), false);
+        lastKey_.assign(clip.tracks.size(), -1);
+        for (size_t i = 0; i < clip.tracks.size(); ++i) {
+            const std::string& path = clip.tracks[i].path;
+            targets_[i] = path.empty() || path == "." ? &object() : object().Find(path);
+        }
+    }
+    Object* target = targets_[track].Get();
+    if (!target && !targetMissing_[track]) {
+        targetMissing_[track] = true;
+        LogError("{}: {}: no object \"{}\" to animate", Component::Describe(), clip.tracks[track].src,
+                 clip.tracks[track].path);
+    }
+    return target;
+}
+
+void Animator::ApplyPose(float t) {
+    const AnimationClip& clip = *controller_->states[state_].clip;
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const ClipTrack& track = clip.tracks[i];
+        Object* target = Target(i);
+        if (!target) continue;
+        if (track.IsDiscrete()) {
+            // Discrete keys are written when they change, so that game code may still toggle
+            // or re-skin the object between them.
+            int key = track.KeyAt(t);
+            if (key == lastKey_[i]) continue;
+            lastKey_[i] = key;
+        }
+        const Keyframe& key = track.keys[track.KeyAt(t)];
+        std::vector<float> v =
+            track.property == TrackProperty::Sprite || track.property == TrackProperty::Active
+                ? key.values
+                : track.Sample(t);
+        Transform& tr = target->transform;
+        switch (track.property) {
+        case TrackProperty::Position: {
+            Vec3 p = tr.LocalPosition();
+            tr.SetLocalPosition({v[0], v[1], v.size() > 2 ? v[2] : p.z});
+            break;
+        }
+        case TrackProperty::Rotation:
+            tr.SetLocalRotation(v[0]);
+            break;
+        case TrackProperty::Scale:
+            tr.SetLocalScale({v[0], v[1]});
+            break;
+        case TrackProperty::Color:
+            if (!BindColor(*target, {v[0], v[1], v[2], v[3]}))
+                LogError("{}: {}: {} draws nothing to tint", Component::Describe(), track.src,
+                         target->Path());
+            break;
+        case TrackProperty::Alpha: {
+            auto c = BoundColor(*target);
+            if (!c) {
+                LogError("{}: {}: {} draws nothing to fade", Component::Describe(), track.src,
+                         target->Path());
+                break;
+            }
+            c->a = v[0];
+            BindColor(*target, *c);
+            break;
+        }
+        case TrackProperty::Sprite:
+            if (!BindSprite(*target, key.text))
+                LogError("{}: {}: {} draws no sprite", Component::Describe(), track.src, target->Path());
+            break;
+        case TrackProperty::Active:
+            target->SetActive(v[0] != 0);
+            break;
+        }
+        if (!IsActiveAndEnabled()) return; // the clip hid its own object
+    }
+}
+
+void Animator::FireEvents(float from, float to, bool includeFrom) {
+    const AnimatorState& state = controller_->states[state_];
+    const AnimationClip& clip = *state.clip;
+    if (clip.events.empty()) return;
+    unsigned entry = entries_;
+    auto due = [&](float at) { return (includeFrom ? at >= from : at > from) && at <= to; };
+    if (!state.Loops()) {
+        for (const ClipEvent& e : clip.events) {
+            if (!due(e.t)) continue;
+            FireEvent(e);
+            if (entry != entries_ || !IsActiveAndEnabled()) return;
+        }
+        return;
+    }
+    // A looping clip: every pass through the clip that this frame touched, in order.
+    float length = clip.length;
+    for (long loop = static_cast<long>(std::floor(from / length)); loop * length <= to; ++loop)
+        for (const ClipEvent& e : clip.events) {
+            // An event at the very end of a looping clip coincides with the start of the next pass.
+            if (e.t >= length) continue;
+            if (!due(loop * length + e.t)) continue;
+            FireEvent(e);
+            if (entry != entries_ || !IsActiveAndEnabled()) return;
+        }
+}
+
+void Animator::FireEvent(const ClipEvent& e) {
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : object().Components())
+        if (c->HasOperation(e.call)) receivers.emplace_back(c.get());
+    if (receivers.empty()) {
+        LogError("{}: {}: no component takes the event \"{}\"", Component::Describe(), e.src, e.call);
+        return;
+    }
+    for (auto& ref : receivers)
+        if (Component* c = ref.Get())
+            World::RunCallback(*c, e.call.c_str(), [&] { c->Call(e.call, e.argument); });
+}
+
+} // namespace engine
