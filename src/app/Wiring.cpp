@@ -5,6 +5,7 @@
 #include "engine/contacts/ContactSystem.h"
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
+#include "units/Register.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ void RegisterAllComponents() {
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
     // Each folder registers its own components here, one call per folder.
     engine::RegisterRenderComponents();
+    units::RegisterUnitComponents();
 }
 
 } // namespace app

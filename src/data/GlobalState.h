@@ -5,6 +5,7 @@
 
 #include "data/Rows.h"
 #include "data/Tables.h"
+#include "engine/core/Error.h"
 
 #include <map>
 #include <memory>
