@@ -1,15 +1,23 @@
 #include "app/Wiring.h"
 
+#include "battle/Register.h"
+#include "common/Register.h"
+#include "data/Register.h"
+#include "economy/Register.h"
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/contacts/ContactSystem.h"
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
+#include "engine/ui/Register.h"
 #include "units/Register.h"
 
 namespace app {
 
 void RegisterAllComponents() {
+    // The engine's own components first: game templates are made of them.
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
     engine::RegisterAnimationComponents();
     engine::RegisterAudioComponents();
     engine::RegisterContactComponents();
@@ -17,8 +25,12 @@ void RegisterAllComponents() {
     engine::ContactSystem::Get().IgnoreTags("bullet", "enemyBullet");
     engine::ContactSystem::Get().IgnoreTags("bullet", "bullet");
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
-    // Each folder registers its own components here, one call per folder.
-    engine::RegisterRenderComponents();
+
+    // Then each game folder, one call per folder.
+    data::RegisterDataComponents();
+    common::RegisterCommonComponents();
+    economy::RegisterEconomyComponents();
+    battle::RegisterBattleComponents();
     units::RegisterUnitComponents();
 }
 

@@ -3,6 +3,7 @@
 /// tables, the loaded player records and a few flags. Every part of the game reads the data and
 /// the records from here. A table list is absent until the importer has read it.
 
+#include "data/DataError.h"
 #include "data/Rows.h"
 #include "data/Tables.h"
 #include "engine/core/Error.h"

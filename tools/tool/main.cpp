@@ -1,6 +1,8 @@
 // kestrava-tool: bakes the assets and checks them without playing.
+#include "SoundBaker.h"
 #include "app/Wiring.h"
 #include "engine/animation/AnimationLibrary.h"
+#include "data/GlobalDataImporter.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -26,7 +28,7 @@ static int Bake(const fs::path& source, const fs::path& out) {
             return 1;
         }
     }
-    return 0;
+    return BakeSounds(source / "Sounds", out / "Sounds");
 }
 
 static int Check(const fs::path& assets) {
@@ -34,6 +36,8 @@ static int Check(const fs::path& assets) {
     app::RegisterAllComponents();
     auto errors = engine::SceneLoader::CheckAll();
     for (auto& e : engine::CheckAnimationFiles())
+        errors.push_back(e);
+    for (auto& e : data::CheckTables())
         errors.push_back(e);
     for (auto& e : errors)
         std::fprintf(stderr, "%s\n", e.c_str());
@@ -48,7 +52,8 @@ int main(int argc, char** argv) {
     auto* bake = cli.add_subcommand("bake", "Bake the source assets into a folder of the same layout");
     bake->add_option("--source", source);
     bake->add_option("--out", out);
-    auto* check = cli.add_subcommand("check", "Load every scene and template and report problems");
+    auto* check =
+        cli.add_subcommand("check", "Load every scene, template and design table and report problems");
     check->add_option("--assets", assets);
     CLI11_PARSE(cli, argc, argv);
     if (*bake) return Bake(source, out);

@@ -1,6 +1,7 @@
 #include "engine/render/Register.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/VisualBinding.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,24 @@ void RegisterRenderComponents() {
     Register<render::SortingGroup>("SortingGroup");
     // <Sprite sprite="units/tank" pos="0 1"/>: an object that draws one sprite.
     SceneLoader::RegisterElement("Sprite", "SpriteRenderer");
+    // Clips tint and swap the sprites of world objects through this binder.
+    AddVisualBinder({
+        [](Object& o, Color c) {
+            auto* r = o.Get<render::SpriteRenderer>();
+            if (r) r->color = c;
+            return r != nullptr;
+        },
+        [](const Object& o) -> std::optional<Color> {
+            auto* r = o.Get<render::SpriteRenderer>();
+            return r ? std::optional<Color>(r->color) : std::nullopt;
+        },
+        [](Object& o, std::string_view sprite) {
+            auto* r = o.Get<render::SpriteRenderer>();
+            if (r) r->SetSprite(sprite);
+            return r != nullptr;
+        },
+    });
+    SetSpriteExists([](std::string_view name) { return render::FindSprite(name) != nullptr; });
 }
 
 void AddRenderSystems() {

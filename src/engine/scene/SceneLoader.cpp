@@ -373,7 +373,15 @@ std::unique_ptr<Object> BuildObject(pugi::xml_node node, Object* parent, Scene* 
                 else
                     SetField(*c, name.substr(dot + 1), value, b, src);
             } else if (main) {
-                SetField(*main, name, value, b, src);
+                // An element made of several components: the main one first, then the others.
+                Component* target = main;
+                if (!main->type().FindField(name))
+                    for (auto& c : o.Components())
+                        if (c->type().FindField(name)) {
+                            target = c.get();
+                            break;
+                        }
+                SetField(*target, name, value, b, src);
             } else {
                 b.Error(src, fmt::format("<{}> has no attribute \"{}\"", kind, name));
             }
@@ -396,6 +404,8 @@ void CollectComponents(Object& o, std::vector<Component*>& out) {
 void Resolve(Object& root, Build& b) {
     for (auto& d : b.deferred) {
         Component* c = d.component.Get();
+        // An empty path leaves the reference unset (a template parameter nobody filled).
+        if (Trim(d.path).empty()) continue;
         if (c && !d.field->resolve(*c, d.path))
             b.Error(d.src, fmt::format("{}.{}: nothing of the right kind at \"{}\"", c->type().name,
                                        d.field->name, d.path));

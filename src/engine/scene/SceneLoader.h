@@ -30,6 +30,8 @@ class Scene;
 class SceneLoader {
 public:
     /// `<element>` makes an object with the component `mainComponent` (empty: none) and runs `setup`.
+    /// An attribute goes to the main component, or else to the first component `setup` added
+    /// that declares it (a button's image and label).
     static void RegisterElement(std::string element, std::string mainComponent,
                                 std::function<void(Object&)> setup = {});
     /// An attribute any object element accepts (layout, for instance).

@@ -1,0 +1,75 @@
+#include "engine/ui/Binding.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+
+namespace engine::ui {
+
+Binding Binding::Parse(std::string_view text) {
+    Binding b;
+    std::string t = Trim(text);
+    if (t.empty()) return b;
+    size_t colon = t.find(':');
+    std::string call = t;
+    if (colon != std::string::npos) {
+        b.path = t.substr(0, colon);
+        call = t.substr(colon + 1);
+    }
+    size_t open = call.find('(');
+    std::string head = Trim(call.substr(0, open));
+    if (open != std::string::npos) {
+        size_t close = call.rfind(')');
+        Require(close != std::string::npos && close > open, "\"{}\": no closing bracket", text);
+        std::string arg = Trim(call.substr(open + 1, close - open - 1));
+        if (arg.size() >= 2 && (arg.front() == '"' || arg.front() == '\''))
+            b.argument = arg.substr(1, arg.size() - 2);
+        else if (!arg.empty())
+            b.argument = ParseValue(arg);
+    }
+    size_t dot = head.rfind('.');
+    if (dot != std::string::npos) {
+        b.type = head.substr(0, dot);
+        head = head.substr(dot + 1);
+    }
+    Require(!head.empty(), "\"{}\" names no operation", text);
+    b.operation = head;
+    return b;
+}
+
+Component* Binding::Target(Object& from) const {
+    Object* start = &from;
+    if (!path.empty()) {
+        start = ResolvePath(from, path);
+        if (!start) return nullptr;
+    }
+    for (Object* o = start; o; o = path.empty() ? o->Parent() : nullptr)
+        for (auto& c : o->Components())
+            if ((type.empty() || c->type().name == type) && c->HasOperation(operation)) return c.get();
+    return nullptr;
+}
+
+void Binding::Invoke(Object& from, const Value& value) const {
+    if (Empty()) return;
+    Component* c = Target(from);
+    if (!c) {
+        LogError("{}: nobody declares {}{}{}", from.Path(), path.empty() ? "" : path + ":",
+                 type.empty() ? "" : type + ".", operation);
+        return;
+    }
+    Ref<Component> target(c);
+    World::RunCallback(*c, operation.c_str(), [&] { target->Call(operation, argument ? *argument : value); });
+}
+
+} // namespace engine::ui
+
+namespace engine::ui {
+void Fire(Object& from, std::string_view text, const Value& value) {
+    if (text.empty()) return;
+    try {
+        Binding::Parse(text).Invoke(from, value);
+    } catch (const std::exception& e) {
+        LogError("{}: {}", from.Path(), e.what());
+    }
+}
+} // namespace engine::ui

@@ -1,0 +1,190 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Painter.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+template <> struct Codec<ui::Image::Kind> {
+    static void Parse(std::string_view t, ui::Image::Kind& v) {
+        if (t == "simple")
+            v = ui::Image::Kind::Simple;
+        else if (t == "sliced")
+            v = ui::Image::Kind::Sliced;
+        else if (t == "filled")
+            v = ui::Image::Kind::Filled;
+        else
+            Fail("image kind is simple, sliced or filled, not \"{}\"", t);
+    }
+    static std::string Format(ui::Image::Kind v) {
+        return v == ui::Image::Kind::Sliced ? "sliced" : v == ui::Image::Kind::Filled ? "filled" : "simple";
+    }
+};
+
+template <> struct Codec<ui::Image::FillMethod> {
+    static void Parse(std::string_view t, ui::Image::FillMethod& v) {
+        if (t == "horizontal")
+            v = ui::Image::FillMethod::Horizontal;
+        else if (t == "vertical")
+            v = ui::Image::FillMethod::Vertical;
+        else if (t == "radial")
+            v = ui::Image::FillMethod::Radial;
+        else
+            Fail("fill method is horizontal, vertical or radial, not \"{}\"", t);
+    }
+    static std::string Format(ui::Image::FillMethod v) {
+        return v == ui::Image::FillMethod::Vertical ? "vertical"
+               : v == ui::Image::FillMethod::Radial ? "radial"
+                                                    : "horizontal";
+    }
+};
+
+} // namespace engine
+
+namespace engine::ui {
+
+void Image::Describe(Type<Image>& type) {
+    type.Base<Graphic>();
+    type.Field("sprite", &Image::sprite);
+    type.Field("kind", &Image::kind);
+    type.Field("fillMethod", &Image::fillMethod);
+    type.Field("fillReverse", &Image::fillReverse);
+    type.Field("fillAmount", &Image::fillAmount);
+    type.Field("preserveAspect", &Image::preserveAspect);
+}
+
+void Image::SetSprite(std::string name) {
+    sprite = std::move(name);
+}
+
+const render::Sprite* Image::Sprite() {
+    if (sprite.empty()) return nullptr;
+    if (sprite != cachedName_) {
+        cachedName_ = sprite;
+        cached_ = render::FindSprite(sprite);
+        reported_ = false;
+    }
+    if (!cached_ && !reported_) {
+        reported_ = true;
+        LogError("{}: no sprite \"{}\"", object().Path(), sprite);
+    }
+    return cached_;
+}
+
+namespace {
+
+// The sprite's region as 0..1 texture coordinates (y down).
+Rect UvOf(const render::Sprite& s) {
+    Vec2 tex = render::Renderer::Get().TextureSize(s.texture);
+    if (tex.x <= 0 || tex.y <= 0) return {0, 0, 1, 1};
+    return {s.pixels.x / tex.x, s.pixels.y / tex.y, s.pixels.w / tex.x, s.pixels.h / tex.y};
+}
+
+// Part of a uv rect picked by 0..1 fractions of the local rect (y up in local, down in uv).
+Rect SubUv(const Rect& uv, float x0, float y0, float x1, float y1) {
+    return {uv.x + uv.w * x0, uv.y + uv.h * (1 - y1), uv.w * (x1 - x0), uv.h * (y1 - y0)};
+}
+
+} // namespace
+
+void Image::Paint(Painter& painter) {
+    Rect r = LocalRect();
+    const render::Sprite* s = Sprite();
+    if (s && preserveAspect && s->size.x > 0 && s->size.y > 0) {
+        float aspect = s->size.x / s->size.y;
+        if (r.w / r.h > aspect) {
+            float w = r.h * aspect;
+            r.x += (r.w - w) / 2;
+            r.w = w;
+        } else {
+            float h = r.w / aspect;
+            r.y += (r.h - h) / 2;
+            r.h = h;
+        }
+    }
+    if (kind == Kind::Filled) {
+        PaintFilled(painter, s, r);
+    } else if (s && kind == Kind::Sliced) {
+        PaintSliced(painter, *s, r);
+    } else {
+        painter.Quad(s ? s->texture : nullptr, r, s ? UvOf(*s) : Rect{0, 0, 1, 1}, color);
+    }
+}
+
+void Image::PaintSliced(Painter& painter, const render::Sprite& s, const Rect& r) {
+    Rect uv = UvOf(s);
+    float unitsPerPixel = s.pixelsPerUnit > 0 ? 128.0f / s.pixelsPerUnit : 1;
+    float l = s.border[0] * unitsPerPixel, b = s.border[1] * unitsPerPixel;
+    float rt = s.border[2] * unitsPerPixel, t = s.border[3] * unitsPerPixel;
+    // A rect smaller than its corners shrinks them in proportion rather than overlap them.
+    if (l + rt > r.w && l + rt > 0) {
+        float k = r.w / (l + rt);
+        l *= k;
+        rt *= k;
+    }
+    if (b + t > r.h && b + t > 0) {
+        float k = r.h / (b + t);
+        b *= k;
+        t *= k;
+    }
+    float xs[4] = {r.x, r.x + l, r.x + r.w - rt, r.x + r.w};
+    float ys[4] = {r.y, r.y + b, r.y + r.h - t, r.y + r.h};
+    float w = s.size.x > 0 ? s.size.x : 1, h = s.size.y > 0 ? s.size.y : 1;
+    float us[4] = {0, s.border[0] / w, 1 - s.border[2] / w, 1};
+    float vs[4] = {0, s.border[1] / h, 1 - s.border[3] / h, 1};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            painter.Quad(s.texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                         SubUv(uv, us[i], vs[j], us[i + 1], vs[j + 1]), color);
+}
+
+void Image::PaintFilled(Painter& painter, const render::Sprite* s, const Rect& r) {
+    float amount = std::isfinite(fillAmount) ? Clamp01(fillAmount) : 0;
+    if (amount <= 0) return;
+    Rect uv = s ? UvOf(*s) : Rect{0, 0, 1, 1};
+    const render::Texture* tex = s ? s->texture : nullptr;
+    if (fillMethod == FillMethod::Horizontal) {
+        float x0 = fillReverse ? 1 - amount : 0, x1 = fillReverse ? 1 : amount;
+        painter.Quad(tex, {r.x + r.w * x0, r.y, r.w * (x1 - x0), r.h}, SubUv(uv, x0, 0, x1, 1), color);
+        return;
+    }
+    if (fillMethod == FillMethod::Vertical) {
+        float y0 = fillReverse ? 1 - amount : 0, y1 = fillReverse ? 1 : amount;
+        painter.Quad(tex, {r.x, r.y + r.h * y0, r.w, r.h * (y1 - y0)}, SubUv(uv, 0, y0, 1, y1), color);
+        return;
+    }
+    // Radial: a fan from the centre, starting at the top, swept over `amount` of a full turn.
+    constexpr int kSegments = 48;
+    int steps = std::max(1, static_cast<int>(std::ceil(kSegments * amount)));
+    std::vector<render::Vertex> v;
+    std::vector<int> idx;
+    auto point = [&](float fx, float fy) {
+        render::Vertex vert;
+        vert.position = {r.x + r.w * fx, r.y + r.h * fy};
+        vert.color = color;
+        vert.uv = {uv.x + uv.w * fx, uv.y + uv.h * (1 - fy)};
+        return vert;
+    };
+    v.push_back(point(0.5f, 0.5f));
+    for (int i = 0; i <= steps; ++i) {
+        float turn = amount * static_cast<float>(i) / static_cast<float>(steps);
+        float angle = turn * 2 * std::numbers::pi_v<float> * (fillReverse ? -1.0f : 1.0f);
+        // Project the ray onto the rect's border so the fan covers the corners too.
+        float dx = std::sin(angle), dy = std::cos(angle);
+        float k = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        v.push_back(point(0.5f + dx * k, 0.5f + dy * k));
+        if (i > 0) {
+            idx.push_back(0);
+            idx.push_back(i);
+            idx.push_back(i + 1);
+        }
+    }
+    painter.Triangles(tex, v, idx);
+}
+
+} // namespace engine::ui

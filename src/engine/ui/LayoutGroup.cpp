@@ -1,0 +1,113 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/RectLayout.h"
+
+namespace engine::ui {
+
+void LayoutGroup::Describe(Type<LayoutGroup>& type) {
+    type.Field("direction", &LayoutGroup::direction);
+    type.Field("spacing", &LayoutGroup::spacing);
+    type.Field("gridSpacing", &LayoutGroup::spacing2);
+    type.Field("padding", &LayoutGroup::padding);
+    type.Field("childAlign", &LayoutGroup::childAlign);
+    type.Field("expand", &LayoutGroup::expand);
+    type.Field("fit", &LayoutGroup::fit);
+    type.Field("cell", &LayoutGroup::cell);
+    type.Field("columns", &LayoutGroup::columns);
+}
+
+void LayoutGroup::Arrange() {
+    if (direction == Direction::Grid)
+        ArrangeGrid();
+    else
+        ArrangeLine(direction == Direction::Row);
+}
+
+namespace {
+std::vector<Object*> Shown(Object& o) {
+    std::vector<Object*> out;
+    for (auto& c : o.Children())
+        if (c->ActiveSelf()) out.push_back(c.get());
+    return out;
+}
+
+// Grows or shrinks the group along one axis so its rect is `length` long, keeping its pivot.
+void Resize(Object& o, bool horizontal, float length) {
+    Transform& t = o.transform;
+    Object* parent = o.Parent();
+    float parentLength = parent ? (horizontal ? parent->transform.rect.w : parent->transform.rect.h) : 0;
+    float anchorSpan = horizontal ? (t.anchorMax.x - t.anchorMin.x) : (t.anchorMax.y - t.anchorMin.y);
+    float delta = length - anchorSpan * parentLength;
+    if (horizontal)
+        t.sizeDelta.x = delta;
+    else
+        t.sizeDelta.y = delta;
+    if (parent) RectLayout::Place(o, parent->transform.rect);
+}
+} // namespace
+
+void LayoutGroup::ArrangeLine(bool horizontal) {
+    Object& o = object();
+    auto children = Shown(o);
+    float l = padding.left, b = padding.bottom, r = padding.right, t = padding.top;
+    // Sizes along the direction: each child's own (a text's is what it needs).
+    float total = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+        Transform& ct = children[i]->transform;
+        float len = horizontal ? ct.sizeDelta.x : ct.sizeDelta.y;
+        total += len + (i ? spacing : 0);
+    }
+    if (fit) Resize(o, horizontal, total + (horizontal ? l + r : b + t));
+    const Rect rect = o.transform.rect;
+    float inner = horizontal ? rect.w - l - r : rect.h - b - t;
+    float crossLen = horizontal ? rect.h - b - t : rect.w - l - r;
+    // The block of children sits where childAlign says.
+    float start = horizontal ? l + (inner - total) * childAlign.x : t + (inner - total) * (1 - childAlign.y);
+    float cursor = start;
+    for (Object* child : children) {
+        Transform& ct = child->transform;
+        ct.isRect = true;
+        ct.anchorMin = ct.anchorMax = {0, 1}; // from the group's top-left
+        ct.pivot = {0, 1};
+        Vec2 size = ct.sizeDelta;
+        if (expand) (horizontal ? size.y : size.x) = crossLen;
+        if (horizontal) {
+            float y = -t - (crossLen - size.y) * (1 - childAlign.y);
+            ct.anchoredPosition = {cursor, y};
+            cursor += size.x + spacing;
+        } else {
+            float x = l + (crossLen - size.x) * childAlign.x;
+            ct.anchoredPosition = {x, -cursor};
+            cursor += size.y + spacing;
+        }
+        ct.sizeDelta = size;
+    }
+}
+
+void LayoutGroup::ArrangeGrid() {
+    Object& o = object();
+    auto children = Shown(o);
+    float l = padding.left, b = padding.bottom, r = padding.right, t = padding.top;
+    Vec2 gap = spacing2 == Vec2{0, 0} ? Vec2{spacing, spacing} : spacing2;
+    const Rect rect = o.transform.rect;
+    int cols = columns;
+    if (cols <= 0) cols = std::max(1, static_cast<int>((rect.w - l - r + gap.x) / (cell.x + gap.x)));
+    int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
+    float height = rows * cell.y + std::max(0, rows - 1) * gap.y + b + t;
+    if (fit) Resize(o, false, height);
+    int usedCols = std::min(cols, static_cast<int>(children.size()));
+    float blockW = usedCols * cell.x + std::max(0, usedCols - 1) * gap.x;
+    float x0 = l + (o.transform.rect.w - l - r - blockW) * childAlign.x;
+    for (size_t i = 0; i < children.size(); ++i) {
+        Transform& ct = children[i]->transform;
+        int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
+        ct.isRect = true;
+        ct.anchorMin = ct.anchorMax = {0, 1};
+        ct.pivot = {0, 1};
+        ct.sizeDelta = cell;
+        ct.anchoredPosition = {x0 + col * (cell.x + gap.x), -t - row * (cell.y + gap.y)};
+    }
+}
+
+} // namespace engine::ui

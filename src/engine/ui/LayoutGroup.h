@@ -1,0 +1,39 @@
+#pragma once
+/// LayoutGroup: arranges its object's children: a row (left to right), a column (top to bottom)
+/// or a grid of fixed cells (rows filled left to right), with `spacing` between them and `padding`
+/// ("left bottom right top") inside the edges. Children keep their own sizes unless `expand`
+/// stretches them across the group; `fit` grows the group to hold them all along its direction
+/// (the content of a scroll view). Hidden children take no room.
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Alignment.h"
+
+namespace engine::ui {
+
+class LayoutGroup : public Component {
+public:
+    enum class Direction { Row, Column, Grid };
+
+    static void Describe(Type<LayoutGroup>& type);
+
+    Direction direction = Direction::Row;
+    float spacing = 0;
+    Vec2 spacing2{0, 0}; // grid: between columns and rows (when set)
+    Insets padding;
+    Alignment childAlign; // where the children sit as a block
+    bool expand = false;  // stretch children across the group (row: height, column: width)
+    bool fit = false;     // grow along the direction to hold the children
+    Vec2 cell{100, 100};  // grid
+    int columns = 0;      // grid: 0 = as many as fit
+
+    /// Sets the children's anchors, pivots and places; called by the layout pass.
+    void Arrange();
+
+private:
+    void ArrangeLine(bool horizontal);
+    void ArrangeGrid();
+};
+
+} // namespace engine::ui

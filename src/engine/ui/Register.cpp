@@ -1,0 +1,104 @@
+#include "engine/ui/Register.h"
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/WorldPass.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PopIn.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+void AsRect(Object& o) {
+    o.transform.isRect = true;
+}
+
+template <class T> void AddTo(Object& o) {
+    o.transform.isRect = true;
+    o.Add<T>();
+}
+
+void RegisterElements() {
+    SceneLoader::RegisterElement("Canvas", "Canvas", [](Object& o) { AddTo<ui::GraphicRaycaster>(o); });
+    SceneLoader::RegisterElement("Panel", "Image", AsRect);
+    SceneLoader::RegisterElement("Image", "Image", AsRect);
+    SceneLoader::RegisterElement("Text", "Text", AsRect);
+    // A button is its face and its label in one rect; the label sinks with the press.
+    SceneLoader::RegisterElement("Button", "Button", [](Object& o) {
+        AddTo<ui::Image>(o);
+        o.Add<ui::Text>();
+    });
+    SceneLoader::RegisterElement("Toggle", "Toggle", [](Object& o) {
+        AddTo<ui::Image>(o);
+        o.Add<ui::Text>();
+    });
+    SceneLoader::RegisterElement("Slider", "Slider", [](Object& o) { AddTo<ui::Image>(o); });
+    SceneLoader::RegisterElement("Scrollbar", "Scrollbar", [](Object& o) { AddTo<ui::Image>(o); });
+    // A scroll view is its own viewport: it clips, and its image takes the drags between items.
+    SceneLoader::RegisterElement("ScrollView", "ScrollView", [](Object& o) {
+        AddTo<ui::Image>(o);
+        o.Add<ui::RectMask>();
+    });
+    SceneLoader::RegisterElement("InputField", "InputField", [](Object& o) { AddTo<ui::Image>(o); });
+    auto group = [](ui::LayoutGroup::Direction d) {
+        return [d](Object& o) {
+            AsRect(o);
+            o.Get<ui::LayoutGroup>()->direction = d;
+        };
+    };
+    SceneLoader::RegisterElement("Row", "LayoutGroup", group(ui::LayoutGroup::Direction::Row));
+    SceneLoader::RegisterElement("Column", "LayoutGroup", group(ui::LayoutGroup::Direction::Column));
+    SceneLoader::RegisterElement("Grid", "LayoutGroup", group(ui::LayoutGroup::Direction::Grid));
+}
+
+void AddSystems() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    Input::AddSystem(); // pointer events are read after the window's input is pumped
+    Engine::Get().AddSystem(Phase::Input, [] { ui::EventSystem::Process(); });
+    Engine::Get().AddSystem(Phase::BeforeDraw, [] { ui::RectLayout::LayoutAll(); });
+    render::AddOverlay([] { ui::CanvasDrawer::DrawAll(); });
+}
+
+} // namespace
+
+void RegisterUiComponents() {
+    Register<ui::Canvas>("Canvas");
+    Register<ui::GraphicRaycaster>("GraphicRaycaster");
+    Register<ui::RectMask>("RectMask");
+    Register<ui::Graphic>("Graphic");
+    Register<ui::Image>("Image");
+    Register<ui::Text>("Text");
+    Register<ui::Selectable>("Selectable");
+    Register<ui::Button>("Button");
+    Register<ui::LayoutGroup>("LayoutGroup");
+    Register<ui::Toggle>("Toggle");
+    Register<ui::ToggleGroup>("ToggleGroup");
+    Register<ui::Slider>("Slider");
+    Register<ui::Scrollbar>("Scrollbar");
+    Register<ui::ScrollView>("ScrollView");
+    Register<ui::InputField>("InputField");
+    Register<ui::PopIn>("PopIn");
+    RegisterElements();
+    ui::RectLayout::RegisterAttributes();
+    AddSystems();
+}
+
+} // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/ui/Text.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Painter.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+namespace {
+std::function<std::optional<std::string>(std::string_view)>& Lookup() {
+    static std::function<std::optional<std::string>(std::string_view)> lookup;
+    return lookup;
+}
+int generation = 0;
+
+TextMeasure MeasureFor(const std::string& face, float pixelScale) {
+    TextMeasure m;
+    auto fontAt = [face, pixelScale](float size) -> Font& {
+        return Font::Get(face, static_cast<int>(std::lround(size * pixelScale)));
+    };
+    m.advance = [fontAt, pixelScale](char32_t prev, char32_t c, float size) {
+        Font& f = fontAt(size);
+        return (f.Advance(c) + (prev ? f.Kerning(prev, c) : 0)) / pixelScale;
+    };
+    m.lineHeight = [fontAt, pixelScale](float size) { return fontAt(size).LineHeight() / pixelScale; };
+    m.ascent = [fontAt, pixelScale](float size) { return fontAt(size).Ascent() / pixelScale; };
+    return m;
+}
+} // namespace
+
+void SetTextLookup(std::function<std::optional<std::string>(std::string_view key)> lookup) {
+    Lookup() = std::move(lookup);
+    ++generation;
+}
+
+void RefreshTexts() {
+    ++generation;
+}
+
+void Text::Describe(Type<Text>& type) {
+    type.Base<Graphic>();
+    type.Field("text", &Text::text);
+    type.Field("font", &Text::font);
+    type.Field("fontSize", &Text::fontSize);
+    type.Field("align", &Text::align);
+    type.Field("wrap", &Text::wrap);
+    type.Field("rich", &Text::rich);
+    type.Field("shrink", &Text::shrink);
+    type.Field("minSize", &Text::minSize);
+    type.Field("lineSpacing", &Text::lineSpacing);
+    type.Field("padding", &Text::padding);
+    type.Field("outline", &Text::outline);
+    type.Field("outlineColor", &Text::outlineColor);
+    type.Operation("SetText", &Text::SetText);
+}
+
+std::string Text::ShownText() const {
+    if (auto& lookup = Lookup(); lookup && !text.empty())
+        if (auto found = lookup(text)) return *found;
+    return text;
+}
+
+std::string Text::PlainText() const {
+    return rich ? StripRichTags(ShownText()) : ShownText();
+}
+
+Text::Laid Text::Compute(float pixelScale, float fontSize, float width) const {
+    Laid l;
+    l.size = fontSize;
+    l.pixelScale = pixelScale;
+    l.chars = ParseRichText(laidText_, fontSize, rich);
+    // Sizes in tags scale with a shrunk text, so a shrunk title keeps its proportions.
+    if (fontSize != this->fontSize && this->fontSize > 0)
+        for (auto& c : l.chars)
+            c.size *= fontSize / this->fontSize;
+    l.lines = BreakLines(l.chars, width, wrap, MeasureFor(font, pixelScale), lineSpacing);
+    for (auto& line : l.lines) {
+        l.height += line.height;
+        l.width = std::max(l.width, line.width);
+    }
+    return l;
+}
+
+const Text::Laid& Text::LayoutAt(float pixelScale, float width, float height) {
+    if (pixelScale <= 0) pixelScale = 1;
+    std::string shown = ShownText();
+    if (shown == laidText_ && width == laidWidth_ && height == laidHeight_ && pixelScale == laidScale_ &&
+        fontSize == laidSize_ && minSize == laidMin_ && shrink == laidShrink_ && wrap == laidWrap_ &&
+        font == laidFont_ && generation == laidGeneration_)
+        return laid_;
+    laidText_ = std::move(shown);
+    laidWidth_ = width;
+    laidHeight_ = height;
+    laidScale_ = pixelScale;
+    laidSize_ = fontSize;
+    laidMin_ = minSize;
+    laidShrink_ = shrink;
+    laidWrap_ = wrap;
+    laidFont_ = font;
+    laidGeneration_ = generation;
+    laid_ = Compute(pixelScale, fontSize, width);
+    if (shrink) {
+        float s = fontSize;
+        const float step = std::max(1.0f, fontSize * 0.05f);
+        while ((laid_.height > height + 0.01f || laid_.width > width + 0.01f) && s > minSize) {
+            s = std::max(minSize, s - step);
+            laid_ = Compute(pixelScale, s, width);
+        }
+    }
+    return laid_;
+}
+
+float Text::ShownSize() {
+    const Rect r = TextRect();
+    return LayoutAt(1, r.w, r.h).size;
+}
+
+float Text::PreferredHeight() {
+    const Rect r = TextRect();
+    return LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).height;
+}
+
+float Text::PreferredWidth() {
+    const Rect r = TextRect();
+    bool w = wrap;
+    wrap = false;
+    float width = LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).width;
+    wrap = w;
+    return width;
+}
+
+const std::vector<TextLine>& Text::Lines() {
+    const Rect r = TextRect();
+    return LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).lines;
+}
+
+Rect Text::TextRect() const {
+    Rect r = LocalRect();
+    r.x += padding.left;
+    r.y += padding.bottom;
+    r.w = std::max(0.0f, r.w - padding.left - padding.right);
+    r.h = std::max(0.0f, r.h - padding.bottom - padding.top);
+    return r;
+}
+
+void Text::Paint(Painter& painter) {
+    const Rect r = TextRect();
+    const float scale = painter.PixelScale();
+    const Laid& l = LayoutAt(scale, r.w, r.h);
+    const int outlinePx = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * scale))) : 0;
+    float y = r.y + r.h - (r.h - l.height) * (1 - align.y); // top of the first line
+    for (int pass = outlinePx > 0 ? 0 : 1; pass < 2; ++pass) {
+        float lineTop = y;
+        for (auto& line : l.lines) {
+            float x = r.x + (r.w - line.width) * align.x;
+            char32_t prev = 0;
+            for (int i = line.begin; i < line.end; ++i) {
+                const RichChar& c = l.chars[i];
+                Font& f = Font::Get(font, static_cast<int>(std::lround(c.size * scale)));
+                if (prev) x += f.Kerning(prev, c.ch) / scale;
+                // Letters of a smaller size sit on the line's baseline.
+                float top = lineTop - (line.ascent - f.Ascent() / scale);
+                const Font::Glyph& g = f.GlyphOf(c.ch, pass == 0 ? outlinePx : 0);
+                if (g.texture) {
+                    Rect quad{x + g.offset.x / scale, top - (g.offset.y + g.size.y) / scale, g.size.x / scale,
+                              g.size.y / scale};
+                    Color col = pass == 0 ? outlineColor : c.color.value_or(color);
+                    if (pass == 0) col.a *= c.color.value_or(color).a;
+                    painter.Quad(g.texture, quad, g.uv, col);
+                }
+                x += f.Advance(c.ch) / scale;
+                prev = c.ch;
+            }
+            lineTop -= line.height;
+        }
+    }
+}
+
+} // namespace engine::ui

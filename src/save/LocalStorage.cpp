@@ -1,0 +1,320 @@
+#include "save/LocalStorage.h"
+
+#include "common/VexilUtil.h"
+#include "data/GlobalState.h"
+#include "engine/assets/Assets.h"
+#include "platform/Crypto.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "save/SavedSlotInfoList.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using ojson = nlohmann::ordered_json;
+using common::VexilUtil;
+
+namespace save {
+
+namespace {
+
+std::vector<std::string> ObservablePaths(StorageType::Type type) {
+    switch (type) {
+    case StorageType::Type::Inventory:
+        return {"items.suppliesItemList", "items.comItemFdCount", "items.comItemToCount",
+                "items.comItemSkCount",   "items.comItemGtCount", "items.minItemFdCount",
+                "items.minItemToCount"};
+    case StorageType::Type::Stage:
+        return {"stageClearStatus", "stageIDsByDiffAndChpt"};
+    case StorageType::Type::Commander:
+        return {"tacticsInfo", "skillInfo"};
+    case StorageType::Type::AllyMinion:
+        return {"statDic"};
+    default:
+        return {};
+    }
+}
+
+std::vector<std::string> Split(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t dot; (dot = path.find('.', start)) != std::string::npos; start = dot + 1)
+        parts.push_back(path.substr(start, dot - start));
+    parts.push_back(path.substr(start));
+    return parts;
+}
+
+// The value at a dotted path, or null when any step is missing.
+ojson* At(ojson& root, const std::vector<std::string>& parts) {
+    ojson* node = &root;
+    for (auto& p : parts) {
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(p);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+    }
+    return node;
+}
+
+platform::Bytes Key() {
+    std::string text = LocalStorage::keyContent ? *LocalStorage::keyContent
+                                                : platform::Preferences::Get("k").value_or(std::string());
+    return platform::Crypto::Sha256(text);
+}
+
+bool AnySaveFileExists() {
+    fs::path root = fs::path(LocalStorage::GetStoragePath());
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return false;
+    for (auto& e : fs::recursive_directory_iterator(root, ec))
+        if (e.is_regular_file() && e.path().extension() == ".kv") return true;
+    return false;
+}
+
+} // namespace
+
+std::string LocalStorage::GetStoragePath() {
+    return (platform::Files::DataRoot() / rootName).string() + "/";
+}
+
+fs::path LocalStorage::FilePath(StorageType::Type type, int slotIndex) {
+    std::string path = GetStoragePath();
+    if (slotIndex != -1) path += "slots/" + std::to_string(slotIndex) + "/";
+    return path + StorageType::Name(type) + ".kv";
+}
+
+bool LocalStorage::CheckFilePath(StorageType::Type type, int slotIndex) {
+    fs::path file = FilePath(type, slotIndex);
+    bool dir = platform::Files::FolderExists(file.parent_path());
+    bool exists = platform::Files::FileExists(file);
+    VexilUtil::DebugLog(fmt::format(
+        "LocalStorage CheckFilePath Path : [{0}], dirName : [{1}], Slot : [{2}], File Name : [{3}]"
+        "// Directory exists? [{4}] , File exists? [{5}]",
+        file.string(), file.parent_path().string(), slotIndex, StorageType::Name(type), dir, exists));
+    if (dir && exists) return true;
+    if (!dir)
+        VexilUtil::DebugLog("로컬스토리지 데이터 체크: [" + file.parent_path().string() +
+                            "] 디렉토리가 존재하지 않습니다.");
+    else
+        VexilUtil::DebugLog(fmt::format("로컬스토리지 데이터 체크: [{0}] 파일이 존재하지 않습니다.",
+                                        StorageType::Name(type)));
+    return false;
+}
+
+std::string LocalStorage::EncodeFile(const std::string& text) {
+    std::string out;
+    auto n = static_cast<std::uint64_t>(text.size());
+    do {
+        auto b = static_cast<std::uint8_t>(n & 0x7F);
+        n >>= 7;
+        if (n) b |= 0x80;
+        out += static_cast<char>(b);
+    } while (n);
+    return out + text;
+}
+
+std::optional<std::string> LocalStorage::DecodeFile(const std::string& bytes) {
+    std::uint64_t length = 0;
+    size_t i = 0;
+    for (int shift = 0;; shift += 7, ++i) {
+        if (i >= bytes.size() || i >= 5) return std::nullopt; // truncated, or a prefix too long for a length
+        auto b = static_cast<std::uint8_t>(bytes[i]);
+        length |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        if (!(b & 0x80)) break;
+    }
+    ++i;
+    if (length > bytes.size() - i) return std::nullopt;
+    return bytes.substr(i, static_cast<size_t>(length));
+}
+
+std::optional<std::string> LocalStorage::Encrypt(const std::string& text) {
+    if (!ivByteString) return std::nullopt;
+    auto cipher = platform::Crypto::AesCbcEncrypt(Key(), *ivByteString, text);
+    if (!cipher) return std::nullopt;
+    return platform::Crypto::Base64Encode(*cipher);
+}
+
+std::optional<std::string> LocalStorage::Decrypt(const std::string& base64) {
+    if (!ivByteString) return std::nullopt;
+    auto cipher = platform::Crypto::Base64Decode(base64);
+    if (!cipher) return std::nullopt;
+    return platform::Crypto::AesCbcDecrypt(Key(), *ivByteString, *cipher);
+}
+
+std::string LocalStorage::ParseDataToSave(StorageType::Type type, const std::string& json, Mode) {
+    auto paths = ObservablePaths(type);
+    if (paths.empty()) return json;
+    ojson root = ojson::parse(json);
+    for (auto& path : paths) {
+        auto parts = Split(path);
+        ojson* node = At(root, parts);
+        if (!node) continue;
+        ojson value;
+        if (node->is_object() && node->contains("List"))
+            value = (*node)["List"];
+        else if (node->is_object() && node->contains("Dictionary"))
+            value = (*node)["Dictionary"];
+        else
+            value = *node;
+        root["observable_" + path] = value;
+        auto parentParts = parts;
+        parentParts.pop_back();
+        ojson* parent = parentParts.empty() ? &root : At(root, parentParts);
+        if (parent && parent->is_object()) parent->erase(parts.back());
+    }
+    return root.dump(2);
+}
+
+std::string LocalStorage::ParseDataToLoad(StorageType::Type type, const std::string& json) {
+    ojson root = ojson::parse(json);
+    for (auto& path : ObservablePaths(type)) {
+        auto key = "observable_" + path;
+        if (!root.is_object() || !root.contains(key)) continue;
+        ojson value = root[key];
+        auto parts = Split(path);
+        ojson* node = &root;
+        for (size_t i = 0; i + 1 < parts.size(); ++i) {
+            if (!(*node)[parts[i]].is_object()) (*node)[parts[i]] = ojson::object();
+            node = &(*node)[parts[i]];
+        }
+        if (value.is_object() || value.is_array())
+            (*node)[parts.back()] = value;
+        else if (parts.size() == 1)
+            (*node)[parts.back()] = ojson::object();
+        root.erase(key);
+    }
+    return root.dump();
+}
+
+bool LocalStorage::SaveData(const std::string& recordJson, StorageType::Type type, int slotIndex) {
+    fs::path file = FilePath(type, slotIndex);
+    VexilUtil::DebugLog(fmt::format("LocalStorage Saving Path : [{0}], Slot : [{1}], File Name : [{2}]",
+                                    file.string(), slotIndex, StorageType::Name(type)));
+    auto cipher = Encrypt(ParseDataToSave(type, recordJson, Mode::Save));
+    if (!cipher) return false;
+    if (!platform::Files::CreateFolder(file.parent_path())) {
+        VexilUtil::DebugLogError("로컬스토리지 저장 실패: [" + file.parent_path().string() +
+                                 "] 폴더를 만들 수 없습니다.");
+        return false;
+    }
+    std::string error;
+    if (!platform::Files::WriteAtomic(file, EncodeFile(*cipher), &error)) {
+        VexilUtil::DebugLogError("로컬스토리지 저장 실패: [" + file.string() + "] " + error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> LocalStorage::LoadData(StorageType::Type type, int slotIndex) {
+    fs::path file = FilePath(type, slotIndex);
+    bool dir = platform::Files::FolderExists(file.parent_path());
+    bool exists = platform::Files::FileExists(file);
+    VexilUtil::DebugLog(fmt::format(
+        "LocalStorage Loading Path : [{0}], dirName : [{1}], Slot : [{2}], File Name : [{3}]"
+        "// Directory exists? [{4}] , File exists? [{5}]",
+        file.string(), file.parent_path().string(), slotIndex, StorageType::Name(type), dir, exists));
+    if (!dir) {
+        VexilUtil::DebugLog("로컬스토리지 데이터 불러오던 중 [" + file.parent_path().string() +
+                            "]디렉토리가 존재하지 않습니다.");
+        return std::nullopt;
+    }
+    if (!exists) {
+        VexilUtil::DebugLog(fmt::format("로컬스토리지 데이터 불러오던 중 [{0}]파일이 존재하지 않습니다.",
+                                        StorageType::Name(type)));
+        return std::nullopt;
+    }
+    auto bytes = platform::Files::Read(file);
+    std::optional<std::string> text;
+    const char* fault = nullptr;
+    if (!bytes)
+        fault = "could not be read";
+    else if (auto body = DecodeFile(*bytes); !body)
+        fault = "has a broken length prefix";
+    else if (text = Decrypt(*body); !text)
+        fault = "does not decrypt with this install's key";
+    else if (!nlohmann::json::accept(*text))
+        fault = "does not hold JSON";
+    if (!fault) {
+        try {
+            return ParseDataToLoad(type, *text);
+        } catch (nlohmann::json::exception&) {
+            fault = "does not hold JSON";
+        }
+    }
+    // Set the file aside rather than lose it: the caller builds a fresh record that will be saved
+    // over the old name, and the bad copy stays for a later look.
+    fs::path aside = file;
+    aside += ".unreadable";
+    platform::Files::Rename(file, aside);
+    VexilUtil::DebugLogError(
+        fmt::format("로컬스토리지 파일을 읽을 수 없습니다: [{0}] {1}; [{2}]로 옮겼습니다.", file.string(),
+                    fault, aside.filename().string()));
+    return std::nullopt;
+}
+
+std::string LocalStorage::GenerateKeyContent(int size) {
+    std::string key =
+        platform::Crypto::Base64Encode(platform::Crypto::RandomBytes(static_cast<size_t>(size)));
+    keyContent = key;
+    platform::Preferences::Set("k", key);
+    platform::Preferences::Save();
+    return key;
+}
+
+engine::Routine LocalStorage::SetKeyIVContent(bool isFirstVisit) {
+    PrepareKeyAndIV(isFirstVisit);
+    co_await engine::Until([] { return ivByteString.has_value(); });
+}
+
+void LocalStorage::PrepareKeyAndIV(bool isFirstVisit) {
+    auto stored = platform::Preferences::Get("k");
+    if (isFirstVisit && !(stored && !stored->empty() && AnySaveFileExists())) {
+        platform::Preferences::DeleteAll();
+        platform::Preferences::Save();
+        GenerateKeyContent(32);
+    } else {
+        keyContent = stored.value_or(std::string());
+    }
+    GetIVContent();
+}
+
+void LocalStorage::GetIVContent(std::function<void(const std::vector<std::uint8_t>&)> callback) {
+    auto text = engine::Assets::ReadText("StreamingAssets/c.json");
+    if (!text) {
+        VexilUtil::DebugLogError("HTTP Error: StreamingAssets/c.json을 읽을 수 없습니다.");
+        return;
+    }
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    std::optional<platform::Bytes> iv;
+    if (j.is_object() && j.contains("i") && j["i"].is_string())
+        iv = platform::Crypto::Base64Decode(j["i"].get<std::string>());
+    if (!iv || iv->size() != 16) {
+        VexilUtil::DebugLogError("c.json의 i가 16바이트 Base64가 아닙니다.");
+        return;
+    }
+    ivByteString = *iv;
+    if (callback) callback(*iv);
+}
+
+bool LocalStorage::RemoveSlotData(int slotId) {
+    auto& list = data::GlobalState::savedSlotInfoList;
+    if (!list || !list->list) return false;
+    auto& items = *list->list;
+    auto it = std::find_if(items.begin(), items.end(), [&](auto& s) { return s.slotId == slotId; });
+    if (it == items.end()) return false;
+    items.erase(it);
+    SaveData(list->ToJson(), StorageType::Type::SavedSlotInfoList, -1);
+    platform::Files::DeleteFolder(fs::path(GetStoragePath()) / "slots" / std::to_string(slotId));
+    return true;
+}
+
+void LocalStorage::ClearData() {
+    if (rootPath.empty()) rootPath = GetStoragePath();
+    std::error_code ec;
+    if (!fs::is_directory(rootPath, ec)) return;
+    for (auto& e : fs::directory_iterator(rootPath, ec))
+        fs::remove_all(e.path(), ec);
+}
+
+} // namespace save

@@ -1,0 +1,70 @@
+#pragma once
+/// LocalStorage: the encrypted save-file engine. A record's JSON (with its observable containers
+/// moved to top-level "observable_" keys) is encrypted with AES-256-CBC under the SHA-256 of the
+/// install's key text and the packaged IV, Base64-encoded and written with a 7-bit-group length
+/// prefix. Files are replaced atomically; an unreadable file is set aside and reads as absent.
+
+#include "engine/routines/Routine.h"
+#include "save/StorageType.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace save {
+
+class LocalStorage {
+public:
+    static inline const std::string rootName = "Kestrava";
+    static inline std::string rootPath;
+    static inline const std::string slotRootDirName = "slots";
+    static inline std::optional<std::string> keyContent;
+    static inline std::optional<std::vector<std::uint8_t>> ivByteString;
+
+    enum class Mode { Load = 0, Save = 1 };
+
+    static std::string GetStoragePath();
+    static std::filesystem::path FilePath(StorageType::Type type, int slotIndex);
+    static bool CheckFilePath(StorageType::Type type, int slotIndex);
+
+    /// Writes a record given as its JSON text. False (old file untouched) when the IV is not
+    /// loaded yet or the write failed; a failure is logged.
+    static bool SaveData(const std::string& recordJson, StorageType::Type type, int slotIndex);
+    /// The record's JSON text with its containers back in place, or absent when the file is
+    /// missing or unreadable (an unreadable file is logged and kept beside, renamed).
+    static std::optional<std::string> LoadData(StorageType::Type type, int slotIndex);
+
+    static std::optional<std::string> Encrypt(const std::string& text);
+    static std::optional<std::string> Decrypt(const std::string& base64);
+    static std::string GenerateKeyContent(int size);
+
+    /// Prepares key and IV. A first visit makes a new key, except while a stored key and some
+    /// save file exist: then the key is kept so the surviving saves stay readable.
+    static engine::Routine SetKeyIVContent(bool isFirstVisit);
+    /// The synchronous part of the set-up: the key, then the IV read.
+    static void PrepareKeyAndIV(bool isFirstVisit);
+    static void GetIVContent(std::function<void(const std::vector<std::uint8_t>&)> callback = {});
+    static bool RemoveSlotData(int slotId);
+    static void ClearData();
+
+    // The file layout and the container moves, public for the cloud copy and the tests.
+    static std::string EncodeFile(const std::string& text);
+    static std::optional<std::string> DecodeFile(const std::string& bytes);
+    static std::string ParseDataToSave(StorageType::Type type, const std::string& json, Mode mode);
+    static std::string ParseDataToLoad(StorageType::Type type, const std::string& json);
+
+    /// While a record is being read its setters must not write files.
+    static bool IsReading() { return readingDepth > 0; }
+    struct ReadingScope {
+        ReadingScope() { ++readingDepth; }
+        ~ReadingScope() { --readingDepth; }
+    };
+
+private:
+    static inline int readingDepth = 0;
+};
+
+} // namespace save

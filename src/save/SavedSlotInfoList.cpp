@@ -1,0 +1,106 @@
+#include "save/SavedSlotInfoList.h"
+
+#include "common/VexilUtil.h"
+#include "data/GlobalState.h"
+#include "save/LocalStorage.h"
+#include "save/RecordJson.h"
+
+#include <fmt/format.h>
+
+namespace save {
+
+using data::GlobalState;
+using data::PhaseTypeEnumData;
+
+std::string SavedSlotInfo::UpdatedDt() const {
+    return common::FormatPattern(updatedDt, "yyyy/MM/dd HH:mm:ss");
+}
+
+void SavedSlotInfo::SetUpdatedDt(const std::string& text) {
+    auto t = common::ParsePattern(text, "yyyy/MM/dd HH:mm:ss");
+    if (!t) engine::Fail("\"{}\" is not a date-time of the form yyyy/MM/dd HH:mm:ss", text);
+    updatedDt = *t;
+}
+
+PhaseTypeEnumData SavedSlotInfo::GetCurrentPhase() const {
+    for (auto p : {PhaseTypeEnumData::Phase1, PhaseTypeEnumData::Phase2, PhaseTypeEnumData::Phase3,
+                   PhaseTypeEnumData::Phase4})
+        if (!phaseClear.count(p)) return p;
+    return PhaseTypeEnumData::None;
+}
+
+void SavedSlotInfo::SetPhaseData(PhaseTypeEnumData phase, bool isSkip) {
+    if (phaseClear.count(phase)) return;
+    phaseClear[phase] = true;
+    if (!isSkip) SavedSlotInfoList::SaveData();
+}
+
+void SavedSlotInfoList::SetData(const std::shared_ptr<SavedSlotInfoList>& loaded) {
+    list = std::vector<SavedSlotInfo>();
+    maxSlotCount = 5;
+    if (!loaded || !loaded->list) return;
+    for (auto& s : *loaded->list) {
+        if (s.slotId < 0 || s.slotId >= maxSlotCount) {
+            common::VexilUtil::DebugLogError(
+                fmt::format("슬롯 목록의 slotId {}는 0~{} 밖이라 무시합니다.", s.slotId, maxSlotCount - 1));
+            continue;
+        }
+        list->push_back(s);
+    }
+}
+
+SavedSlotInfo* SavedSlotInfoList::GetListData(int slotId) {
+    if (!list) return nullptr;
+    for (auto& s : *list)
+        if (s.slotId == slotId) return &s;
+    return nullptr;
+}
+
+int SavedSlotInfoList::GetListEmptyId() const {
+    if (!list) return -1;
+    std::vector<bool> used(static_cast<size_t>(maxSlotCount), false);
+    for (auto& s : *list)
+        if (s.slotId >= 0 && s.slotId < maxSlotCount) used[static_cast<size_t>(s.slotId)] = true;
+    for (int i = 0; i < maxSlotCount; ++i)
+        if (!used[static_cast<size_t>(i)]) return i;
+    return -1;
+}
+
+void SavedSlotInfoList::AddData(SavedSlotInfo summary) {
+    summary.Stamp(common::NowLocal());
+    if (!list) list = std::vector<SavedSlotInfo>();
+    list->push_back(std::move(summary));
+    SaveData();
+}
+
+void SavedSlotInfoList::SaveData() {
+    if (LocalStorage::IsReading()) return;
+    auto& all = GlobalState::savedSlotInfoList;
+    SavedSlotInfo* current = all ? all->GetListData(GlobalState::currentSaveSlotId) : nullptr;
+    if (!current)
+        engine::Fail("현재 GlobalState.savedSlotInfoList.list의 {0} 번째 데이터가 없음. 현재 "
+                     "GlobalState.savedSlotInfoList.list의 Count: {1}",
+                     GlobalState::currentSaveSlotId, all && all->list ? all->list->size() : 0);
+    current->Stamp(common::NowLocal());
+    LocalStorage::SaveData(all->ToJson(), StorageType::Type::SavedSlotInfoList, -1);
+}
+
+std::string SavedSlotInfoList::ToJson() const {
+    return json::To(*this).dump();
+}
+
+std::shared_ptr<SavedSlotInfoList> SavedSlotInfoList::FromJson(const std::string& text) {
+    LocalStorage::ReadingScope reading;
+    auto record = std::make_shared<SavedSlotInfoList>();
+    json::From(json::ojson::parse(text), *record);
+    record->maxSlotCount = 5;
+    return record;
+}
+
+std::shared_ptr<SavedSlotInfoList> SavedSlotInfoList::Load() {
+    auto text = LocalStorage::LoadData(StorageType::Type::SavedSlotInfoList, -1);
+    if (!text) return nullptr;
+    return FromJson(*text);
+}
+
+} // namespace save

@@ -1,0 +1,41 @@
+#pragma once
+/// SavedSlotInfoList: the summaries of all save slots (at most five), one global file. Each
+/// write stamps the current slot's summary with the time of the change.
+
+#include "save/SavedSlotInfo.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace save {
+
+class SavedSlotInfoList {
+public:
+    std::optional<std::vector<SavedSlotInfo>> list;
+    int maxSlotCount = 5;
+
+    SavedSlotInfoList() = default;
+    explicit SavedSlotInfoList(std::vector<SavedSlotInfo> items) : list(std::move(items)) {}
+
+    /// Takes the loaded list, dropping (with a log line) summaries whose slot number is outside
+    /// the five slots: the number names a folder and indexes the slot table.
+    void SetData(const std::shared_ptr<SavedSlotInfoList>& loaded);
+    SavedSlotInfo* GetListData(int slotId);
+    int GetListEmptyId() const;
+    void AddData(SavedSlotInfo summary);
+
+    /// Stamps the current slot's summary and writes GlobalState's list.
+    static void SaveData();
+
+    template <class V> void Fields(V& v) {
+        v("list", list);
+        v("maxSlotCount", maxSlotCount);
+    }
+    std::string ToJson() const;
+    static std::shared_ptr<SavedSlotInfoList> FromJson(const std::string& text);
+    static std::shared_ptr<SavedSlotInfoList> Load();
+};
+
+} // namespace save

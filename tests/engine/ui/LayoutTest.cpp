@@ -1,0 +1,97 @@
+#include "UiFixture.h"
+
+#include "engine/ui/LayoutGroup.h"
+
+using namespace engine;
+using namespace testing_ui;
+
+namespace {
+// The rect in window pixels (x, y from the top-left), as the player sees it.
+Rect OnWindow(Object& o) {
+    auto* canvas = ui::Canvas::Of(o);
+    auto space = canvas->Space();
+    Rect r = o.transform.rect;
+    Affine m = canvas->ToCanvas(o);
+    Vec2 a = space.ToWindow(m.Apply({r.x, r.y + r.h})), b = space.ToWindow(m.Apply({r.x + r.w, r.y}));
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+void ExpectRect(const Rect& got, const Rect& want, const std::string& what) {
+    EXPECT_NEAR(got.x, want.x, 0.01f) << what;
+    EXPECT_NEAR(got.y, want.y, 0.01f) << what;
+    EXPECT_NEAR(got.w, want.w, 0.01f) << what;
+    EXPECT_NEAR(got.h, want.h, 0.01f) << what;
+}
+} // namespace
+
+// At 4:3 the canvas grows taller (1280x960 units at 0.8 px a unit); at 21:9 it grows wider
+// (1680x720 at 1.5). Edges anchored to a side stay on that side; stretched ones follow the window.
+TEST_F(UiTest, AnchorsAndStretchFollowTheWindowShape) {
+    struct Case {
+        Vec2 window;
+        std::string anchor;
+        Rect want; // window pixels
+    };
+    const std::string attrs[] = {
+        R"(anchor="top" at="0 -40" size="200 50")",      R"(anchor="bottom-right" at="-10 10" size="100 60")",
+        R"(anchor="stretch" offset="10 20 30 40")",      R"(anchor="top-stretch" size="0 80" at="0 0")",
+        R"(anchor="center" size="300 100" pivot="0 0")",
+    };
+    const Case cases[] = {
+        // 4:3: 1024x768, scale 0.8, canvas 1280x960
+        {{1024, 768}, attrs[0], {(640 - 100) * 0.8f, 40 * 0.8f, 160, 40}},
+        {{1024, 768}, attrs[1], {1024 - 110 * 0.8f, 768 - 70 * 0.8f, 80, 48}},
+        {{1024, 768}, attrs[2], {8, 32, 1024 - 32, 768 - 48}},
+        {{1024, 768}, attrs[3], {0, 0, 1024, 64}},
+        {{1024, 768}, attrs[4], {512, 384 - 80, 240, 80}},
+        // 21:9: 2520x1080, scale 1.5, canvas 1680x720
+        {{2520, 1080}, attrs[0], {(840 - 100) * 1.5f, 60, 300, 75}},
+        {{2520, 1080}, attrs[1], {2520 - 165, 1080 - 105, 150, 90}},
+        {{2520, 1080}, attrs[2], {15, 60, 2520 - 60, 1080 - 90}},
+        {{2520, 1080}, attrs[3], {0, 0, 2520, 120}},
+        {{2520, 1080}, attrs[4], {1260, 540 - 150, 450, 150}},
+    };
+    for (auto& c : cases) {
+        ui::Canvas::SetHeadlessWindowSize(c.window);
+        Object& root = Build("<Canvas><Panel name=\"p\" " + c.anchor + "/></Canvas>");
+        ExpectRect(OnWindow(At(root, "p")), c.want, c.anchor + " at " + std::to_string(int(c.window.x)));
+        World::Get().Destroy(root);
+        World::Get().ProcessRemovals();
+    }
+}
+
+TEST_F(UiTest, NestedRectsAndRowsPlaceChildrenInSiblingOrder) {
+    Object& root = Build(R"(<Canvas>
+        <Panel name="box" anchor="bottom-left" at="100 100" size="400 200">
+          <Row name="row" anchor="stretch" spacing="10" padding="20 0 0 0" childAlign="left">
+            <Panel name="a" size="50 40"/><Panel name="hidden" size="500 40" active="false"/>
+            <Panel name="b" size="60 40"/><Panel name="c" size="70 40"/>
+          </Row>
+          <Column name="col" anchor="stretch" spacing="5" padding="0 0 0 10" childAlign="top" expand="true">
+            <Panel name="x" size="10 30"/><Panel name="y" size="10 20"/>
+          </Column>
+        </Panel></Canvas>)");
+    // The box's lower left corner is 100 units from the canvas' lower left: window y = 720 - 300.
+    ExpectRect(OnWindow(At(root, "box")), {100, 420, 400, 200}, "box");
+    ExpectRect(OnWindow(At(root, "box/row/a")), {120, 500, 50, 40}, "a");
+    ExpectRect(OnWindow(At(root, "box/row/b")), {180, 500, 60, 40}, "b after a, hidden skipped");
+    ExpectRect(OnWindow(At(root, "box/row/c")), {250, 500, 70, 40}, "c");
+    ExpectRect(OnWindow(At(root, "box/col/x")), {100, 430, 400, 30}, "x stretched across");
+    ExpectRect(OnWindow(At(root, "box/col/y")), {100, 465, 400, 20}, "y below x");
+}
+
+TEST_F(UiTest, GridAndFitGrowTheContent) {
+    Object& root = Build(R"(<Canvas>
+        <Grid name="g" anchor="top" size="330 0" cell="100 50" spacing="10" fit="true">
+          <Panel/><Panel/><Panel/><Panel name="fourth"/><Panel/>
+        </Grid></Canvas>)");
+    Object& g = At(root, "g");
+    EXPECT_FLOAT_EQ(g.transform.rect.h, 110); // two rows of 50 and a gap
+    ExpectRect(OnWindow(At(root, "g/fourth")), {640 - 160, 60, 100, 50},
+               "fourth starts the second row, block centred");
+}
+
+TEST_F(UiTest, BadLayoutAttributesAreErrorsWithTheLine) {
+    SceneLoader::BuildFromText("<Canvas>\n<Panel anchor=\"middle\"/></Canvas>", "bad.xml");
+    EXPECT_EQ(ErrorCount(), 1);
+    ResetErrorCount();
+}
