@@ -12,6 +12,7 @@
 #include "engine/ui/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
+#include "units/Register.h"
 
 namespace app {
 
@@ -34,6 +35,7 @@ void RegisterAllComponents() {
     shell::RegisterShellComponents();
     shell::RegisterShellScreens();
     battle::RegisterBattleComponents();
+    units::RegisterUnitComponents();
 }
 
 } // namespace app
