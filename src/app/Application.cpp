@@ -3,14 +3,19 @@
 #include "app/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Register.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
 
+#include <SDL.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace app {
@@ -18,33 +23,87 @@ namespace app {
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() {
     if (started_) Quit();
+    SDL_Quit();
+}
+
+bool Application::Fail(const std::string& line) {
+    std::fprintf(stderr, "kestrava: %s\n", line.c_str());
+    return false;
 }
 
 bool Application::Start() {
-    if (!std::filesystem::exists(options_.assets / "Scenes")) {
-        std::fprintf(stderr, "kestrava: no baked assets in %s\n", options_.assets.c_str());
-        return false;
-    }
+    std::error_code ec;
+    std::filesystem::create_directories(options_.userDir, ec);
+    if (ec) return Fail("cannot create the data folder " + options_.userDir.string() + ": " + ec.message());
+    if (!lock_.Acquire(options_.userDir))
+        return Fail("another copy is already running on " + options_.userDir.string());
+    if (!log_.Open(options_.userDir)) return false;
+    if (!std::filesystem::exists(options_.assets / "Scenes"))
+        return Fail("no baked assets in " + options_.assets.string() + " (run tools/build.sh)");
     engine::Assets::SetRoot(options_.assets);
+    if (!OpenDisplay()) return false;
     engine::render::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
     window.fullscreen = options_.fullscreen;
     window.hidden = options_.headless;
     auto& renderer = engine::render::Renderer::Get();
-    if (!renderer.Open(window)) {
-        std::fprintf(stderr, "kestrava: %s\n", renderer.LastError().c_str());
-        return false;
-    }
+    if (!renderer.Open(window)) return Fail(renderer.LastError());
     engine::render::LoadAtlases();
     engine::AddRenderSystems();
+    OpenSound();
+    engine::LogInfo("kestrava {} on {} ({}), data in {}", platform::AppVersion(), platform::OsName(),
+                    platform::DeviceModel(), options_.userDir.string());
+
+    platform::Services::Get().Start(options_.userDir);
     RegisterAllComponents();
     auto& world = engine::World::Get();
     world.sceneBuilder = [](engine::Scene& scene, const std::string& name) {
+        // A screen not made yet is an empty scene and a logged error, so the rest still runs.
+        if (!engine::Assets::Exists("Scenes/" + name + ".xml")) {
+            engine::LogError("scene \"{}\" has no file Scenes/{}.xml", name, name);
+            return;
+        }
         engine::SceneLoader::BuildScene(scene, name);
     };
+    // The build order is the scene numbers the screens move by.
+    world.SetBuildList({"Loading", "SaveSlot", "Lobby", "Inventory", "CommanderUpgrade", "AllyMinionUpgrade",
+                        "Chapter", "Battle", "SettingAchieve", "Shop", "FireFight", "FoodFight"});
+    if (!world.BuildList().empty()) world.LoadScene(0);
     started_ = true;
     return true;
+}
+
+bool Application::OpenDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(std::string("no display: ") + SDL_GetError());
+    // Without a display the video layer quietly falls back to drawing into memory; a player would
+    // see nothing, so only the driver (or someone asking for it by name) may run that way.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!options_.headless && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+        return Fail("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    return true;
+}
+
+void Application::OpenSound() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // A driver can load with no device behind it: try the default device once.
+        SDL_AudioSpec want{}, got{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        if (SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0)) {
+            SDL_CloseAudioDevice(device);
+            hasSound_ = true;
+            return;
+        }
+    }
+    // No sound device: the game goes on against the silent driver, so every sound call still works.
+    engine::LogWarning("no sound device ({}); playing in silence", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Application::Frame(float seconds, bool draw) {
@@ -61,7 +120,7 @@ int Application::RunWindowed() {
         last = now;
         Frame(dt);
         auto spent = Clock::now() - now;
-        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        if (spent < frame && !engine::Engine::Get().Unthrottled()) std::this_thread::sleep_for(frame - spent);
     }
     return 0;
 }

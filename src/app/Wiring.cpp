@@ -10,6 +10,8 @@
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "shell/Register.h"
+#include "shell/ScreensRegister.h"
 
 namespace app {
 
@@ -29,6 +31,8 @@ void RegisterAllComponents() {
     data::RegisterDataComponents();
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
+    shell::RegisterShellComponents();
+    shell::RegisterShellScreens();
     battle::RegisterBattleComponents();
 }
 

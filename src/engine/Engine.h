@@ -21,11 +21,16 @@ public:
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+    /// While set, the window loop runs frames back to back instead of at the display's pace (for
+    /// work that advances one step a frame, such as the loading bar).
+    void SetUnthrottled(bool unthrottled) { unthrottled_ = unthrottled; }
+    bool Unthrottled() const { return unthrottled_; }
 
 private:
     void Run(Phase phase);
     std::vector<std::function<void()>> systems_[6];
     bool quitRequested_ = false;
+    bool unthrottled_ = false;
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "SoundBaker.h"
 #include "app/Wiring.h"
-#include "engine/animation/AnimationLibrary.h"
 #include "data/GlobalDataImporter.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 

@@ -1,0 +1,34 @@
+#include "shell/Register.h"
+
+#include "engine/scene/Type.h"
+#include "shell/analytics/AnalyticsManager.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/loading/AppUpdateManager.h"
+#include "shell/loading/LoadingManager.h"
+#include "shell/loading/UpdatePopupManager.h"
+#include "shell/modals/ModalManager.h"
+#include "shell/modals/ModalShortMsgManager.h"
+#include "shell/modals/QuitGameManager.h"
+#include "shell/opening/OpeningManager.h"
+#include "shell/opening/PolicyManager.h"
+#include "shell/scenes/CloseManager.h"
+#include "shell/scenes/MgmtScene.h"
+
+namespace shell {
+
+void RegisterShellComponents() {
+    engine::Register<MgmtScene>("MgmtScene");
+    engine::Register<CloseManager>("CloseManager");
+    engine::Register<ModalManager>("ModalManager");
+    engine::Register<ModalShortMsgManager>("ModalShortMsgManager");
+    engine::Register<QuitGameManager>("QuitGameManager");
+    engine::Register<AudioManager>("AudioManager");
+    engine::Register<AnalyticsManager>("AnalyticsManager");
+    engine::Register<AppUpdateManager>("AppUpdateManager");
+    engine::Register<UpdatePopupManager>("UpdatePopupManager");
+    engine::Register<LoadingManager>("LoadingManager");
+    engine::Register<OpeningManager>("OpeningManager");
+    engine::Register<PolicyManager>("PolicyManager");
+}
+
+} // namespace shell

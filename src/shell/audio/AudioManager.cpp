@@ -1,0 +1,236 @@
+#include "shell/audio/AudioManager.h"
+
+#include "common/VexilUtil.h"
+#include "data/GlobalState.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Error.h"
+#include "engine/core/Random.h"
+#include "engine/scene/World.h"
+#include "save/Settings.h"
+
+#include <fmt/format.h>
+#include <sstream>
+
+namespace shell {
+
+using common::VexilUtil;
+using data::GlobalState;
+
+void AudioManager::Play(data::SFXKeyEnumData key) {
+    if (instance) instance->OnSFXBoxSound(key);
+}
+
+void AudioManager::Awake() {
+    if (instance) return; // a later copy stays inert
+    instance = this;
+    engine::World::Get().KeepAcrossLoads(object());
+}
+
+void AudioManager::Start() {
+    if (instance.Get() == this) StartRoutine(CoStartUp());
+}
+
+void AudioManager::ParseMusicList(const std::string& text, std::map<data::BGMKeyEnumData, std::string>& bgm,
+                                  std::map<data::SceneEnumData, std::vector<std::string>>& scenes) {
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string track, word;
+        words >> track;
+        while (words >> word) {
+            if (word.rfind("key=", 0) == 0) {
+                auto key = data::ParseEnum<data::BGMKeyEnumData>(word.substr(4));
+                if (!key) throw engine::Error("Music.txt: unknown special track " + word);
+                if (bgm.count(*key)) throw engine::Error("Music.txt: special track " + word + " named twice");
+                bgm[*key] = track;
+            } else if (word.rfind("scenes=", 0) == 0) {
+                std::istringstream names(word.substr(7));
+                std::string name;
+                while (std::getline(names, name, ',')) {
+                    auto scene = data::ParseEnum<data::SceneEnumData>(name);
+                    if (!scene) throw engine::Error("Music.txt: unknown scene " + name);
+                    scenes[*scene].push_back(track);
+                }
+            }
+        }
+    }
+}
+
+engine::Routine AudioManager::CoStartUp() {
+    co_await engine::Until([this] {
+        return data::HasRows(GlobalState::SoundSceneBGMDatas) && GlobalState::settings && isReady;
+    });
+    std::map<data::SoundDefaultKeyEnumData, float> soundDefaults;
+    for (auto& row : *GlobalState::SoundDefaultValueDatas) {
+        if (soundDefaults.count(row.SoundDefaultKey))
+            throw engine::Error("SoundDefaultValue: a key is repeated");
+        soundDefaults[row.SoundDefaultKey] = row.Value;
+    }
+    for (auto& m : data::EnumInfo<data::SFXKeyEnumData>::Members()) {
+        auto key = static_cast<data::SFXKeyEnumData>(m.value);
+        if (!sfxDic.count(key) && engine::AudioDevice::Get().HasClip(m.name)) sfxDic[key] = m.name;
+    }
+    if (auto music = engine::Assets::ReadText("Sounds/Music.txt"))
+        ParseMusicList(*music, bgmDic, sceneBgmDic);
+    bgmAudio->SetVolume(0);
+    GlobalState::settings->SetSoundData(soundDefaults[data::SoundDefaultKeyEnumData::DefaultVolume], isFirst);
+    co_await engine::NextFrame();
+    auto& settings = *GlobalState::settings;
+    VexilUtil::DebugLog(fmt::format("SoundBgmVolume: {0} / SoundEffectVolume: {1}", settings.SoundBgmVolume,
+                                    settings.SoundEffectVolume));
+    currentVolume.bgVolume = settings.SoundBgmVolume;
+    bgmAudio->SetVolume(currentVolume.bgVolume);
+    currentVolume.sfxVolume = settings.SoundEffectVolume;
+    currentVolume.mute.isBg = settings.SoundBGMMute;
+    bgmAudio->SetMute(currentVolume.mute.isBg);
+    currentVolume.mute.isSfx = settings.SoundEffectMute;
+    if (isFirst)
+        BGMFadeInOutSound(data::BGMKeyEnumData::FirstOpening);
+    else
+        SceneBGMFadeInOutSound(engine::World::Get().ActiveScene().Name());
+}
+
+void AudioManager::OnSFXBoxSound(data::SFXKeyEnumData type) {
+    auto clip = sfxDic.find(type);
+    if (clip == sfxDic.end()) return;
+    engine::AudioSource& source = IdleEffectSource();
+    source.SetVolume(std::clamp(currentVolume.sfxVolume, 0.0f, 1.0f));
+    source.SetMute(currentVolume.mute.isSfx);
+    source.SetClip(clip->second);
+    source.Play();
+}
+
+engine::AudioSource& AudioManager::IdleEffectSource() {
+    for (auto& source : sfxBoxList)
+        if (source && !source->IsPlaying()) return *source;
+    engine::Object& channel = engine::World::Get().Create("sfx", sfxBox.Get());
+    auto& source = channel.Add<engine::AudioSource>();
+    sfxBoxList.push_back(&source);
+    return source;
+}
+
+data::SceneEnumData AudioManager::ParseSceneBGMEnum(const std::string& sceneName) {
+    for (auto& m : data::EnumInfo<data::SceneEnumData>::Members())
+        if (sceneName == m.name) return static_cast<data::SceneEnumData>(m.value);
+    VexilUtil::DebugLogWarning(
+        VexilUtil::SetColorStr("SceneEnum에 등록되지 않은 씬 : " + sceneName, VexilUtil::LogClass::Warning));
+    return data::SceneEnumData::Loading;
+}
+
+void AudioManager::OnSceneBGMSound() {
+    SetSceneBGMSound(ParseSceneBGMEnum(engine::World::Get().ActiveScene().Name()));
+}
+
+void AudioManager::SetSceneBGMSound(data::SceneEnumData sceneType) {
+    auto list = sceneBgmDic.find(sceneType);
+    if (list == sceneBgmDic.end()) return;
+    bgmIdx = 0;
+    if (sceneType == data::SceneEnumData::Battle)
+        bgmIdx = engine::Random::Range(0, static_cast<int>(list->second.size()));
+    if (list->second.empty()) return;
+    bgmAudio->SetClip(list->second[static_cast<size_t>(bgmIdx)]);
+}
+
+void AudioManager::SceneBGMSound(data::BGMKeyEnumData bgmType) {
+    if (auto clip = bgmDic.find(bgmType); clip != bgmDic.end()) bgmAudio->SetClip(clip->second);
+}
+
+std::string AudioManager::FirstSceneClip(data::SceneEnumData scene) const {
+    auto list = sceneBgmDic.find(scene);
+    return list == sceneBgmDic.end() || list->second.empty() ? std::string() : list->second.front();
+}
+
+void AudioManager::BGMFadeOutSound(std::function<void()> action) {
+    StopRoutine(fadeIn_);
+    fadeOut_ = StartRoutine(CoFadeOut(std::move(action)));
+}
+
+void AudioManager::BGMFadeInSound(std::function<void()> action) {
+    StopRoutine(fadeOut_);
+    fadeIn_ = StartRoutine(CoFadeIn(std::move(action)));
+}
+
+void AudioManager::SceneBGMFadeInOutSound(const std::string& sceneName) {
+    BGMFadeOutSound([this, sceneName] {
+        BGMFadeInSound([this, sceneName] { SetSceneBGMSound(ParseSceneBGMEnum(sceneName)); });
+    });
+}
+
+void AudioManager::BGMFadeInOutSound(data::BGMKeyEnumData type) {
+    BGMFadeOutSound([this, type] { BGMFadeInSound([this, type] { SceneBGMSound(type); }); });
+}
+
+engine::Routine AudioManager::CoFadeOut(std::function<void()> action) {
+    // The music is cut at the first step rather than lowered: the next track rises from silence.
+    float step = currentVolume.bgVolume / BGMFadeSpeed;
+    if (!bgmAudio->IsPlaying()) bgmAudio->Play();
+    while (step > 0) {
+        step -= step;
+        bgmAudio->SetVolume(0);
+        co_await engine::RealSeconds(StepSeconds());
+    }
+    bgmAudio->SetVolume(0);
+    if (action) action();
+}
+
+engine::Routine AudioManager::CoFadeIn(std::function<void()> action) {
+    bgmAudio->SetLoop(true);
+    bgmAudio->SetVolume(0);
+    float max = currentVolume.bgVolume;
+    float value = max / BGMFadeSpeed;
+    if (action) action();
+    // Started after the clip is set, whatever the volume: a silent start must still be running
+    // when the player raises the music slider.
+    if (!bgmAudio->IsPlaying()) bgmAudio->Play();
+    while (value < max) {
+        value *= 2;
+        bgmAudio->SetVolume(value);
+        if (!bgmAudio->IsPlaying()) bgmAudio->Play();
+        co_await engine::RealSeconds(StepSeconds());
+    }
+    bgmAudio->SetVolume(max);
+}
+
+void AudioManager::ToggleMuteBGMSFX(bool isOff) {
+    auto& settings = GlobalState::settings;
+    if (!settings || !settings->SoundBGMMute) {
+        currentVolume.mute.isBg = isOff;
+        bgmAudio->SetMute(isOff);
+    }
+    if (settings && settings->SoundEffectMute) return;
+    currentVolume.mute.isSfx = isOff;
+    OnSFXSoundMute();
+}
+
+void AudioManager::BGMSoundVolumeChange(float volume) {
+    currentVolume.bgVolume = volume;
+    bgmAudio->SetVolume(volume);
+}
+
+void AudioManager::SFXSoundVolumeChange(float volume) {
+    currentVolume.sfxVolume = std::clamp(volume, 0.0f, 1.0f);
+    for (auto& source : sfxBoxList)
+        if (source) source->SetVolume(currentVolume.sfxVolume);
+}
+
+void AudioManager::OnSFXSoundMute() {
+    for (auto& source : sfxBoxList)
+        if (source) source->SetMute(currentVolume.mute.isSfx);
+}
+
+void AudioManager::OnToggleMuteSFXPool(bool isMute) {
+    for (auto& source : sfxBoxList)
+        if (source) source->SetMute(isMute);
+}
+
+void AudioManager::OnClearSFXPool() {
+    for (auto& source : sfxBoxList)
+        if (source) engine::World::Get().Destroy(source->object());
+    sfxBoxList.clear();
+}
+
+} // namespace shell

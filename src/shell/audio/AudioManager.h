@@ -1,0 +1,88 @@
+#pragma once
+/// AudioManager: the run-long sound service. One music source follows the scene (a random track
+/// in battle) or plays a special track; a pool of effect sources, grown on demand, plays effects
+/// by key. Volumes and mutes mirror the Settings record; an advert can mute both for a while.
+/// Which track belongs to which scene is read from the baked Sounds/Music.txt.
+
+#include "data/Enums.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "engine/audio/AudioSource.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class AudioManager : public engine::Component {
+public:
+    static void Describe(engine::Type<AudioManager>& type) {
+        type.Child("bgmAudio", &AudioManager::bgmAudio, "BGMSound");
+        type.Child("sfxBox", &AudioManager::sfxBox, "SFX");
+        type.Field("BGMFadeSpeed", &AudioManager::BGMFadeSpeed);
+        type.Operation("OnSFXBoxSound", &AudioManager::OnSFXBoxSoundByNumber);
+        type.Operation("OnClearSFXPool", &AudioManager::OnClearSFXPool);
+    }
+
+    struct SoundInfo {
+        float bgVolume = 0, sfxVolume = 0;
+        struct {
+            bool isBg = false, isSfx = false;
+        } mute;
+    };
+
+    static inline engine::Ref<AudioManager> instance;
+    /// Plays an effect through the service when it exists (screens call this freely).
+    static void Play(data::SFXKeyEnumData key);
+
+    bool isReady = false;
+    bool isFirst = false;
+    float BGMFadeSpeed = 30;
+    SoundInfo currentVolume;
+    int bgmIdx = 0;
+    std::map<data::SFXKeyEnumData, std::string> sfxDic;
+    std::map<data::BGMKeyEnumData, std::string> bgmDic;
+    std::map<data::SceneEnumData, std::vector<std::string>> sceneBgmDic;
+    std::vector<engine::Ref<engine::AudioSource>> sfxBoxList;
+    engine::Ref<engine::AudioSource> bgmAudio;
+    engine::Ref<engine::Object> sfxBox;
+
+    void Awake() override;
+    void Start() override;
+
+    void OnSFXBoxSound(data::SFXKeyEnumData type);
+    void OnSFXBoxSoundByNumber(int key) { OnSFXBoxSound(static_cast<data::SFXKeyEnumData>(key)); }
+    void OnSceneBGMSound();
+    static data::SceneEnumData ParseSceneBGMEnum(const std::string& sceneName);
+    void SetSceneBGMSound(data::SceneEnumData sceneType);
+    void SceneBGMSound(data::BGMKeyEnumData bgmType);
+    void BGMFadeOutSound(std::function<void()> action = {});
+    void BGMFadeInSound(std::function<void()> action = {});
+    void SceneBGMFadeInOutSound(const std::string& sceneName);
+    void BGMFadeInOutSound(data::BGMKeyEnumData type);
+    void ToggleMuteBGMSFX(bool isOff);
+    void BGMSoundVolumeChange(float volume);
+    void SFXSoundVolumeChange(float volume);
+    void OnSFXSoundMute();
+    void OnToggleMuteSFXPool(bool isMute);
+    void OnClearSFXPool();
+    /// The first clip of a scene's list, or empty.
+    std::string FirstSceneClip(data::SceneEnumData scene) const;
+
+    /// Reads "track scenes=A,B key=K" lines into the two track tables.
+    static void ParseMusicList(const std::string& text, std::map<data::BGMKeyEnumData, std::string>& bgm,
+                               std::map<data::SceneEnumData, std::vector<std::string>>& scenes);
+
+private:
+    engine::Routine CoStartUp();
+    engine::Routine CoFadeOut(std::function<void()> action);
+    engine::Routine CoFadeIn(std::function<void()> action);
+    engine::AudioSource& IdleEffectSource();
+    float StepSeconds() const { return BGMFadeSpeed * 0.001f; }
+
+    engine::RoutineHandle fadeIn_, fadeOut_;
+};
+
+} // namespace shell

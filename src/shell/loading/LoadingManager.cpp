@@ -1,0 +1,232 @@
+#include "shell/loading/LoadingManager.h"
+
+#include "common/VexilUtil.h"
+#include "data/GlobalState.h"
+#include "engine/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "save/LocalStorage.h"
+#include "save/Settings.h"
+#include "save/UserStatus.h"
+#include "shell/TextKey.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/loading/AppUpdateManager.h"
+#include "shell/opening/OpeningManager.h"
+#include "shell/scenes/MgmtScene.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace shell {
+
+using common::VexilUtil;
+using data::GlobalState;
+using save::StorageType;
+
+void LoadingManager::Start() {
+    engine::Engine::Get().SetUnthrottled(true);
+    StartRoutine(Init());
+}
+
+void LoadingManager::OnDestroy() {
+    engine::Engine::Get().SetUnthrottled(false);
+}
+
+bool LoadingManager::CheckIsFirstVisit() {
+    bool user = save::LocalStorage::CheckFilePath(StorageType::Type::UserStatus, -1);
+    bool settings = save::LocalStorage::CheckFilePath(StorageType::Type::Settings, -1);
+    VexilUtil::DebugLog(fmt::format("isUserStatusExist? [{0}] / isSettingsExist? [{1}]", user, settings),
+                        VexilUtil::BuildType::EDITOR);
+    return !user || !settings;
+}
+
+void LoadingManager::LoadUserStatus() {
+    // A missing or damaged file gives a new record; the damaged one is kept aside by the storage.
+    GlobalState::userStatus = save::UserStatus::Load();
+    if (!GlobalState::userStatus) GlobalState::userStatus = std::make_shared<save::UserStatus>();
+}
+
+void LoadingManager::LoadGameSettings() {
+    GlobalState::settings = save::Settings::Load();
+    if (!GlobalState::settings) GlobalState::settings = std::make_shared<save::Settings>();
+}
+
+engine::Routine LoadingManager::Init() {
+    bool isFirstVisit = CheckIsFirstVisit();
+    // The storage keeps the stored key when it and a save file survive, so one lost account file
+    // does not make every slot unreadable.
+    co_await save::LocalStorage::SetKeyIVContent(isFirstVisit);
+    LoadUserStatus();
+    LoadGameSettings();
+
+    auto* opening = OpeningManager::instance.Get();
+    if (GlobalState::userStatus->IsDoneOpeningWatch()) {
+        if (opening) opening->openingT->SetActive(false);
+    } else {
+        VexilUtil::DebugLog("처음 오는 게이머!, 인트로 화면 이동");
+        if (opening) opening->openingT->SetActive(true);
+        if (AudioManager::instance) AudioManager::instance->isFirst = true;
+        save::UserStatus::ForceSaveData();
+        save::Settings::SaveData();
+    }
+    if (!policy->ActiveSelf())
+        policy->SetActive(!GlobalState::userStatus->policy.isTerms ||
+                          !GlobalState::userStatus->policy.isPrivacy);
+
+    co_await engine::Until([] { return data::HasRows(GlobalState::itemItemInfoDatas); });
+    loadingMaxDataCnt += static_cast<int>(GlobalState::itemItemInfoDatas->size());
+    SheetDataProcess(loadingMaxDataCnt);
+    loadingMaxDataCnt += 1; // the version check
+    StartRoutine(CoProgress());
+    if (AudioManager::instance) AudioManager::instance->isReady = true;
+}
+
+void LoadingManager::SheetDataProcess(int& stepCount) {
+    for (auto& row : *GlobalState::itemItemInfoDatas)
+        GlobalState::itemInfoDic.try_emplace(row.Key, row);
+    auto index = [&](auto& table, auto& byKey, auto& byLevel, const char* name) {
+        if (!table) throw engine::Error(std::string(name) + " is not loaded");
+        for (auto& row : *table) {
+            byKey.try_emplace(row.Key, row);
+            byLevel[row.Level].push_back(row);
+            ++stepCount;
+            if (!GlobalState::itemInfoDic.count(row.Key))
+                throw engine::Error(fmt::format("{}: recipe \"{}\" names no item", name, row.Key));
+        }
+    };
+    index(GlobalState::itemMinFdDatas, GlobalState::minFdDic, GlobalState::minFdDicByLv, "ItemMinFd");
+    index(GlobalState::itemMinToDatas, GlobalState::minToDic, GlobalState::minToDicByLv, "ItemMinTo");
+    index(GlobalState::itemComFdDatas, GlobalState::comFdDic, GlobalState::comFdDicByLv, "ItemComFd");
+    index(GlobalState::itemComToDatas, GlobalState::comToDic, GlobalState::comToDicByLv, "ItemComTo");
+    index(GlobalState::itemComSkDatas, GlobalState::comSkDic, GlobalState::comSkDicByLv, "ItemComSk");
+    SheetDataDailyMission();
+}
+
+std::string LoadingManager::DailyMissionKey(int type, const std::vector<std::string>& params) {
+    std::string text;
+    if (params.empty() || (params.size() == 1 && params[0].empty())) {
+        text = "-1";
+    } else {
+        for (size_t i = 0; i < params.size(); ++i)
+            text += (i ? "_" : "") + params[i];
+    }
+    return std::to_string(type) + "/" + text;
+}
+
+void LoadingManager::SheetDataDailyMission() {
+    const auto& defaults = data::RowAt(GlobalState::rewardsDefaultValueData, 0, "RewardsDefaultValue");
+    int n = static_cast<int>(defaults.Value);
+    if (!GlobalState::indexedRewardsDaily) GlobalState::indexedRewardsDaily.emplace();
+    const auto& rows = *GlobalState::rewardsDailyData;
+    for (int i = 0; i != n && i < static_cast<int>(rows.size()); ++i) {
+        const auto& row = rows[static_cast<size_t>(i)];
+        (*GlobalState::indexedRewardsDaily)[DailyMissionKey(static_cast<int>(row.RewardDailyType),
+                                                            row.Params)]
+            .push_back(row);
+    }
+}
+
+engine::Routine LoadingManager::CoProgress() {
+    co_await engine::Until([] {
+        return data::HasRows(GlobalState::itemItemInfoDatas) && !GlobalState::minFdDicByLv.empty() &&
+               !GlobalState::minToDicByLv.empty() && !GlobalState::comFdDicByLv.empty() &&
+               !GlobalState::comToDicByLv.empty() && !GlobalState::comSkDicByLv.empty();
+    });
+    loadingBarMax = loadingMaxDataCnt;
+    int i = 0;
+    using data::TypeEnumData;
+    for (const auto& row : *GlobalState::itemItemInfoDatas) {
+        const std::string key = row.Key;
+        switch (row.Type) {
+        case TypeEnumData::UnitFood:
+            co_await engine::Until([key] { return GlobalState::minFdDic.count(key) > 0; });
+            break;
+        case TypeEnumData::CommanderFood:
+            co_await engine::Until([key] { return GlobalState::comFdDic.count(key) > 0; });
+            break;
+        case TypeEnumData::UnitTool:
+            co_await engine::Until([key] { return GlobalState::minToDic.count(key) > 0; });
+            break;
+        case TypeEnumData::CommanderTool:
+            co_await engine::Until([key] { return GlobalState::comToDic.count(key) > 0; });
+            break;
+        case TypeEnumData::CommanderSkill:
+            co_await engine::Until([key] { return GlobalState::comSkDic.count(key) > 0; });
+            break;
+        case TypeEnumData::CommonFood:
+            co_await engine::Until(
+                [key] { return GlobalState::minFdDic.count(key) && GlobalState::comFdDic.count(key); });
+            break;
+        case TypeEnumData::CommonTool:
+            co_await engine::Until(
+                [key] { return GlobalState::minToDic.count(key) && GlobalState::comToDic.count(key); });
+            break;
+        case TypeEnumData::CommanderGift:
+            if (key == "달콤푸딩")
+                GlobalState::puddingItemId = row.ID;
+            else if (key == "참치맛고양이밥")
+                GlobalState::catFoodItemId = row.ID;
+            break;
+        default:
+            VexilUtil::DebugLog(fmt::format("빠진 타입:[{0}] 아이템ID:[{1}], 아이템명:[{2}]",
+                                            data::EnumName(row.Type), row.ID, key),
+                                VexilUtil::BuildType::EDITOR);
+            break;
+        }
+        SetLoadingStatus(++i);
+        co_await engine::NextFrame();
+    }
+    auto pace = [&](auto& byLevel) -> engine::Routine {
+        for (auto& [level, rows] : byLevel)
+            for (size_t r = 0; r < rows.size(); ++r) {
+                SetLoadingStatus(++i);
+                co_await engine::NextFrame();
+            }
+    };
+    co_await pace(GlobalState::minFdDicByLv);
+    co_await pace(GlobalState::minToDicByLv);
+    co_await pace(GlobalState::comFdDicByLv);
+    co_await pace(GlobalState::comToDicByLv);
+    co_await pace(GlobalState::comSkDicByLv);
+    co_await engine::Until(
+        [] { return AppUpdateManager::instance && AppUpdateManager::instance->isFetchCompleted; });
+    if (!AppUpdateManager::instance->needUpdate) SetLoadingStatus(++i);
+    VexilUtil::DebugLog(
+        fmt::format("[LoadingManager] i/loadingMaxDataCnt --> {0}/{1}", i, loadingMaxDataCnt));
+    GlobalState::isFinishedLoading = true;
+    engine::Engine::Get().SetUnthrottled(false);
+    if (i == loadingMaxDataCnt) {
+        loadingText->SetText("End");
+        btnPlay->SetActive(true);
+    }
+}
+
+std::string LoadingManager::StatusText(int value, int max) {
+    float v = static_cast<float>(value), m = static_cast<float>(max);
+    if (v < m * 0.25f) return "Loading..";
+    if (v < m / 3) return TextKey::Description(657);
+    if (v < m * 0.5f) return TextKey::Description(658);
+    if (v < m) return TextKey::Description(659);
+    return "";
+}
+
+void LoadingManager::SetLoadingStatus(int loadingValueNow) {
+    float fraction =
+        loadingBarMax > 0 ? std::clamp(static_cast<float>(loadingValueNow) / loadingBarMax, 0.0f, 1.0f) : 0;
+    loadingBar->fillAmount = fraction;
+    std::string text = StatusText(loadingValueNow, loadingBarMax);
+    if (loadingText->text != text) loadingText->SetText(text);
+    auto from = startPos->transform.LocalPosition(), to = endPos->transform.LocalPosition();
+    ally->transform.SetLocalPosition(
+        {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction, 0});
+}
+
+void LoadingManager::OnMoveScene() {
+    if (isMoving_ || !MgmtScene::instance) return;
+    isMoving_ = true;
+    MgmtScene::instance->OnPushHistory(static_cast<int>(data::SceneEnumData::SaveSlot), true);
+    AudioManager::Play(data::SFXKeyEnumData::OK);
+}
+
+} // namespace shell

@@ -1,0 +1,48 @@
+#pragma once
+/// PolicyManager: the consent popup. The player checks the terms of service and the privacy
+/// policy (each opens its page), then agrees to all; closing the popup quits the game.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class PolicyManager : public engine::Component {
+public:
+    static void Describe(engine::Type<PolicyManager>& type) {
+        type.Child("popup", &PolicyManager::popup, "popupPolicy");
+        type.Field("linkUrls", &PolicyManager::linkUrls);
+        type.Field("checkMarks", &PolicyManager::checkMarks);
+        type.Operation("OnToggle", &PolicyManager::OnToggle);
+        type.Operation("OnLink", &PolicyManager::OnLink);
+        type.Operation("OnAllConsent", &PolicyManager::OnAllConsent);
+        type.Operation("OnClose", &PolicyManager::OnClose);
+    }
+
+    /// The documents in display order: 0 the privacy policy, 1 the terms of service.
+    enum class Document { Privacy = 0, Terms = 1 };
+
+    engine::Ref<engine::Object> popup;
+    /// Addresses of the two pages, in document order (settings of the scene).
+    std::vector<std::string> linkUrls;
+    /// The check marks of the two toggles, in document order.
+    std::vector<engine::Ref<engine::Object>> checkMarks;
+    bool isChecked[2] = {false, false};
+
+    void Start() override;
+    void OnToggle(int i);
+    void OnLink(int i);
+    void OnAllConsent();
+    void OnClose();
+
+    /// A page shipped with the game ("policy/terms_en.html") as an address the opener takes.
+    static std::string ResolveLink(const std::string& link);
+
+private:
+    engine::Routine CoStart();
+};
+
+} // namespace shell
