@@ -2,12 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Type.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "shell/lobby/LobbyAction.h"
 #include "shell/lobby/LobbyManager.h"
 #include "shell/lobby/MenuManager.h"

@@ -18,8 +18,8 @@ using common::VexilUtil;
 void LobbyManager::Awake() {
     if (scenes.size() != characters.size() || startIDs.size() != characters.size() ||
         endIDs.size() != characters.size())
-        throw engine::Error(fmt::format("{}: {} characters need as many scenes and line ranges", object().Path(),
-                                        characters.size()));
+        throw engine::Error(fmt::format("{}: {} characters need as many scenes and line ranges",
+                                        object().Path(), characters.size()));
     bbsObj->SetActive(false);
 }
 
@@ -36,7 +36,8 @@ engine::Object& LobbyManager::Character(int idx) const {
 }
 
 void LobbyManager::SetSelected(engine::Object& character, bool selected) {
-    if (auto* animator = character.Get<engine::Animator>(); animator && animator->HasParameter(transitionParamName))
+    if (auto* animator = character.Get<engine::Animator>();
+        animator && animator->HasParameter(transitionParamName))
         animator->SetBool(transitionParamName, selected);
 }
 
@@ -80,7 +81,8 @@ void LobbyManager::HideBbs() {
 void LobbyManager::PlaceBubbleOver(engine::Object& character) {
     auto& bubble = bbsObj->transform;
     auto& figure = character.transform;
-    bubble.SetAnchoredPosition({figure.anchoredPosition.x, figure.anchoredPosition.y + figure.sizeDelta.y * 0.92f});
+    bubble.SetAnchoredPosition(
+        {figure.anchoredPosition.x, figure.anchoredPosition.y + figure.sizeDelta.y * 0.92f});
 }
 
 void LobbyManager::OnMoveScene(int idx) {

@@ -6,17 +6,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
+#include "engine/animation/Animator.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Animator;
-}
-namespace engine::ui {
-class Text;
-}
 
 namespace shell {
 

@@ -32,7 +32,8 @@ void MenuManager::OnCallMenuFunc(int sceneIdx) {
     for (auto& button : buttons) {
         if (!button) continue;
         if (auto* other = button->Get<MenuManager>()) {
-            if (auto* animator = button->Get<engine::Animator>(); animator && animator->HasParameter(other->ParamName()))
+            if (auto* animator = button->Get<engine::Animator>();
+                animator && animator->HasParameter(other->ParamName()))
                 animator->SetBool(other->ParamName(), false);
             other->isSelected = false;
         }

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Animator;
-}
-
 namespace shell {
 
 class MenuManager : public engine::Component {

@@ -12,7 +12,7 @@
 #include "save/UserStatus.h"
 #include "shell/TextKey.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/modals/ModalManager.h"
+#include "shell/ScreenToast.h"
 #include "shell/scenes/MgmtScene.h"
 
 namespace shell {
@@ -27,8 +27,7 @@ constexpr int kFirstItemLabel = 115;
 // A tutorial phase runs only while the guided tutorial exists and the slot has a phase left.
 bool TutorialPhaseRuns() {
     if (!QuickBtnManager::isTutorialPresent || !QuickBtnManager::isTutorialPresent()) return false;
-    if (!GlobalState::savedSlotInfoList || GlobalState::currentSaveSlotId < 0)
-        return false;
+    if (!GlobalState::savedSlotInfoList || GlobalState::currentSaveSlotId < 0) return false;
     auto* info = GlobalState::savedSlotInfoList->GetListData(GlobalState::currentSaveSlotId);
     return info && info->GetCurrentPhase() != data::PhaseTypeEnumData::None;
 }
@@ -46,7 +45,8 @@ void QuickBtnManager::Awake() {
         return;
     }
     instance = this;
-    for (auto* dot : {alramMenu.Get(), alramAttendance.Get(), alramDaily.Get(), alramPost.Get()}) dot->SetActive(false);
+    for (auto* dot : {alramMenu.Get(), alramAttendance.Get(), alramDaily.Get(), alramPost.Get()})
+        dot->SetActive(false);
 }
 
 void QuickBtnManager::Start() {
@@ -143,10 +143,11 @@ void QuickBtnManager::OpenMenuItem(int typeNum) {
         modalDaily->SetActive(true);
         break;
     case QuickType::Mailbox:
-        if (ModalManager::instance) ModalManager::instance->ShowShortMessage(kMailboxUnavailable);
+        ShowToast(kMailboxUnavailable);
         break;
     case QuickType::SaveSlot:
-        if (MgmtScene::instance) MgmtScene::instance->MoveScene(static_cast<int>(data::SceneEnumData::SaveSlot));
+        if (MgmtScene::instance)
+            MgmtScene::instance->MoveScene(static_cast<int>(data::SceneEnumData::SaveSlot));
         break;
     default:
         break;

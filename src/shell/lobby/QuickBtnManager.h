@@ -6,17 +6,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
+#include "engine/animation/Animator.h"
 
 #include <chrono>
 #include <functional>
 #include <optional>
-
-namespace engine {
-class Animator;
-}
-namespace engine::ui {
-class Text;
-}
 
 namespace shell {
 
@@ -27,17 +22,18 @@ public:
 
     static void Describe(engine::Type<QuickBtnManager>& type) {
         type.Child("alramMenu", &QuickBtnManager::alramMenu, "quickBtnBase/quickAlarm");
-        type.Child("alramAttendance", &QuickBtnManager::alramAttendance, "quickBtnBase/01_btnAlarm/alarmDot");
-        type.Child("alramDaily", &QuickBtnManager::alramDaily, "quickBtnBase/02_btnAlarm/alarmDot");
-        type.Child("alramPost", &QuickBtnManager::alramPost, "quickBtnBase/03_btnAlarm/alarmDot");
+        type.Child("alramAttendance", &QuickBtnManager::alramAttendance,
+                   "quickBtnBase/items/01_btnAlarm/alarmDot");
+        type.Child("alramDaily", &QuickBtnManager::alramDaily, "quickBtnBase/items/02_btnAlarm/alarmDot");
+        type.Child("alramPost", &QuickBtnManager::alramPost, "quickBtnBase/items/03_btnAlarm/alarmDot");
         type.Child("txtAttendance", &QuickBtnManager::txtAttendance, "quickBtnBase/01_txt");
         type.Child("txtDaily", &QuickBtnManager::txtDaily, "quickBtnBase/02_txt");
         type.Child("txtPost", &QuickBtnManager::txtPost, "quickBtnBase/03_txt");
         type.Child("txtSavedSlot", &QuickBtnManager::txtSavedSlot, "quickBtnBase/04_txt");
-        type.Child("modalAttendance", &QuickBtnManager::modalAttendance, "/ModalGrp/popAttenReward");
-        type.Child("modalDaily", &QuickBtnManager::modalDaily, "/ModalGrp/dailyMission");
+        type.Child("modalAttendance", &QuickBtnManager::modalAttendance, "/Canvas/ModalGrp/popAttenReward");
+        type.Child("modalDaily", &QuickBtnManager::modalDaily, "/Canvas/ModalGrp/dailyMission");
         type.Child("menuBtnAnim", &QuickBtnManager::menuBtnAnim, ".");
-        type.Child("dontTouchMe", &QuickBtnManager::dontTouchMe, "/UI/DontTouchMe");
+        type.Child("dontTouchMe", &QuickBtnManager::dontTouchMe, "/Canvas/UI/DontTouchMe");
         type.Operation("OnMenuBtn", &QuickBtnManager::OnMenuBtn);
         type.Operation("OpenMenuItem", &QuickBtnManager::OpenMenuItem);
         type.Operation("CheckUpdate", &QuickBtnManager::CheckUpdate);

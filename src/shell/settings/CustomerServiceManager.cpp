@@ -26,8 +26,8 @@ std::string OrOffline(const std::optional<std::string>& value) {
 std::string CustomerServiceManager::PercentEncode(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '_' || c == '.' || c == '~';
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '_' || c == '.' || c == '~';
         if (unreserved) {
             out += static_cast<char>(c);
         } else {
@@ -40,13 +40,15 @@ std::string CustomerServiceManager::PercentEncode(const std::string& text) {
 }
 
 std::string CustomerServiceManager::MailBody(const MailFacts& f) {
-    return "\n\n\n\n\n\n\n\n********************************** \nversion : " + f.version + " (" + f.bundleVersion +
-           ") \nUser : " + f.userId + " \nUser Game E-mail : " + f.email + " \nDevice Model : " + f.deviceModel +
-           " \nDevice OS : " + f.deviceOs + " \n********************************** \n";
+    return "\n\n\n\n\n\n\n\n********************************** \nversion : " + f.version + " (" +
+           f.bundleVersion + ") \nUser : " + f.userId + " \nUser Game E-mail : " + f.email +
+           " \nDevice Model : " + f.deviceModel + " \nDevice OS : " + f.deviceOs +
+           " \n********************************** \n";
 }
 
 std::string CustomerServiceManager::MailLink(const MailFacts& f) {
-    return "mailto:" + f.address + "?subject=" + PercentEncode("KVD-[Error]") + "&body=" + PercentEncode(MailBody(f));
+    return "mailto:" + f.address + "?subject=" + PercentEncode("KVD-[Error]") +
+           "&body=" + PercentEncode(MailBody(f));
 }
 
 std::string CustomerServiceManager::PolicyPage(int i) {

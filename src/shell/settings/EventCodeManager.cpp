@@ -1,7 +1,7 @@
 #include "shell/settings/EventCodeManager.h"
 
 #include "engine/ui/InputField.h"
-#include "shell/modals/ModalManager.h"
+#include "shell/ScreenToast.h"
 
 #ifndef KV_EVENT_CODE
 #error "KV_EVENT_CODE is a build setting (CMake cache variable KV_EVENT_CODE)"
@@ -26,7 +26,7 @@ int EventCodeManager::Answer(const std::string& typed) {
 
 void EventCodeManager::OnSubmit() {
     int message = Answer(txtEventCode->text);
-    if (ModalManager::instance) ModalManager::instance->ShowShortMessage(message);
+    ShowToast(message);
 }
 
 } // namespace shell

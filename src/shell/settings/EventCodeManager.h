@@ -4,12 +4,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/InputField.h"
 
 #include <string>
-
-namespace engine::ui {
-class InputField;
-}
 
 namespace shell {
 

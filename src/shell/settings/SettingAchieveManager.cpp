@@ -11,8 +11,10 @@ namespace shell {
 void SettingAchieveManager::Awake() {
     if (!instance) instance = this;
     if (static_cast<int>(tabButtons.size()) != kTabCount || static_cast<int>(tabScreens.size()) != kTabCount)
-        throw engine::Error(fmt::format("{}: the screen needs {} tab buttons and pages", object().Path(), kTabCount));
-    for (int i = 0; i < kTabCount; ++i) ShowTab(i, false);
+        throw engine::Error(
+            fmt::format("{}: the screen needs {} tab buttons and pages", object().Path(), kTabCount));
+    for (int i = 0; i < kTabCount; ++i)
+        ShowTab(i, false);
 }
 
 void SettingAchieveManager::Start() {

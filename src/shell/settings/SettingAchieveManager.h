@@ -5,30 +5,35 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <string>
-
-namespace engine::ui {
-class Text;
-}
 
 namespace shell {
 
 class SettingAchieveManager : public engine::Component {
 public:
-    enum class CurrentTab { Setting = 0, Achievement = 1, Credits = 2, GameData = 3, CustomerService = 4, None = 5 };
+    enum class CurrentTab {
+        Setting = 0,
+        Achievement = 1,
+        Credits = 2,
+        GameData = 3,
+        CustomerService = 4,
+        None = 5
+    };
     static constexpr int kTabCount = 5;
 
     static void Describe(engine::Type<SettingAchieveManager>& type) {
-        type.Child("appVersion", &SettingAchieveManager::appVersion, "Contents/AppVersion");
+        type.Child("appVersion", &SettingAchieveManager::appVersion, "AppVersion");
         type.Field("bundleVersion", &SettingAchieveManager::bundleVersion);
         type.Field("tabButtons", &SettingAchieveManager::tabButtons);
         type.Field("tabScreens", &SettingAchieveManager::tabScreens);
         type.Child("txtCreditScrollContent", &SettingAchieveManager::txtCreditScrollContent,
-                   "Contents/Tab3_credit/ScrollZone/Viewport/Content/Text");
-        type.Child("achieveModal", &SettingAchieveManager::achieveModal, "/ModalGrp/achievePopup");
-        type.Child("gamedataWarningModal", &SettingAchieveManager::gamedataWarningModal, "/ModalGrp/settingPopup");
+                   "Tab3_credit/ScrollZone/Viewport/Content/Text");
+        type.Child("achieveModal", &SettingAchieveManager::achieveModal, "/Canvas/ModalGrp/achievePopup");
+        type.Child("gamedataWarningModal", &SettingAchieveManager::gamedataWarningModal,
+                   "/Canvas/ModalGrp/settingPopup");
         type.Operation("OnTouchTab", &SettingAchieveManager::OnTouchTab);
         type.Operation("SetLocalization", &SettingAchieveManager::SetLocalization);
         type.Operation("CheckVersion", &SettingAchieveManager::CheckVersion);

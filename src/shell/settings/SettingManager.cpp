@@ -35,7 +35,8 @@ void SettingManager::Start() {
     sfxSlider->SetValue(settings.SoundEffectVolume, false);
     if (auto* audio = AudioManager::instance.Get(); audio && audio->bgmAudio)
         audio->bgmAudio->SetMute(settings.SoundBGMMute);
-    for (int i = 0; i < static_cast<int>(langBtns.size()); ++i) ShowLangMarker(i, false);
+    for (int i = 0; i < static_cast<int>(langBtns.size()); ++i)
+        ShowLangMarker(i, false);
     ShowLangMarker(static_cast<int>(settings.Lang()), true);
     started_ = true;
 }
@@ -99,8 +100,9 @@ void SettingManager::OnChangeLang(int langCode) {
 }
 
 void SettingManager::TempToggleLangView() {
-    OnChangeLang(Record().Lang() != data::LangCodeEnumData::EN ? static_cast<int>(data::LangCodeEnumData::EN)
-                                                                : static_cast<int>(data::LangCodeEnumData::KR));
+    OnChangeLang(Record().Lang() != data::LangCodeEnumData::EN
+                     ? static_cast<int>(data::LangCodeEnumData::EN)
+                     : static_cast<int>(data::LangCodeEnumData::KR));
 }
 
 void SettingManager::OnOpenGameGuide() {

@@ -5,12 +5,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Slider.h"
 
 #include <vector>
-
-namespace engine::ui {
-class Slider;
-}
 
 namespace shell {
 

@@ -18,8 +18,8 @@ public:
     static constexpr int kSlotCount = 5;
 
     static void Describe(engine::Type<SaveSlotManager>& type) {
-        type.Child("ContentBox", &SaveSlotManager::contentBox, "Contents/ScrollView/Viewport/Content");
-        type.Child("deleteModal", &SaveSlotManager::deleteModal, "/ModalGrp/deletePopup");
+        type.Child("ContentBox", &SaveSlotManager::contentBox, "ScrollView/Viewport/Content");
+        type.Child("deleteModal", &SaveSlotManager::deleteModal, "/Canvas/ModalGrp/deletePopup");
         type.Operation("RenderSlotList", &SaveSlotManager::RenderSlotList);
         type.Operation("OnHideDeleteModal", &SaveSlotManager::OnHideDeleteModal);
     }

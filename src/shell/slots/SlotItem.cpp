@@ -77,7 +77,8 @@ std::optional<SlotItem::Shown> SlotItem::NextStageOf(const save::SavedSlotInfo& 
     for (auto& row : *stages) {
         if (row.StageType != data::StageTypeEnumData::Battle) continue;
         if (found) return Shown{false, row.Difficulty, row.Chapter, row.StageNum};
-        found = row.Difficulty == info.difficulty && row.Chapter == info.chapter && row.StageNum == info.stage;
+        found =
+            row.Difficulty == info.difficulty && row.Chapter == info.chapter && row.StageNum == info.stage;
     }
     if (found) return Shown{true};
     return std::nullopt;
@@ -140,7 +141,8 @@ void SlotItem::OnTouchNewGame() {
     summary.slotId = slotId;
     summary.createdVersion = platform::AppVersion();
     summary.SetUpdatedDt(common::FormatPattern(common::NowLocal(), kDateFormat));
-    if (!GlobalState::savedSlotInfoList) GlobalState::savedSlotInfoList = std::make_shared<save::SavedSlotInfoList>();
+    if (!GlobalState::savedSlotInfoList)
+        GlobalState::savedSlotInfoList = std::make_shared<save::SavedSlotInfoList>();
     GlobalState::savedSlotInfoList->AddData(summary);
 
     auto slot = std::make_shared<save::SavedSlot>();
@@ -155,7 +157,8 @@ void SlotItem::OnTouchNewGame() {
 
     MoveOn(sceneToMove);
     GlobalState::isLoaded = true;
-    if (int coins = InitialAdCoins(); coins != 0) inventory->wallet.SetAdCnt(inventory->wallet.AdCnt() + coins);
+    if (int coins = InitialAdCoins(); coins != 0)
+        inventory->wallet.SetAdCnt(inventory->wallet.AdCnt() + coins);
     AudioManager::Play(data::SFXKeyEnumData::OK);
 }
 

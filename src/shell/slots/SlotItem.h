@@ -6,13 +6,11 @@
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
 
 #include <optional>
 #include <string>
 
-namespace engine::ui {
-class Text;
-}
 namespace save {
 class SavedSlotInfo;
 }
