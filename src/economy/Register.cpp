@@ -1,5 +1,8 @@
 #include "economy/Register.h"
 
+#include "economy/AdBlockerManager.h"
+#include "economy/GoogleMobileAdsManager.h"
+#include "economy/HouseAdvertView.h"
 #include "economy/RewardDailyManager.h"
 #include "engine/scene/Type.h"
 
@@ -7,6 +10,9 @@ namespace economy {
 
 void RegisterEconomyComponents() {
     engine::Register<RewardDailyManager>("RewardDailyManager");
+    engine::Register<GoogleMobileAdsManager>("GoogleMobileAdsManager");
+    engine::Register<AdBlockerManager>("AdBlockerManager");
+    engine::Register<HouseAdvertView>("HouseAdvertView");
 }
 
 } // namespace economy

@@ -40,7 +40,7 @@ engine::Routine AppUpdateManager::WaitUntilLocalizationLoad(bool isActive) {
                data::HasRows(GlobalState::localizationGUITextDatas);
     });
     if (!renderedUpdatePopup) {
-        engine::Object* group = engine::World::Get().Find("ModalGrp");
+        engine::Object* group = engine::World::Get().FindWithTag("ModalGrp");
         engine::Object* templ = engine::SceneLoader::Template(popupTemplate);
         if (!group || !templ) {
             VexilUtil::DebugLogError("update popup: no ModalGrp or no template " + popupTemplate);
