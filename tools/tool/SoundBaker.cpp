@@ -330,7 +330,8 @@ int BakeSounds(const fs::path& source, const fs::path& out) {
     options.out = out;
     options.work = out.parent_path().parent_path() / "sound-work";
     // Every key of the game's sound enumeration needs a sound: the list is the enumeration's own.
-    for (auto& m : data::EnumInfo<data::SFXKeyEnumData>::Members()) options.keys.emplace_back(m.name);
+    for (auto& m : data::EnumInfo<data::SFXKeyEnumData>::Members())
+        options.keys.emplace_back(m.name);
     const char* jobs = std::getenv("KV_JOBS");
     options.jobs =
         jobs ? std::max(1, std::atoi(jobs)) : int(std::min(8u, std::thread::hardware_concurrency()));
