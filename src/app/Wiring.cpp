@@ -10,6 +10,7 @@
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "save/Register.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ void RegisterAllComponents() {
 
     // Then each game folder, one call per folder.
     data::RegisterDataComponents();
+    save::RegisterSaveComponents();
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
     battle::RegisterBattleComponents();

@@ -15,13 +15,19 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& folder) {
     try {
         auto json = nlohmann::json::parse(in);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
-        settings.timeUrl = json.value("timeUrl", "");
-        settings.configUrl = json.value("configUrl", "");
+        settings.timeUrl = WithScheme(json.value("timeUrl", ""));
+        settings.configUrl = WithScheme(json.value("configUrl", ""));
+        settings.worldTimeUrl = WithScheme(json.value("worldTimeUrl", ""));
     } catch (const std::exception& e) {
         engine::LogWarning("{}: ignored ({}); the services stay local", path.string(), e.what());
         return {};
     }
     return settings;
+}
+
+std::string ServiceSettings::WithScheme(const std::string& address) {
+    if (address.empty() || address.find("://") != std::string::npos) return address;
+    return "https://" + address;
 }
 
 } // namespace platform

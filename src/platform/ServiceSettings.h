@@ -2,7 +2,10 @@
 /// ServiceSettings: the addresses of the outside services, from the optional services.json in
 /// the data folder. A missing file or key leaves the embedded default, which contacts nobody:
 ///
-///     { "timeUrl": "https://example.org/", "configUrl": "https://example.org/config.json" }
+///     { "timeUrl": "https://example.org/", "configUrl": "https://example.org/config.json",
+///       "worldTimeUrl": "https://example.org/api/ip" }
+///
+/// An address written without a scheme is taken as HTTPS; every request checks certificates.
 
 #include <filesystem>
 #include <string>
@@ -10,11 +13,14 @@
 namespace platform {
 
 struct ServiceSettings {
-    std::string timeUrl;   // a site whose answers carry a "date" header
-    std::string configUrl; // a JSON object of configuration values
+    std::string timeUrl;      // a site whose answers carry a "date" header
+    std::string configUrl;    // a JSON object of configuration values
+    std::string worldTimeUrl; // a service answering the time as JSON (offered, not used by play)
 
     /// Reads `folder`/services.json; a file that does not parse is logged and ignored.
     static ServiceSettings Load(const std::filesystem::path& folder);
+    /// "host/path" becomes "https://host/path"; an address with a scheme, or none, stays.
+    static std::string WithScheme(const std::string& address);
 };
 
 } // namespace platform
