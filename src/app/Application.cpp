@@ -15,7 +15,6 @@
 #include <SDL.h>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 namespace app {
@@ -41,7 +40,6 @@ bool Application::Start() {
     if (!std::filesystem::exists(options_.assets / "Scenes"))
         return Fail("no baked assets in " + options_.assets.string() + " (run tools/build.sh)");
     engine::Assets::SetRoot(options_.assets);
-    if (!OpenDisplay()) return false;
     engine::render::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
@@ -71,17 +69,6 @@ bool Application::Start() {
                         "Chapter", "Battle", "SettingAchieve", "Shop", "FireFight", "FoodFight"});
     if (!world.BuildList().empty()) world.LoadScene(0);
     started_ = true;
-    return true;
-}
-
-bool Application::OpenDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(std::string("no display: ") + SDL_GetError());
-    // Without a display the video layer quietly falls back to drawing into memory; a player would
-    // see nothing, so only the driver (or someone asking for it by name) may run that way.
-    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (!options_.headless && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
-        return Fail("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     return true;
 }
 
@@ -120,7 +107,7 @@ int Application::RunWindowed() {
         last = now;
         Frame(dt);
         auto spent = Clock::now() - now;
-        if (spent < frame && !engine::Engine::Get().Unthrottled()) std::this_thread::sleep_for(frame - spent);
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
     return 0;
 }

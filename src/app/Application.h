@@ -30,7 +30,6 @@ public:
 
 private:
     bool Fail(const std::string& line);
-    bool OpenDisplay();
     void OpenSound();
 
     Options options_;

@@ -20,7 +20,8 @@ bool LogFile::Open(const std::filesystem::path& folder) {
         state_->logger = std::make_shared<spdlog::logger>("kestrava", sink);
         state_->logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         state_->logger->set_level(spdlog::level::debug);
-        state_->logger->flush_on(spdlog::level::warn);
+        // A killed game keeps its last lines: only debug chatter waits in the buffer.
+        state_->logger->flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex& e) {
         std::fprintf(stderr, "kestrava: cannot write the log in %s: %s\n", folder.c_str(), e.what());
         return false;

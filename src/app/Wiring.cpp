@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "battle/Register.h"
 #include "common/Register.h"
 #include "data/Register.h"
 #include "economy/Register.h"
@@ -14,6 +15,9 @@
 namespace app {
 
 void RegisterAllComponents() {
+    // The engine's own components first: game templates are made of them.
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
     engine::RegisterAnimationComponents();
     engine::RegisterAudioComponents();
     engine::RegisterContactComponents();
@@ -21,12 +25,12 @@ void RegisterAllComponents() {
     engine::ContactSystem::Get().IgnoreTags("bullet", "enemyBullet");
     engine::ContactSystem::Get().IgnoreTags("bullet", "bullet");
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
-    // Each folder registers its own components here, one call per folder.
-    engine::RegisterRenderComponents();
-    engine::RegisterUiComponents();
+
+    // Then each game folder, one call per folder.
     data::RegisterDataComponents();
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
+    battle::RegisterBattleComponents();
     shell::RegisterShellComponents();
 }
 

@@ -1,5 +1,7 @@
 #include "common/Register.h"
 
+#include "common/CalcUtil.h"
+#include "common/LocalizationUtil.h"
 #include "common/VexilUtil.h"
 #include "engine/scene/Type.h"
 

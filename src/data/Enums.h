@@ -6,6 +6,9 @@
 
 #include "data/EnumInfo.h"
 
+// The member lists below are laid out by hand, one entry a line; the formatter would fold them.
+// clang-format off
+
 namespace data {
 
 #define KV_ENUM_ItemDefaultKeyEnumData(X)                                                                    \
@@ -483,3 +486,4 @@ template <> inline constexpr bool kKoreanKeys<TacticsTypeEnumData> = true;
 template <> inline constexpr bool kKoreanKeys<RewardDailyTypeEnumData> = true;
 
 } // namespace data
+// clang-format on

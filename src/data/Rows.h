@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The member lists below are laid out by hand, one entry a line; the formatter would fold them.
+// clang-format off
+
 namespace data {
 
 using Int = std::int32_t;
@@ -368,3 +371,4 @@ KV_ROW(LocalizationDailyMissonData, KV_TEXT_SHORT)
 KV_ROW(LocalizationAchievementDescriptionData, KV_TEXT_SHORT)
 
 } // namespace data
+// clang-format on

@@ -263,6 +263,11 @@ std::string LocalStorage::GenerateKeyContent(int size) {
 }
 
 engine::Routine LocalStorage::SetKeyIVContent(bool isFirstVisit) {
+    PrepareKeyAndIV(isFirstVisit);
+    co_await engine::Until([] { return ivByteString.has_value(); });
+}
+
+void LocalStorage::PrepareKeyAndIV(bool isFirstVisit) {
     auto stored = platform::Preferences::Get("k");
     if (isFirstVisit && !(stored && !stored->empty() && AnySaveFileExists())) {
         platform::Preferences::DeleteAll();
@@ -272,7 +277,6 @@ engine::Routine LocalStorage::SetKeyIVContent(bool isFirstVisit) {
         keyContent = stored.value_or(std::string());
     }
     GetIVContent();
-    co_await engine::Until([] { return ivByteString.has_value(); });
 }
 
 void LocalStorage::GetIVContent(std::function<void(const std::vector<std::uint8_t>&)> callback) {

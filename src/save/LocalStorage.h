@@ -44,6 +44,8 @@ public:
     /// Prepares key and IV. A first visit makes a new key, except while a stored key and some
     /// save file exist: then the key is kept so the surviving saves stay readable.
     static engine::Routine SetKeyIVContent(bool isFirstVisit);
+    /// The synchronous part of the set-up: the key, then the IV read.
+    static void PrepareKeyAndIV(bool isFirstVisit);
     static void GetIVContent(std::function<void(const std::vector<std::uint8_t>&)> callback = {});
     static bool RemoveSlotData(int slotId);
     static void ClearData();

@@ -301,3 +301,36 @@ TEST(Platform, DescribesTheMachineAndTheBuild) {
     EXPECT_TRUE(platform::OsName().starts_with("Linux"));
     EXPECT_FALSE(platform::DeviceModel().empty());
 }
+
+TEST(HttpClient, AnUntrustedCertificateIsRefused) {
+    auto dir = FreshFolder("tls");
+    std::string key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
+                           key + " -out " + cert + " >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    // A free port from the system, then a self-signed server on it.
+    int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
+    int port = ntohs(addr.sin_port);
+    ::close(probe);
+    std::string pidFile = (dir / "pid").string();
+    ASSERT_EQ(std::system(("openssl s_server -accept 127.0.0.1:" + std::to_string(port) + " -cert " + cert +
+                           " -key " + key + " -www -quiet >/dev/null 2>&1 & echo $! > " + pidFile)
+                              .c_str()),
+              0);
+    std::this_thread::sleep_for(500ms);
+    std::optional<platform::HttpResponse> answer;
+    platform::HttpClient::Get().GetAsync("https://127.0.0.1:" + std::to_string(port) + "/",
+                                         [&](platform::HttpResponse r) { answer = std::move(r); });
+    bool answered = PumpUntil([&] { return answer.has_value(); });
+    std::system(("kill $(cat " + pidFile + ")").c_str());
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(answer->connectionError);
+    EXPECT_NE(answer->error.find("certificate"), std::string::npos) << answer->error;
+}

@@ -1,6 +1,7 @@
 #include "SoundBaker.h"
 
-#include "data/SFXKeyEnumData.h"
+#include "data/EnumInfo.h"
+#include "data/Enums.h"
 #include "sound/EffectRecipes.h"
 #include "sound/EffectSynth.h"
 #include "sound/MidiLength.h"
@@ -41,7 +42,7 @@ struct Track {
 };
 
 fs::file_time_type Newest(const std::vector<fs::path>& files) {
-    fs::file_time_type newest{};
+    auto newest = fs::file_time_type::min();
     for (auto& f : files)
         newest = std::max(newest, fs::last_write_time(f));
     return newest;
@@ -328,7 +329,9 @@ int BakeSounds(const fs::path& source, const fs::path& out) {
     options.source = source;
     options.out = out;
     options.work = out.parent_path().parent_path() / "sound-work";
-    options.keys.assign(SFXKeyNames.begin(), SFXKeyNames.end());
+    // Every key of the game's sound enumeration needs a sound: the list is the enumeration's own.
+    for (auto& m : data::EnumInfo<data::SFXKeyEnumData>::Members())
+        options.keys.emplace_back(m.name);
     const char* jobs = std::getenv("KV_JOBS");
     options.jobs =
         jobs ? std::max(1, std::atoi(jobs)) : int(std::min(8u, std::thread::hardware_concurrency()));

@@ -404,6 +404,8 @@ void CollectComponents(Object& o, std::vector<Component*>& out) {
 void Resolve(Object& root, Build& b) {
     for (auto& d : b.deferred) {
         Component* c = d.component.Get();
+        // An empty path leaves the reference unset (a template parameter nobody filled).
+        if (Trim(d.path).empty()) continue;
         if (c && !d.field->resolve(*c, d.path))
             b.Error(d.src, fmt::format("{}.{}: nothing of the right kind at \"{}\"", c->type().name,
                                        d.field->name, d.path));

@@ -188,12 +188,13 @@ void Wheel(const PointerEvent& e) {
 } // namespace
 
 void EventSystem::Process() {
-    RectLayout::LayoutAll();
     for (auto& e : Input::TakePointerEvents())
         Dispatch(e);
 }
 
 void EventSystem::Dispatch(const PointerEvent& e) {
+    // What was moved since the last layout is hit where it now is.
+    RectLayout::LayoutAll();
     switch (e.kind) {
     case PointerEvent::Down:
         // A second down on the same pointer without an up: finish the first press.

@@ -10,6 +10,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PopIn.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectMask.h"
@@ -38,6 +44,18 @@ void RegisterElements() {
         AddTo<ui::Image>(o);
         o.Add<ui::Text>();
     });
+    SceneLoader::RegisterElement("Toggle", "Toggle", [](Object& o) {
+        AddTo<ui::Image>(o);
+        o.Add<ui::Text>();
+    });
+    SceneLoader::RegisterElement("Slider", "Slider", [](Object& o) { AddTo<ui::Image>(o); });
+    SceneLoader::RegisterElement("Scrollbar", "Scrollbar", [](Object& o) { AddTo<ui::Image>(o); });
+    // A scroll view is its own viewport: it clips, and its image takes the drags between items.
+    SceneLoader::RegisterElement("ScrollView", "ScrollView", [](Object& o) {
+        AddTo<ui::Image>(o);
+        o.Add<ui::RectMask>();
+    });
+    SceneLoader::RegisterElement("InputField", "InputField", [](Object& o) { AddTo<ui::Image>(o); });
     auto group = [](ui::LayoutGroup::Direction d) {
         return [d](Object& o) {
             AsRect(o);
@@ -71,6 +89,13 @@ void RegisterUiComponents() {
     Register<ui::Selectable>("Selectable");
     Register<ui::Button>("Button");
     Register<ui::LayoutGroup>("LayoutGroup");
+    Register<ui::Toggle>("Toggle");
+    Register<ui::ToggleGroup>("ToggleGroup");
+    Register<ui::Slider>("Slider");
+    Register<ui::Scrollbar>("Scrollbar");
+    Register<ui::ScrollView>("ScrollView");
+    Register<ui::InputField>("InputField");
+    Register<ui::PopIn>("PopIn");
     RegisterElements();
     ui::RectLayout::RegisterAttributes();
     AddSystems();

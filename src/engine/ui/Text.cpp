@@ -50,6 +50,7 @@ void Text::Describe(Type<Text>& type) {
     type.Field("shrink", &Text::shrink);
     type.Field("minSize", &Text::minSize);
     type.Field("lineSpacing", &Text::lineSpacing);
+    type.Field("padding", &Text::padding);
     type.Field("outline", &Text::outline);
     type.Field("outlineColor", &Text::outlineColor);
     type.Operation("SetText", &Text::SetText);
@@ -112,17 +113,17 @@ const Text::Laid& Text::LayoutAt(float pixelScale, float width, float height) {
 }
 
 float Text::ShownSize() {
-    const Rect& r = LocalRect();
+    const Rect r = TextRect();
     return LayoutAt(1, r.w, r.h).size;
 }
 
 float Text::PreferredHeight() {
-    const Rect& r = LocalRect();
+    const Rect r = TextRect();
     return LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).height;
 }
 
 float Text::PreferredWidth() {
-    const Rect& r = LocalRect();
+    const Rect r = TextRect();
     bool w = wrap;
     wrap = false;
     float width = LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).width;
@@ -131,12 +132,21 @@ float Text::PreferredWidth() {
 }
 
 const std::vector<TextLine>& Text::Lines() {
-    const Rect& r = LocalRect();
+    const Rect r = TextRect();
     return LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).lines;
 }
 
+Rect Text::TextRect() const {
+    Rect r = LocalRect();
+    r.x += padding.left;
+    r.y += padding.bottom;
+    r.w = std::max(0.0f, r.w - padding.left - padding.right);
+    r.h = std::max(0.0f, r.h - padding.bottom - padding.top);
+    return r;
+}
+
 void Text::Paint(Painter& painter) {
-    const Rect r = LocalRect();
+    const Rect r = TextRect();
     const float scale = painter.PixelScale();
     const Laid& l = LayoutAt(scale, r.w, r.h);
     const int outlinePx = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * scale))) : 0;

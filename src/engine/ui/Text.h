@@ -35,6 +35,7 @@ public:
     bool shrink = false; // shrink to fit the rect, down to minSize
     float minSize = 14;
     float lineSpacing = 1;
+    Insets padding;    // keeps the letters off the rect's edges (a button's lip, a box beside them)
     float outline = 0; // canvas units
     Color outlineColor = Color::FromBytes(0x1e, 0x1b, 0x2e);
 
@@ -52,6 +53,8 @@ public:
     const std::vector<TextLine>& Lines();
 
     void Paint(Painter& painter) override;
+    /// The rect inside the padding, where the letters go.
+    Rect TextRect() const;
 
 private:
     struct Laid {

@@ -1,0 +1,6 @@
+#pragma once
+/// Registers the battle flow's components.
+
+namespace battle {
+void RegisterBattleComponents();
+}

@@ -1,0 +1,137 @@
+#include "battle/commander/BattleCommanderSkillItem.h"
+
+#include "battle/commander/BattleLinks.h"
+#include "battle/commander/PlayerManager.h"
+#include "battle/commander/SkillRules.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace battle {
+
+void BattleCommanderSkillItem::Describe(engine::Type<BattleCommanderSkillItem>& type) {
+    type.Field("debuffID", &BattleCommanderSkillItem::debuffID);
+    type.Field("hasHit", &BattleCommanderSkillItem::hasHit);
+    type.Field("projectileCategory", &BattleCommanderSkillItem::projectileCategory);
+    type.Field("knockBackAmount", &BattleCommanderSkillItem::knockBackAmount);
+    type.Field("skillType", &BattleCommanderSkillItem::skillType);
+    type.Field("projectileDamage", &BattleCommanderSkillItem::projectileDamage);
+    type.Field("debuffDamage", &BattleCommanderSkillItem::debuffDamage);
+    type.Field("projectileSpeed", &BattleCommanderSkillItem::projectileSpeed);
+    type.Field("isRange", &BattleCommanderSkillItem::isRange);
+    type.Field("stunTime", &BattleCommanderSkillItem::stunTime);
+    type.Field("accuracy", &BattleCommanderSkillItem::accuracy);
+    type.Operation("EndShot", &BattleCommanderSkillItem::EndShot);
+    type.Operation("PlayExplosionSound", &BattleCommanderSkillItem::PlayExplosionSound);
+}
+
+engine::Object* BattleCommanderSkillItem::BulletObj() const {
+    return object().ChildCount() > 0 ? &object().Child(0) : nullptr;
+}
+engine::Object* BattleCommanderSkillItem::EffectObj() const {
+    return object().ChildCount() > 1 ? &object().Child(1) : nullptr;
+}
+
+void BattleCommanderSkillItem::OnEnable() {
+    auto& links = BattleLinks::Get();
+    if (!registeredHide) {
+        registeredHide = true;
+        links.battle.Call("SetProjectileHide", object().Path());
+    }
+    if (links.battle.Bool("isProjectileHide")) {
+        object().SetActive(false);
+        return;
+    }
+    isDestroy = isDestroyed = hasHit = ending = false;
+    if (auto* commander = PlayerManager::instance.Get()) {
+        engine::Object* from = nullptr;
+        switch (LaunchPointOf(skillType)) {
+        case LaunchPoint::Bullet:
+            from = commander->skillPos.bullet.Get();
+            break;
+        case LaunchPoint::Sword:
+            from = commander->skillPos.sword.Get();
+            break;
+        case LaunchPoint::Kick:
+            from = commander->skillPos.kick.Get();
+            break;
+        case LaunchPoint::Keep:
+            break;
+        }
+        if (from) transform().SetPosition(from->transform.Position());
+    }
+    isRange = IsRangeSkill(skillType);
+    if (auto* body = BulletObj(); body && !body->ActiveSelf()) body->SetActive(true);
+    if (auto* effect = EffectObj(); effect && effect->ActiveSelf()) effect->SetActive(false);
+    float spread = std::max(0.f, projectileDamage * 0.3f);
+    projectileDamage += engine::Random::Range(-spread, spread);
+    _OnEnable();
+}
+
+void BattleCommanderSkillItem::FixedUpdate() {
+    if (isDestroyed) return;
+    if (isDestroy) {
+        if (!ending) {
+            ending = true;
+            if (auto* body = BulletObj()) body->SetActive(false);
+            StartRoutine(CoBulletDestroy());
+        }
+    } else {
+        Flight f = FlightOf(skillType);
+        if (f.moves) {
+            float step = projectileSpeed * engine::Time::FixedDeltaTime();
+            auto p = transform().Position();
+            p.x += f.dx * step;
+            p.y += f.dy * step;
+            transform().SetPosition(p);
+            auto* right = engine::World::Get().Find("Right");
+            auto* ground = engine::World::Get().Find("Ground");
+            if ((right && p.x >= right->transform.Position().x) ||
+                (ground && p.y <= ground->transform.Position().y))
+                isDestroy = true;
+        }
+    }
+    _Update();
+}
+
+engine::Routine BattleCommanderSkillItem::CoBulletDestroy() {
+    engine::Object* effect = EffectObj();
+    if (effect && Peer::On(*effect, "SplashObjectManager")) {
+        auto* splash = Peer::On(*effect, "SplashObjectManager");
+        SetDeclaredField(*splash, "isFromAlly", "true");
+        SetDeclaredField(*splash, "isFromCommander", "true");
+        SetDeclaredField(*splash, "canHideControlInside", "true");
+        effect->SetActive(true);
+        co_await engine::Until([effect] { return !effect->ActiveSelf(); });
+    } else if (effect && effect->Name().find("comm_explosion") != std::string::npos) {
+        if (auto* sfx = effect->Find("SFX_comm_Explosion")) sfx->SetActive(false);
+        effect->SetActive(true);
+        isDestroyed = true;
+        PlayExplosionSound();
+        co_await engine::Until([effect] { return !effect->ActiveSelf(); });
+    }
+    EndShot();
+}
+
+void BattleCommanderSkillItem::OnTriggerEnter(const engine::Contact& contact) {
+    if (!contact.other || contact.other->Tag().find("enemyGround") == std::string::npos) return;
+    if (isRange) isDestroy = true;
+    BattleLinks::Get().factory.Call("GenBulletHit", contact.otherBounds.x);
+}
+
+void BattleCommanderSkillItem::EndShot() {
+    object().SetActive(false);
+}
+
+void BattleCommanderSkillItem::PlayExplosionSound() {
+    using T = data::SkillTypeEnumData;
+    int key = skillType == T::FlashGrenade  ? 104
+              : skillType == T::PoisonSling ? 107
+              : skillType == T::Molotov     ? 114
+                                            : -1;
+    if (key >= 0) BattleLinks::Get().Sound(key);
+}
+
+} // namespace battle

@@ -1,0 +1,574 @@
+#include "battle/commander/PlayerManager.h"
+
+#include "battle/commander/BattleCommanderSkillManager.h"
+#include "battle/commander/BattleLinks.h"
+#include "battle/commander/SkillRules.h"
+#include "battle/hud/BattleControllerManager.h"
+#include "battle/hud/HPManager.h"
+#include "data/EnumInfo.h"
+#include "data/GlobalState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+
+#include <cmath>
+
+namespace battle {
+
+using T = data::SkillTypeEnumData;
+
+namespace {
+// Effect sound keys the commander plays.
+constexpr int kMissionFail = 19, kMissionSuccess = 20, kUnitHalt = 99, kCapGun = 100, kGreatsword = 101,
+              kPushKick = 102, kFlashGrenadeThrow = 103, kGritEndure = 105, kPoisonSlingThrow = 106,
+              kLightningBowFire = 108, kPrecisionShot = 110, kAssaultRifle = 111, kRocketBazookaFire = 112,
+              kMolotovThrow = 113, kThunderHammer = 115, kFlamethrower = 116, kAngerGreatsword = 117,
+              kAngerAutocannon = 118, kAngerBarrage = 119;
+
+int ShotSound(T type) {
+    switch (type) {
+    case T::LionRevolver:
+        return kCapGun;
+    case T::FlashGrenade:
+        return kFlashGrenadeThrow;
+    case T::LightningBow:
+        return kLightningBowFire;
+    case T::PrecisionShot:
+        return kPrecisionShot;
+    case T::AssaultRifle:
+        return kAssaultRifle;
+    case T::RocketBazooka:
+        return kRocketBazookaFire;
+    case T::Molotov:
+        return kMolotovThrow;
+    default:
+        return -1;
+    }
+}
+
+const data::UnitCommanderData& SelectedCommanderRow() {
+    return data::RowAt(data::GlobalState::unitCommanderDatas, 0, "UnitCommander");
+}
+} // namespace
+
+PlayerManager::Stats LoadCommanderStats(const data::UnitCommanderData& row) {
+    PlayerManager::Stats s;
+    s.walkSpeed = row.WalkSpeed;
+    s.hp = row.HP;
+    s.hpIncrease = row.HPIncrease;
+    s.mp = row.MP;
+    s.mpIncrease = row.MPIncrease;
+    s.angerIncrease = row.AngerIncrease;
+    return s;
+}
+
+const data::UnitCommanderStat_Skill_AttackData* SkillAttackRow(int skillId) {
+    auto& table = data::GlobalState::unitCommanderStat_Skill_AttackDatas;
+    if (!table) return nullptr;
+    for (auto& row : *table)
+        if (row.SkillID == skillId && row.Lv == 1) return &row;
+    return nullptr;
+}
+
+std::vector<int> CommanderSkillSlots() {
+    if (!data::HasRows(data::GlobalState::unitCommanderDatas)) return {};
+    return SelectedCommanderRow().SkillSlots;
+}
+
+void PlayerManager::Describe(engine::Type<PlayerManager>& type) {
+    type.Field("moveSpeed", &PlayerManager::moveSpeed);
+    type.Field("currentHp", &PlayerManager::currentHp);
+    type.Field("maxHp", &PlayerManager::maxHp);
+    type.Field("maxMp", &PlayerManager::maxMp);
+    type.Field("increaseMp", &PlayerManager::increaseMp);
+    type.Field("canMove", &PlayerManager::canMove);
+    type.Field("canManaSkill", &PlayerManager::canManaSkill);
+    type.Field("canPowerSkill", &PlayerManager::canPowerSkill);
+    type.Field("battleState", &PlayerManager::battleState);
+    type.Field("currentSkillType", &PlayerManager::currentSkillType);
+    type.Field("enemyKillCnt", &PlayerManager::enemyKillCnt);
+    type.Field("idleTime", &PlayerManager::idleTime);
+    type.Child("hpBar", &PlayerManager::hpBar, "HPBarAlly");
+    type.Child("hitPoint", &PlayerManager::hitPoint, "hit_point");
+    type.Child("medicRecallPosition", &PlayerManager::medicRecallPosition, "MedicRecall_position");
+    type.Child("emptyBulletPool", &PlayerManager::emptyBulletPool, "emptyBulletPool");
+    type.Operation("SetCommanderStatus", &PlayerManager::SetCommanderStatus);
+    type.Operation("SetWalkBoolAnim", &PlayerManager::SetWalkBoolAnim);
+    type.Operation("AttackSkillAction", &PlayerManager::AttackSkillAction);
+    type.Operation("NoMana", &PlayerManager::NoMana);
+    type.Operation("NoFood", &PlayerManager::NoFood);
+    type.Operation("OnHandSignal", &PlayerManager::OnHandSignal);
+    type.Operation("EndHandSignal", &PlayerManager::EndHandSignal);
+    type.Operation("OnJawEndure", &PlayerManager::OnJawEndure);
+    type.Operation("EndJawEndure", &PlayerManager::EndJawEndure);
+    type.Operation("CallAngerSkill", &PlayerManager::CallAngerSkill);
+    type.Operation("OnAddAngerSkillGage", &PlayerManager::OnAddAngerSkillGage);
+    type.Operation("Victory", &PlayerManager::Victory);
+    type.Operation("SetTimeoutStatus", &PlayerManager::SetTimeoutStatus);
+    type.Operation("CoAddHp", &PlayerManager::CoAddHp);
+    type.Operation("CallBullet", &PlayerManager::CallBullet);
+    type.Operation("CallSword", &PlayerManager::CallSword);
+    type.Operation("CallKick", &PlayerManager::CallKick);
+    type.Operation("CallFirethrower", &PlayerManager::CallFirethrower);
+    type.Operation("CallHammer", &PlayerManager::CallHammer);
+    type.Operation("EndManaSkill", &PlayerManager::EndManaSkill);
+    type.Operation("CallAngerSkillProjectileLv01", &PlayerManager::CallAngerSkillProjectileLv01);
+    type.Operation("CallAngerSkillProjectileLv02", &PlayerManager::CallAngerSkillProjectileLv02);
+    type.Operation("CallAngerSkillProjectileLv03", &PlayerManager::CallAngerSkillProjectileLv03);
+    type.Operation("EndPowerSkill", &PlayerManager::EndPowerSkill);
+    type.Operation("RepeatJawEndure", &PlayerManager::RepeatJawEndure);
+    type.Operation("StartNoManaAction", &PlayerManager::StartNoManaAction);
+    type.Operation("EndNoManaAction", &PlayerManager::EndNoManaAction);
+    type.Operation("PoseReset", &PlayerManager::PoseReset);
+    type.Operation("SetBattleStatus", &PlayerManager::SetBattleStatus);
+}
+
+void PlayerManager::Awake() {
+    if (!instance) instance = this;
+    isSceneCommanderUpgrade =
+        engine::FindType("CommanderUpgadeUnitManager") && Peer("CommanderUpgadeUnitManager").Get() != nullptr;
+    animator = object().Get<engine::Animator>();
+    skillPos.bullet = object().Find("bullet_position");
+    skillPos.sword = object().Find("sword_position");
+    skillPos.kick = object().Find("kick_position");
+}
+
+void PlayerManager::Start() {
+    if (isSceneCommanderUpgrade) return;
+    if (data::HasRows(data::GlobalState::unitCommanderDatas)) {
+        commanderData = SelectedCommanderRow();
+        stats = LoadCommanderStats(commanderData);
+        if (!Peer("BattleSandBoxManager")) {
+            currentHp = stats.hp;
+            moveSpeed = stats.walkSpeed;
+            maxMp = stats.mp;
+            increaseMp = stats.mpIncrease;
+            BattleLinks::Get().battle.Call("SetMPGage");
+        }
+        transform().SetLocalPosition(
+            {commanderData.CreatPosX, commanderData.CreatPosY, commanderData.CreatPosZ});
+    }
+    maxHp = currentHp;
+    if (hpBar) {
+        hpBar->Init(currentHp);
+        hpBar->SetHP(currentHp, 0);
+    }
+    battleState = BattleState::Idle;
+    idleTime = 5;
+    angerSkillUseCnt = {0, 0, 0};
+}
+
+void PlayerManager::FixedUpdate() {
+    canMove = !(animator && animator->IsInState("12_nomana 0"));
+    if (isSceneCommanderUpgrade || !canManaSkill || !canPowerSkill) return;
+    auto* hud = BattleControllerManager::instance.Get();
+    UpdateMove(hud ? hud->moveXLeft + hud->moveXRight : 0);
+    if (IsFinalState(battleState)) return;
+    if (battleState == BattleState::Idle) {
+        idleTimer += engine::Time::DeltaTime();
+        if (idleTimer > idleTime) {
+            Trigger("defaultIdle");
+            idleTimer = 0;
+        }
+    }
+    if (!hud || hud->selectedIndex < 0 || currentHp <= 0) return;
+    bool held = hud->isPointerDownArray[static_cast<size_t>(hud->selectedIndex)];
+    if (currentSkillType == T::GritEndure && !held && GetBool("IsDefence"))
+        EndJawEndure();
+    else if (currentSkillType == T::UnitHalt && !held && GetInt("defaultStop") != 0)
+        EndHandSignal();
+}
+
+void PlayerManager::UpdateMove(int direction) {
+    auto& links = BattleLinks::Get();
+    if (!canMove || currentSkillType == T::UnitHalt || currentSkillType == T::GritEndure ||
+        battleState == BattleState::Attack || links.cinematic.Bool("isCutScenePlay") || links.ClockEnded())
+        return;
+    float x = transform().Position().x;
+    bool allowed = false;
+    if (direction == 1) {
+        SetInt("walkState", 1);
+        auto* forbidden = engine::World::Get().Find("Forbidden");
+        allowed = !forbidden || x < forbidden->transform.Position().x - 0.5f;
+    } else if (direction == -1) {
+        SetInt("walkState", 2);
+        allowed = x > links.camera.Float("bgBoundLeft", -15);
+    } else if (GetInt("walkState") != 0) {
+        SetInt("walkState", 0);
+    }
+    auto* hud = BattleControllerManager::instance.Get();
+    if (hud && hud->isArrowGo)
+        if (auto* end = engine::World::Get().Find("EndArrowGo"))
+            if (end->transform.Position().x - x <= 0.1f) hud->HideArrowGo();
+    if (!allowed) return;
+    auto p = transform().Position();
+    p.x += moveSpeed * engine::Time::FixedDeltaTime() * static_cast<float>(direction);
+    transform().SetPosition(p);
+    if (hud)
+        hud->SetArrowPosInHPGage(links.camera.Float("bgBoundLeft", -15),
+                                 links.camera.Float("bgBoundRight", 15));
+}
+
+void PlayerManager::SetCommanderStatus(BattleState state) {
+    battleState = NextCommanderState(battleState, state);
+    idleTimer = 0;
+}
+
+void PlayerManager::SetWalkBoolAnim(int flag) {
+    if (!isSceneCommanderUpgrade) SetBool("isWalk", flag != 0);
+}
+
+void PlayerManager::AttackSkillAction(T type) {
+    auto& links = BattleLinks::Get();
+    auto* skills = BattleCommanderSkillManager::instance.Get();
+    float cost = 0;
+    if (skills)
+        if (auto it = skills->skillData.find(type); it != skills->skillData.end()) cost = it->second->mana;
+    links.SetMana(ManaAfterCast(links.Mana(), cost));
+    if (auto* hud = BattleControllerManager::instance.Get())
+        hud->SetCurrentMP(static_cast<int>(links.Mana()));
+    SkillClip clip = SkillClipOf(type);
+    if (!clip.trigger.empty()) Trigger(clip.trigger);
+    if (type == T::PoisonSling) links.Sound(kPoisonSlingThrow);
+    if (clip.blocksSkills) canManaSkill = false;
+}
+
+void PlayerManager::NoMana() {
+    Trigger("NoMana");
+}
+void PlayerManager::NoFood() {
+    Trigger("NoFood");
+}
+
+void PlayerManager::OnHandSignal() {
+    BattleLinks::Get().SetBattleField("isHandSignal", "true");
+    currentSkillType = T::UnitHalt;
+    BattleLinks::Get().Sound(kUnitHalt);
+    SetInt("defaultStop", 1);
+    handSignal = StartRoutine(CoHandSignal());
+}
+
+engine::Routine PlayerManager::CoHandSignal() {
+    co_await engine::Seconds(0);
+    SetInt("defaultStop", 2);
+}
+
+void PlayerManager::EndHandSignal() {
+    BattleLinks::Get().SetBattleField("isHandSignal", "false");
+    StopRoutine(handSignal);
+    SetInt("defaultStop", 0);
+    currentSkillType = T::None;
+    SetCommanderStatus(BattleState::Idle);
+}
+
+void PlayerManager::OnJawEndure() {
+    if (isSceneCommanderUpgrade) return;
+    currentSkillType = T::GritEndure;
+    Trigger("skill04");
+    SetBool("IsDefence", true);
+}
+
+void PlayerManager::EndJawEndure() {
+    currentSkillType = T::None;
+    SetBool("IsDefence", false);
+    SetCommanderStatus(BattleState::Idle);
+}
+
+void PlayerManager::CallAngerSkill(int lv) {
+    auto& links = BattleLinks::Get();
+    if (lv >= 1 && lv <= 3) {
+        angerSkillUseCnt[static_cast<size_t>(lv - 1)] += 1;
+        if (!links.IsFood()) links.missions.Call("PowerSkill");
+    }
+    canPowerSkill = false;
+    std::string trigger = AngerTriggerOf(lv);
+    if (trigger.empty()) {
+        canPowerSkill = true;
+        return;
+    }
+    Trigger(trigger);
+    links.Sound(lv == 1 ? kAngerGreatsword : lv == 2 ? kAngerAutocannon : kAngerBarrage);
+    if (lv == 3) links.Shake();
+}
+
+void PlayerManager::OnAddAngerSkillGage(int angerGage) {
+    BattleLinks::Get().battle.Call("AddAngerGage", AngerForKill(angerGage, stats.angerIncrease));
+}
+
+float PlayerManager::GritEndureDefence() const {
+    // The equipped grit-endure skill gives the defence, whichever button is selected now: a
+    // release of another button clears the selection while grit endure is still held.
+    auto* row = SkillAttackRow(EquippedSkillId(T::GritEndure));
+    return row ? row->Defence : 0;
+}
+
+int PlayerManager::EquippedSkillId(T type) const {
+    if (auto* skills = BattleCommanderSkillManager::instance.Get())
+        if (auto it = skills->skillIDDict.find(type); it != skills->skillIDDict.end()) return it->second;
+    for (int id : CommanderSkillSlots())
+        if (id >= 0 && GetSkillType(id) == type) return id;
+    return -1;
+}
+
+int PlayerManager::GetCurrentSkillID() const {
+    auto* hud = BattleControllerManager::instance.Get();
+    auto slots = CommanderSkillSlots();
+    if (!hud || hud->selectedIndex < 0 || hud->selectedIndex >= static_cast<int>(slots.size())) return -1;
+    return slots[static_cast<size_t>(hud->selectedIndex)];
+}
+
+void PlayerManager::OnTriggerEnter(const engine::Contact& contact) {
+    if (contact.other) SetCollision(*contact.other);
+}
+
+void PlayerManager::SetCollision(engine::Object& other) {
+    auto& links = BattleLinks::Get();
+    if (isSceneCommanderUpgrade || links.EnemyBeaten() || links.ClockEnded() ||
+        battleState == BattleState::Die || battleState == BattleState::Timeout)
+        return;
+    idleTimer = 0;
+    const std::string& name = other.Name();
+    if (name.find("ally_mdic_2_bullet") != std::string::npos) {
+        auto* shot = Peer::On(other, "AllyProjectileManager");
+        float heal = shot ? std::stof(shot->type().FindField("projectileDamage")->format(*shot)) : 0;
+        currentHp = std::min(currentHp + heal, maxHp);
+        if (hpBar) hpBar->SetHP(currentHp, heal);
+        if (shot && shot->HasOperation("DestroySelf")) shot->Call("DestroySelf");
+        links.CheckCommanderHp();
+        return;
+    }
+    if (other.Tag().find("enemyBullet") != std::string::npos) {
+        links.Shake();
+        engine::Component* shot = Peer::On(other, "BulletBossProjectile");
+        if (!shot) shot = Peer::On(other, "EnemyProjectileManager");
+        if (!shot) return;
+        auto field = [&](std::string_view f) -> std::string {
+            for (auto* info : shot->type().AllFields())
+                if (info->name == f && info->format) return info->format(*shot);
+            return {};
+        };
+        if (field("hasHit") == "true") return;
+        SetDeclaredField(*shot, "hasHit", "true");
+        std::string damageText = field("projectileDamage");
+        float damage = damageText.empty() ? 0 : std::stof(damageText);
+        bool enduring = currentSkillType == T::GritEndure;
+        HitResult hit = ShotHit(currentHp, damage, enduring, enduring ? GritEndureDefence() : 0);
+        if (enduring) StartRoutine(CoDefenceDamage());
+        currentHp = hit.hp;
+        if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(-hit.damage));
+        links.CheckCommanderHp();
+        if (currentHp <= 0) Die();
+        return;
+    }
+    if (other.Tag() == "splash") {
+        engine::Component* splash = Peer::On(other, "SplashObjectManager");
+        if (!splash) return;
+        std::string fromAlly, damageText;
+        for (auto* info : splash->type().AllFields()) {
+            if (info->name == "isFromAlly" && info->format) fromAlly = info->format(*splash);
+            if (info->name == "damage" && info->format) damageText = info->format(*splash);
+        }
+        if (fromAlly == "true") return;
+        links.Shake();
+        float rate = 1;
+        if (auto& armour = data::GlobalState::unitArmorTypeDatas; armour)
+            rate = data::RowAt(armour, commanderData.ArmorTypeID, "UnitArmorType").DamageBySplashRate;
+        HitResult hit = SplashHit(currentHp, damageText.empty() ? 0 : std::stof(damageText), rate);
+        currentHp = hit.hp;
+        if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(-hit.damage));
+        links.CheckCommanderHp();
+        if (currentHp <= 0) Die();
+    }
+}
+
+engine::Routine PlayerManager::CoDefenceDamage() {
+    co_await engine::Seconds(0);
+    Trigger("DefenceDamage");
+    BattleLinks::Get().Sound(kGritEndure);
+}
+
+engine::Routine PlayerManager::CoAddHp() {
+    float regen = stats.hpIncrease;
+    while (true) {
+        if (BattleLinks::Get().ClockEnded()) co_return;
+        if (currentHp < maxHp) {
+            int add = RegenAmount(currentHp, maxHp, regen);
+            currentHp += static_cast<float>(add);
+            if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(add));
+            currentHp = std::min(currentHp, maxHp);
+        }
+        co_await engine::Seconds(1);
+    }
+}
+
+void PlayerManager::Die() {
+    if (IsFinalState(battleState)) return;
+    auto& links = BattleLinks::Get();
+    battleState = BattleState::Die;
+    idleTimer = 0;
+    Trigger("defaultDead");
+    if (auto* dim = engine::World::Get().Find("Dim")) dim->SetActive(true);
+    links.Sound(kMissionFail);
+    links.battle.Call("ProjectileAllHide");
+    links.EndClock();
+}
+
+void PlayerManager::SetTimeoutStatus() {
+    if (IsFinalState(battleState)) return;
+    auto& links = BattleLinks::Get();
+    battleState = BattleState::Timeout;
+    Trigger("defaultTimeout");
+    links.Sound(kMissionFail);
+    links.battle.Call("ProjectileAllHide");
+    links.EndClock();
+    links.Sound(kMissionFail);
+}
+
+void PlayerManager::Victory() {
+    if (IsFinalState(battleState)) return;
+    auto& links = BattleLinks::Get();
+    battleState = BattleState::Victory;
+    links.EndClock();
+    Trigger("defaultVictory");
+    links.Sound(kMissionSuccess);
+    links.battle.Call("ProjectileAllHide");
+    if (!links.IsFood()) links.cinematic.Call("ShowTouchPrevention", true);
+}
+
+void PlayerManager::SetBattleStatus(int state) {
+    if (isSceneCommanderUpgrade) return;
+    auto& links = BattleLinks::Get();
+    if (state == static_cast<int>(BattleState::Die) || state == static_cast<int>(BattleState::Timeout)) {
+        links.SetFight(FightState::Defeat);
+    } else if (state == static_cast<int>(BattleState::Victory)) {
+        int held = 0;
+        if (auto* hud = BattleControllerManager::instance.Get()) held = hud->RewardItemCount();
+        if (links.boss) links.cinematic.Call("OnCutScene");
+        links.SetFight(held >= 1 ? FightState::Victory : FightState::EmptyHandedVictory);
+    }
+}
+
+data::SkillTypeEnumData PlayerManager::GetSkillType(int skillId) {
+    auto& skill = data::RowAt(data::GlobalState::unitCommanderSkillDatas, skillId, "UnitCommanderSkill");
+    auto& text = data::RowAt(data::GlobalState::localizationTypeDatas, skill.NameID, "LocalizationType");
+    auto type = SkillTypeFromName(text.KR);
+    if (!type) {
+        engine::LogError("skill {} has the name \"{}\", which is no skill type", skillId, text.KR);
+        return T::None;
+    }
+    return *type;
+}
+
+// ---- clip events ----
+
+void PlayerManager::CallBullet() {
+    if (isSceneCommanderUpgrade) return;
+    auto* skills = BattleCommanderSkillManager::instance.Get();
+    if (!skills || !skills->bulletTypeDict.count(currentSkillType)) return;
+    skills->OnSkillBulletGen(currentSkillType);
+    int sfx = ShotSound(currentSkillType);
+    if (sfx >= 0) BattleLinks::Get().Sound(sfx);
+}
+
+void PlayerManager::HandOutMelee(engine::Ref<engine::Object>& keep, int sfx) {
+    if (isSceneCommanderUpgrade) return;
+    auto* skills = BattleCommanderSkillManager::instance.Get();
+    if (!skills) return;
+    keep = skills->OnSkillBulletGen(currentSkillType);
+    BattleLinks::Get().Sound(sfx);
+}
+
+void PlayerManager::CallSword() {
+    HandOutMelee(swordColl, kGreatsword);
+}
+void PlayerManager::CallKick() {
+    HandOutMelee(kickColl, kPushKick);
+}
+void PlayerManager::CallFirethrower() {
+    HandOutMelee(firethrowerColl, kFlamethrower);
+}
+void PlayerManager::CallHammer() {
+    HandOutMelee(hammerColl, kThunderHammer);
+}
+
+void PlayerManager::EndManaSkill() {
+    if (isSceneCommanderUpgrade) return;
+    canManaSkill = true;
+    for (auto* keep : {&swordColl, &kickColl, &hammerColl, &firethrowerColl})
+        if (auto* o = keep->Get(); o && o->ActiveSelf()) o->SetActive(false);
+    currentSkillType = T::None;
+    SetCommanderStatus(BattleState::Idle);
+}
+
+void PlayerManager::FireAngerShot(const std::string& listField, int index, int level) {
+    auto& links = BattleLinks::Get();
+    std::string list = links.battle.Text(listField);
+    // The battle lists the templates of each level by name, separated by ";".
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= list.size() && !list.empty()) {
+        size_t end = list.find(';', start);
+        names.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    if (index < 0 || index >= static_cast<int>(names.size())) return;
+    links.factory.Call("OnAngerBulletGen", names[static_cast<size_t>(index)] + "|" + std::to_string(level));
+}
+
+void PlayerManager::CallAngerSkillProjectileLv01() {
+    FireAngerShot("projectilesLv01", 0, 1);
+}
+void PlayerManager::CallAngerSkillProjectileLv02(int sequence) {
+    FireAngerShot("projectilesLv02", sequence, 2);
+}
+void PlayerManager::CallAngerSkillProjectileLv03() {
+    FireAngerShot("projectilesLv03", 0, 3);
+}
+
+void PlayerManager::EndPowerSkill() {
+    if (isSceneCommanderUpgrade) return;
+    canPowerSkill = true;
+    SetCommanderStatus(BattleState::Idle);
+}
+
+void PlayerManager::RepeatJawEndure() {
+    OnJawEndure();
+}
+void PlayerManager::StartNoManaAction() {
+    canMove = false;
+}
+
+void PlayerManager::EndNoManaAction() {
+    canMove = true;
+    if (currentSkillType == T::GritEndure)
+        EndJawEndure();
+    else if (currentSkillType == T::UnitHalt)
+        EndHandSignal();
+}
+
+void PlayerManager::PoseReset() {
+    currentSkillType = T::None;
+    SetInt("walkState", 0);
+    SetInt("defaultStop", 0);
+}
+
+// ---- animator writes: only the parameters the controller has ----
+
+void PlayerManager::Trigger(std::string_view name) {
+    if (animator && animator->HasParameter(name)) animator->SetTrigger(name);
+}
+void PlayerManager::SetInt(std::string_view name, int value) {
+    if (animator && animator->HasParameter(name)) animator->SetInteger(name, value);
+}
+void PlayerManager::SetBool(std::string_view name, bool value) {
+    if (animator && animator->HasParameter(name)) animator->SetBool(name, value);
+}
+bool PlayerManager::GetBool(std::string_view name) const {
+    return animator && animator->HasParameter(name) && animator->GetBool(name);
+}
+int PlayerManager::GetInt(std::string_view name) const {
+    return animator && animator->HasParameter(name) ? animator->GetInteger(name) : 0;
+}
+
+} // namespace battle

@@ -1,0 +1,65 @@
+#pragma once
+/// BattleControllerManager: the battle HUD. It shows what lives elsewhere (food, mana, anger, HP,
+/// the clock) and takes the player's direct commands: the move buttons, the skill buttons and the
+/// anger button. The population count is the one value it keeps itself.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+
+namespace battle {
+
+class BattleControllerManager : public engine::Component {
+public:
+    static void Describe(engine::Type<BattleControllerManager>& type);
+    static inline engine::Ref<BattleControllerManager> instance;
+
+    std::array<bool, 4> isPointerDownArray{};
+    int selectedIndex = -1;
+    int moveXLeft = 0;
+    int moveXRight = 0;
+    bool isArrowGo = false;
+    bool isBGLoaded = false;
+    int totalCnt = 0;
+    float totalCommHP = 0, currCommHP = 0, totalEnemyHP = 0, currEnemyHP = 0;
+    float arrowHalfGageWidth = 150;
+    std::string battleNormalTxtColor = "F8B62D";
+    std::string battleWarningTxtColor = "B75523";
+    float foodMax = 1, manaMax = 1;
+
+    engine::Ref<engine::ui::Text> txtCurrentFP, txtMaxFP, txtCurrentMP, txtMaxMP, angerLv, battleTime,
+        txtCntCurr, txtCntMax;
+    engine::Ref<engine::ui::Image> fpGage, mpGage, angerGage, commGage, enemyGage;
+    engine::Ref<engine::Object> arrow, arrowGo, items;
+
+    void Awake() override;
+    void Start() override;
+
+    void SetCurrentFP(int fp);
+    void SetCurrentMP(int mp);
+    void BlinkFPGage() {}
+    void BlinkMPGage() {}
+    void OnDisplayManaWarning();
+    int SetCurrentAnger(int anger, int lv, int angerMax);
+    void SetBattleTimeUI(float seconds);
+    void SetCommHPGage(float gage, bool isInit);
+    void SetEnemyHPGage(float gage, bool isInit, bool isCinematic);
+    void SetArrowPosInHPGage(float bgBoundLeft, float bgBoundRight);
+    bool SetPeopleCnt(int cnt);
+    void ShowArrowGo();
+    void HideArrowGo();
+    void SetMoveBtnLeft(bool isDown);
+    void SetMoveBtnRight(bool isDown);
+    void OnCallAngerSkill();
+    /// The reward slots that hold an item.
+    int RewardItemCount() const;
+
+private:
+    bool MoveAllowed() const;
+};
+
+} // namespace battle

@@ -1,0 +1,38 @@
+#include "battle/hud/DamageManager.h"
+
+#include "battle/hud/FloatingDamageManager.h"
+#include "battle/hud/HPManager.h"
+#include "engine/scene/World.h"
+
+namespace battle {
+
+void DamageManager::Describe(engine::Type<DamageManager>& type) {
+    type.Field("floatDmgTemplate", &DamageManager::floatDmgTemplate);
+}
+
+void DamageManager::Awake() {
+    if (!instance) instance = this;
+}
+
+engine::Object* DamageManager::FreeNumber() {
+    for (auto& n : numbers)
+        if (n && !n->ActiveSelf()) return n.Get();
+    if (!floatDmgTemplate) return nullptr;
+    auto& copy = engine::World::Get().Instantiate(*floatDmgTemplate, &object());
+    copy.SetActive(false);
+    numbers.emplace_back(&copy);
+    return &copy;
+}
+
+void DamageManager::CallFloatingDamageObj(int damage, HPManager& bar) {
+    engine::Object* number = FreeNumber();
+    if (!number) return;
+    auto* f = number->Get<FloatingDamageManager>();
+    if (!f) return;
+    f->SetDamage(damage);
+    auto p = bar.transform().Position();
+    f->SetPosition({p.x, p.y, -9});
+    number->SetActive(true);
+}
+
+} // namespace battle

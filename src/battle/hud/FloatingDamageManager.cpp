@@ -1,0 +1,45 @@
+#include "battle/hud/FloatingDamageManager.h"
+
+#include "battle/hud/HudRules.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace battle {
+
+void FloatingDamageManager::Describe(engine::Type<FloatingDamageManager>& type) {
+    type.Field("damage", &FloatingDamageManager::damage);
+    type.Field("gapDigit", &FloatingDamageManager::gapDigit);
+    type.Field("spriteNumbersPositive", &FloatingDamageManager::spriteNumbersPositive);
+    type.Field("spriteNumbersNegative", &FloatingDamageManager::spriteNumbersNegative);
+    type.Operation("Hide", &FloatingDamageManager::Hide);
+    type.Operation("DebugSetDamage", &FloatingDamageManager::DebugSetDamage);
+}
+
+void FloatingDamageManager::SetDamage(int value) {
+    DamageDigits d = LayOutDamage(value, gapDigit);
+    if (auto* oops = object().Find("DmgOops")) oops->SetActive(d.miss);
+    for (int i = 0; i < 3; ++i) {
+        auto* slot = object().Find("DmgDigit" + std::to_string(i));
+        if (!slot) continue;
+        size_t k = static_cast<size_t>(i);
+        slot->SetActive(d.used[k]);
+        if (!d.used[k]) continue;
+        auto p = slot->transform.LocalPosition();
+        slot->transform.SetLocalPosition({d.x[k], p.y, p.z});
+        if (auto* r = slot->Get<engine::render::SpriteRenderer>())
+            r->SetSprite((d.negative ? spriteNumbersNegative : spriteNumbersPositive) + "_" +
+                         std::to_string(d.digit[k]));
+    }
+}
+
+void FloatingDamageManager::SetPosition(engine::Vec3 p) {
+    startPos = {p.x + engine::Random::Range(-0.1f, 0.1f), p.y + 0.2f + engine::Random::Range(0.f, 0.4f), p.z};
+    transform().SetPosition(startPos);
+}
+
+void FloatingDamageManager::Hide() {
+    object().SetActive(false);
+    transform().SetPosition({0, 0, 0});
+}
+
+} // namespace battle

@@ -1,0 +1,34 @@
+#pragma once
+/// FloatingDamageManager: one floating number: up to three sprite digits from the loss or gain
+/// set, or the miss mark. Its own clip floats and fades it and calls Hide at the end.
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+
+#include <string>
+
+namespace engine::render {
+class SpriteRenderer;
+}
+
+namespace battle {
+
+class FloatingDamageManager : public engine::Component {
+public:
+    static void Describe(engine::Type<FloatingDamageManager>& type);
+
+    int damage = -37;
+    float gapDigit = 0.26f;
+    engine::Vec3 startPos{0, 0, 0};
+    /// Digit sprites are "<set>_<digit>", the set naming losses or gains.
+    std::string spriteNumbersPositive = "battleUI/dmg_heal";
+    std::string spriteNumbersNegative = "battleUI/dmg_loss";
+
+    void SetDamage(int value);
+    void SetPosition(engine::Vec3 p);
+    void Hide();
+    void DebugSetDamage() { SetDamage(damage); }
+};
+
+} // namespace battle

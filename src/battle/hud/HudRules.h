@@ -1,0 +1,34 @@
+#pragma once
+/// The battle HUD's rules that need no scene: the clock and counter texts, the position marker,
+/// the reward roll and the digits of a floating number.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace battle {
+
+/// "<color=#RRGGBB>m:ss</color>", in the warning colour from eight minutes on.
+std::string ClockText(float seconds, const std::string& normalColor, const std::string& warningColor);
+
+/// Two digits at least: 5 shows as 05.
+std::string PeopleCountText(int count);
+
+/// The marker's local x for the commander at world x between the background's bounds.
+float MarkerLocalX(float commanderX, float bgBoundLeft, float bgBoundRight, float halfWidth);
+
+/// The reward entry a draw 0..99 wins, given the cumulative ranges of the entries.
+int RewardIndexForDraw(int draw, const std::vector<float>& cumulativeRanges);
+
+/// How a floating number shows a change of hit points: up to three digit slots, left to right,
+/// filled from the right, or the miss mark for 0. Changes beyond three digits show as 999.
+struct DamageDigits {
+    bool miss = false;
+    bool negative = false;
+    std::array<bool, 3> used{};
+    std::array<int, 3> digit{};
+    std::array<float, 3> x{};
+};
+DamageDigits LayOutDamage(int change, float gapDigit);
+
+} // namespace battle

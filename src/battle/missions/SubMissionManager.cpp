@@ -1,0 +1,113 @@
+#include "battle/missions/SubMissionManager.h"
+
+#include "battle/flow/BattleManager.h"
+#include "engine/core/Error.h"
+#include "data/GlobalState.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+#include <sstream>
+
+namespace battle {
+
+using data::GlobalState;
+
+void SubMissionManager::Describe(engine::Type<SubMissionManager>& type) {
+    type.Field("checker", &SubMissionManager::checker);
+    type.Operation("TimeAttack1", &SubMissionManager::TimeAttack1);
+    type.Operation("TimeAttack2", &SubMissionManager::TimeAttack2);
+    type.Operation("CallAllyUnit1", &SubMissionManager::CallAllyUnit1);
+    type.Operation("CallAllyUnit2", &SubMissionManager::CallAllyUnit2);
+    type.Operation("Airbourne1", &SubMissionManager::Airbourne1);
+    type.Operation("Airbourne2", &SubMissionManager::Airbourne2);
+    type.Operation("BreakEnemyTransporter1", &SubMissionManager::BreakEnemyTransporter1);
+    type.Operation("BreakEnemyTransporter2", &SubMissionManager::BreakEnemyTransporter2);
+    type.Operation("CommHPClear", &SubMissionManager::CommHPClear);
+    type.Operation("DieAllyUnit", &SubMissionManager::DieAllyUnit);
+    type.Operation("PowerSkill", &SubMissionManager::PowerSkill);
+    type.Operation("CommKill", &SubMissionManager::CommKill);
+}
+
+void SubMissionManager::Awake() {
+    if (!instance) instance = this;
+    if (!checker) checker = engine::World::Get().Find("ig_subMissionChecker");
+    onAchieved = [this](const SubMissionData&) {
+        if (checker) checker->SetActive(true);
+        if (auto* bm = BattleManager::instance.Get()) bm->PlaySfx(data::SFXKeyEnumData::SubMissionAchieved);
+    };
+}
+
+void SubMissionManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void SubMissionManager::Start() {
+    if (!isLoaded) SetSubMissions();
+    if (checker) checker->SetActive(false);
+}
+
+std::vector<SubMissionData>& SubMissionManager::SetSubMissions() {
+    BattleManager* bm = BattleManager::instance.Get();
+    const BattleSlot slot = bm ? bm->slot : BattleSlot::Read();
+    stageId = bm ? bm->stageId : slot.currentStageId;
+    if (slot.currentStageId != stageId) stageId = slot.currentStageId;
+    const auto& stage = data::RowAt(GlobalState::stageStageDatas, stageId, "StageStage");
+    const bool english = slot.english;
+    Texts texts;
+    texts.submission = [english](int row) {
+        const auto& r = data::RowAt(GlobalState::localizationSubmissionDatas, row, "LocalizationSubmission");
+        return english ? r.EN : r.KR;
+    };
+    texts.allyUnitName = [english](int unit) {
+        const auto& u = data::RowAt(GlobalState::unitAllyMinionsDatas, unit, "UnitAllyMinion");
+        const auto& r = data::RowAt(GlobalState::localizationUnitDatas, u.NameID, "LocalizationUnit");
+        return english ? r.EN : r.KR;
+    };
+    Build(stage.Submissions, slot.storedSubmissions, texts);
+    return missionDatas;
+}
+
+void SubMissionManager::TimeAttack1() {
+    DetectTimeAttack1(BattleManager::instance->battleTime);
+}
+
+void SubMissionManager::TimeAttack2() {
+    DetectTimeAttack2(BattleManager::instance->battleTime);
+}
+
+void SubMissionManager::Airbourne1() {
+    DetectAirbourne1(BattleManager::instance->calledAirborneCount);
+}
+
+void SubMissionManager::Airbourne2() {
+    DetectAirbourne2(BattleManager::instance->calledAirborneCount);
+}
+
+void SubMissionManager::BreakEnemyTransporter1() {
+    DetectBreakEnemyTransporter1(BattleManager::instance->enemyTransporterCount);
+}
+
+void SubMissionManager::CommHPClear(bool isBattleEnd) {
+    Peer& commander = BattleManager::instance->commander;
+    DetectCommHPClear(commander.Float("currentHp"), commander.Float("maxHp", 1), isBattleEnd);
+}
+
+void SubMissionManager::DieAllyUnit() {
+    DetectDieAllyUnit(BattleManager::instance->calledAllyMinionCount,
+                      BattleManager::instance->alivedAllyMinionCount);
+}
+
+void SubMissionManager::PowerSkill() {
+    // The commander's per-level use counts, as its declared field lists them.
+    std::vector<int> uses;
+    std::istringstream in(BattleManager::instance->commander.Text("angerSkillUseCnt"));
+    for (int n; in >> n;)
+        uses.push_back(n);
+    DetectPowerSkill(uses);
+}
+
+void SubMissionManager::CommKill() {
+    DetectCommKill(BattleManager::instance->commander.Int("enemyKillCnt"));
+}
+
+} // namespace battle

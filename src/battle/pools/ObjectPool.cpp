@@ -1,0 +1,54 @@
+#include "battle/pools/ObjectPool.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+
+namespace battle {
+
+engine::Object& ObjectPool::CopyInactive(const engine::Object& original, engine::Object* parent) {
+    auto& world = engine::World::Get();
+    // Copies are born under a hidden holder so that they do not wake before they are wanted.
+    engine::Object& holder = world.Create("PoolStaging");
+    holder.SetActive(false);
+    engine::Object& copy = world.Instantiate(original, &holder, true);
+    copy.SetActive(false);
+    copy.SetParent(parent, true);
+    world.Destroy(holder);
+    return copy;
+}
+
+bool ObjectPool::Create(const std::string& name, engine::Object* parent, Dict& dict, int count,
+                        const std::function<void(engine::Object&)>& onCopy) {
+    engine::Object* source =
+        engine::SceneLoader::HasTemplate(name) ? engine::SceneLoader::Template(name) : nullptr;
+    if (!source || source->Name() != name) return false;
+    List copies;
+    for (int i = 0; i < count; ++i) {
+        engine::Object& copy = CopyInactive(*source, parent);
+        if (onCopy) onCopy(copy);
+        copies.emplace_back(&copy);
+    }
+    dict.try_emplace(name, std::move(copies));
+    return true;
+}
+
+engine::Object* ObjectPool::Take(List& list, engine::Object* growParent,
+                                 const std::function<void(engine::Object&)>& onGrow) {
+    if (list.empty()) return nullptr;
+    for (auto& ref : list)
+        if (engine::Object* o = ref.Get(); o && !o->ActiveInHierarchy()) return o;
+    engine::Object* last = list.back().Get();
+    if (!last) return nullptr;
+    engine::Object& copy = CopyInactive(*last, growParent ? growParent : last->Parent());
+    if (onGrow) onGrow(copy);
+    list.emplace_back(&copy);
+    return &copy;
+}
+
+engine::Object* ObjectPool::Take(Dict& dict, const std::string& key, engine::Object* growParent) {
+    auto it = dict.find(key);
+    return it == dict.end() ? nullptr : Take(it->second, growParent);
+}
+
+} // namespace battle

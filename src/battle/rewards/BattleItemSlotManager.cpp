@@ -1,0 +1,89 @@
+#include "battle/rewards/BattleItemSlotManager.h"
+
+#include "engine/core/Error.h"
+#include "data/GlobalState.h"
+#include "engine/core/Math.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Object.h"
+
+namespace battle {
+
+namespace {
+constexpr float kFlashStep = 0.09f;
+engine::render::SpriteRenderer* SpriteOf(const engine::Ref<engine::Object>& o) {
+    return o ? o->Get<engine::render::SpriteRenderer>() : nullptr;
+}
+} // namespace
+
+void BattleItemSlotManager::Describe(engine::Type<BattleItemSlotManager>& type) {
+    type.Field("id", &BattleItemSlotManager::id);
+    type.Field("itemBox", &BattleItemSlotManager::itemBox);
+    type.Field("itemImg", &BattleItemSlotManager::itemImg);
+    type.Field("flash", &BattleItemSlotManager::flash);
+    type.Field("imgConvoyTimer", &BattleItemSlotManager::imgConvoyTimer);
+    type.Field("isFlashOn", &BattleItemSlotManager::isFlashOn);
+    type.Operation("ContextMenuFlash", &BattleItemSlotManager::ContextMenuFlash);
+}
+
+void BattleItemSlotManager::Awake() {
+    if (!itemBox) itemBox = object().Find("Box");
+    if (!itemImg) itemImg = object().Find("Box/Item");
+    if (!flash) flash = object().Find("Flash");
+    if (!imgConvoyTimer) imgConvoyTimer = object().Find("convoyTimer");
+}
+
+void BattleItemSlotManager::SetItemWithoutFlash(int itemId, bool) {
+    id = itemId;
+    if (itemBox) itemBox->SetActive(true);
+    SetImgById(itemId);
+}
+
+void BattleItemSlotManager::SetItem(int itemId, bool isRealtime) {
+    SetItemWithoutFlash(itemId, isRealtime);
+    Flash(isRealtime);
+}
+
+void BattleItemSlotManager::Flash(bool isRealtime) {
+    StartRoutine(CoFade(isRealtime, kFlashStep));
+}
+
+engine::Routine BattleItemSlotManager::CoFade(bool isRealtime, float speed) {
+    if (!flash) co_return;
+    flash->SetActive(true);
+    auto* sprite = SpriteOf(flash);
+    float alpha = 1;
+    for (;;) {
+        if (alpha <= 0) {
+            flash->SetActive(false);
+            co_return;
+        }
+        alpha -= speed;
+        if (sprite) sprite->color.a = std::max(alpha, 0.f);
+        // Result screens hold game time at 0, so their flashes wait in real time.
+        if (isRealtime)
+            co_await engine::RealSeconds(0.01f);
+        else
+            co_await engine::Seconds(0.01f);
+    }
+}
+
+void BattleItemSlotManager::SetImg(const std::string& name) {
+    if (auto* sprite = SpriteOf(itemImg); sprite && !name.empty()) sprite->SetSprite(name);
+}
+
+void BattleItemSlotManager::SetImgById(int itemId) {
+    if (itemId < 0) return;
+    SetImg(data::RowAt(data::GlobalState::itemItemInfoDatas, itemId, "ItemItemInfo").FileName);
+}
+
+void BattleItemSlotManager::ShowConvoyTimer(bool show) {
+    if (imgConvoyTimer) imgConvoyTimer->SetActive(show);
+}
+
+void BattleItemSlotManager::SetConvoyFill(float fillAmount) {
+    convoyFill = engine::Clamp01(fillAmount);
+    if (imgConvoyTimer)
+        imgConvoyTimer->transform.SetLocalScale({convoyFill, imgConvoyTimer->transform.LocalScale().y});
+}
+
+} // namespace battle

@@ -1,0 +1,56 @@
+#include "battle/hud/HudRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace battle;
+
+TEST(HudRules, ClockAndCounterTexts) {
+    EXPECT_EQ(ClockText(65.7f, "F8B62D", "B75523"), "<color=#F8B62D>1:05</color>");
+    EXPECT_EQ(ClockText(480, "F8B62D", "B75523"), "<color=#B75523>8:00</color>");
+    EXPECT_EQ(ClockText(479.99f, "F8B62D", "B75523"), "<color=#F8B62D>7:59</color>");
+    EXPECT_EQ(ClockText(599.9f, "F8B62D", "B75523"), "<color=#B75523>9:59</color>");
+    EXPECT_EQ(PeopleCountText(5), "05");
+    EXPECT_EQ(PeopleCountText(0), "00");
+    EXPECT_EQ(PeopleCountText(10), "10");
+}
+
+TEST(HudRules, MarkerAndRewardRoll) {
+    EXPECT_FLOAT_EQ(MarkerLocalX(20, -20, 20, 150), 150);
+    EXPECT_FLOAT_EQ(MarkerLocalX(-20, -20, 20, 150), -150);
+    EXPECT_FLOAT_EQ(MarkerLocalX(0, -20, 20, 150), 0);
+    EXPECT_FLOAT_EQ(MarkerLocalX(-10, -20, 20, 150), -75);
+
+    std::vector<float> ranges{40, 70, 90, 100};
+    struct Case {
+        int draw, item;
+    } cases[] = {{0, 0}, {39, 0}, {40, 1}, {69, 1}, {70, 2}, {89, 2}, {90, 3}, {99, 3}};
+    for (auto& c : cases)
+        EXPECT_EQ(RewardIndexForDraw(c.draw, ranges), c.item) << c.draw;
+    EXPECT_EQ(RewardIndexForDraw(0, {0, 50, 80, 100}), 1); // an entry of 0 percent never wins
+}
+
+TEST(HudRules, DamageDigits) {
+    auto d = LayOutDamage(-37, 0.26f);
+    EXPECT_TRUE(d.negative);
+    EXPECT_FALSE(d.miss);
+    EXPECT_FALSE(d.used[0]);
+    EXPECT_EQ(d.digit[1], 3);
+    EXPECT_EQ(d.digit[2], 7);
+    EXPECT_FLOAT_EQ(d.x[1], -0.13f);
+    EXPECT_FLOAT_EQ(d.x[2], 0.13f);
+
+    auto heal = LayOutDamage(5, 0.26f);
+    EXPECT_FALSE(heal.negative);
+    EXPECT_TRUE(heal.used[2] && !heal.used[1]);
+    EXPECT_FLOAT_EQ(heal.x[2], 0);
+
+    EXPECT_TRUE(LayOutDamage(0, 0.26f).miss);
+
+    auto hundred = LayOutDamage(-100, 0.26f);
+    EXPECT_TRUE(hundred.used[0] && hundred.used[1] && hundred.used[2]);
+    EXPECT_FLOAT_EQ(hundred.x[0], -0.26f);
+
+    auto big = LayOutDamage(-12345, 0.26f);
+    EXPECT_EQ(big.digit[0], 9);
+    EXPECT_EQ(big.digit[2], 9);
+}

@@ -1,0 +1,60 @@
+// The table reader: lenient where the sheets are, and precise about where a bad cell sits.
+#include "data/GlobalDataImporter.h"
+#include "data/GlobalState.h"
+#include "data/TableReader.h"
+
+#include <gtest/gtest.h>
+
+using namespace data;
+
+TEST(TableReader, ReadsRowsLenientlyByFieldName) {
+    auto rows = TableReader::Read<StageSubMissionData>(
+        R"([{"ID":0,"Function":"CommKill","Submission":4,"Extra":1},
+{"id":1,"function":3}])",
+        "JsonData/StageSubMission.txt");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Function, FunctionEnumData::CommKill);
+    EXPECT_EQ(rows[0].Submission, 4);
+    EXPECT_EQ(rows[1].ID, 1);
+    EXPECT_EQ(rows[1].Function, FunctionEnumData::CallAllyUnit2);
+    EXPECT_EQ(rows[1].Submission, 0);
+    EXPECT_TRUE(TableReader::Read<StageSubMissionData>("[]", "x").empty());
+}
+
+TEST(TableReader, NamesTheFileRowAndColumnOfABadCell) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {R"([{"ID":0},{"ID":"one"}])", "JsonData/UnitTargetType.txt: row 1, column ID"},
+        {R"([{"ID":0,"TargetType":"Sideways"}])", "row 0, column TargetType"},
+        {R"([{"ID":4294967296}])", "row 0, column ID"},
+        {"[{\"ID\":0},\n{\"ID\":1,]", "line 2"},
+        {R"({"ID":0})", "not a JSON array"},
+    };
+    for (auto& c : cases) {
+        try {
+            TableReader::Read<UnitTargetTypeData>(c.text, "JsonData/UnitTargetType.txt");
+            ADD_FAILURE() << c.text;
+        } catch (engine::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(TableReader, CurrencyCapsConvertByTheirRules) {
+    auto rows = TableReader::Read<StoreCurrencyData>(
+        R"([{"MaxMoney":2.5},{"MaxMoney":5000000000.7},{"MaxMoney":3.5},{"MaxMoney":3000000000}])", "x");
+    EXPECT_EQ(rows[0].MaxMoney.ToInt32(), 2);
+    EXPECT_EQ(rows[1].MaxMoney.ToInt64ViaDouble(), 5000000000LL);
+    EXPECT_EQ(rows[2].MaxMoney.ToInt32(), 4);
+    EXPECT_THROW(rows[3].MaxMoney.ToInt32(), engine::Error);
+}
+
+TEST(TableReader, EnumNamesReadBothWays) {
+    EXPECT_EQ(ParseEnum<SkillTypeEnumData>("라이온리볼버"), SkillTypeEnumData::LionRevolver);
+    EXPECT_EQ(EnumKey(TacticsTypeEnumData::PowerWalking), "파워워킹");
+    EXPECT_EQ(EnumKey(PhaseTypeEnumData::Phase1), "Phase1");
+    EXPECT_EQ(EnumName(SFXKeyEnumData::QuickButtonClose), "QuickButtonClose");
+    EXPECT_EQ(ToInt(SFXKeyEnumData::QuickButtonClose), 179);
+}
