@@ -65,8 +65,11 @@ bool Application::Start() {
         engine::SceneLoader::BuildScene(scene, name);
     };
     // The build order is the scene numbers the screens move by.
-    world.SetBuildList({"Loading", "SaveSlot", "Lobby", "Inventory", "CommanderUpgrade", "AllyMinionUpgrade",
-                        "Chapter", "Battle", "SettingAchieve", "Shop", "FireFight", "FoodFight"});
+    // (A test may have set a list of its own first.)
+    if (world.BuildList().empty())
+        world.SetBuildList({"Loading", "SaveSlot", "Lobby", "Inventory", "CommanderUpgrade",
+                            "AllyMinionUpgrade", "Chapter", "Battle", "SettingAchieve", "Shop", "FireFight",
+                            "FoodFight"});
     if (!world.BuildList().empty()) world.LoadScene(0);
     started_ = true;
     return true;

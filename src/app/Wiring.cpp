@@ -11,6 +11,8 @@
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
 #include "shell/Register.h"
+#include "shell/ScreensRegister.h"
+#include "units/Register.h"
 
 namespace app {
 
@@ -30,8 +32,10 @@ void RegisterAllComponents() {
     data::RegisterDataComponents();
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
-    battle::RegisterBattleComponents();
     shell::RegisterShellComponents();
+    shell::RegisterShellScreens();
+    battle::RegisterBattleComponents();
+    units::RegisterUnitComponents();
 }
 
 } // namespace app

@@ -17,6 +17,11 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& folder) {
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
         settings.timeUrl = json.value("timeUrl", "");
         settings.configUrl = json.value("configUrl", "");
+        settings.homeUrl = json.value("homeUrl", settings.homeUrl);
+        settings.forumUrl = json.value("forumUrl", settings.forumUrl);
+        settings.supportMail = json.value("supportMail", settings.supportMail);
+        settings.privacyUrl = json.value("privacyUrl", "");
+        settings.termsUrl = json.value("termsUrl", "");
     } catch (const std::exception& e) {
         engine::LogWarning("{}: ignored ({}); the services stay local", path.string(), e.what());
         return {};

@@ -2,7 +2,8 @@
 /// ServiceSettings: the addresses of the outside services, from the optional services.json in
 /// the data folder. A missing file or key leaves the embedded default, which contacts nobody:
 ///
-///     { "timeUrl": "https://example.org/", "configUrl": "https://example.org/config.json" }
+///     { "timeUrl": "https://example.org/", "configUrl": "https://example.org/config.json",
+///       "homeUrl": "...", "forumUrl": "...", "supportMail": "...", "privacyUrl": "...", "termsUrl": "..." }
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,12 @@ namespace platform {
 struct ServiceSettings {
     std::string timeUrl;   // a site whose answers carry a "date" header
     std::string configUrl; // a JSON object of configuration values
+    // The maker's pages and mailbox, opened from the settings screen. Empty policy pages mean
+    // the short local copies that ship with the game.
+    std::string homeUrl = "https://kestrava.example/";
+    std::string forumUrl = "https://forum.kestrava.example/";
+    std::string supportMail = "support@kestrava.example";
+    std::string privacyUrl, termsUrl;
 
     /// Reads `folder`/services.json; a file that does not parse is logged and ignored.
     static ServiceSettings Load(const std::filesystem::path& folder);

@@ -14,6 +14,7 @@ Services& Services::Get() {
 
 void Services::Start(const std::filesystem::path& dataFolder) {
     auto settings = ServiceSettings::Load(dataFolder);
+    settings_ = settings;
     time_ = std::make_unique<TimeSource>(settings.timeUrl);
     config_ = std::make_unique<RemoteConfig>(settings.configUrl);
     analytics_ = std::make_unique<Analytics>(dataFolder / "analytics.log");

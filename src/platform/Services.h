@@ -6,6 +6,7 @@
 #include "platform/Links.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteConfig.h"
+#include "platform/ServiceSettings.h"
 #include "platform/TimeSource.h"
 
 #include <filesystem>
@@ -25,6 +26,7 @@ public:
     RemoteConfig& Config() { return *config_; }
     Analytics& Events() { return *analytics_; }
     Links& Opener() { return links_; }
+    const ServiceSettings& Settings() const { return settings_; }
 
 private:
     Reachability network_;
@@ -32,6 +34,7 @@ private:
     std::unique_ptr<RemoteConfig> config_ = std::make_unique<RemoteConfig>();
     std::unique_ptr<Analytics> analytics_ = std::make_unique<Analytics>();
     Links links_;
+    ServiceSettings settings_;
     bool joined_ = false;
 };
 

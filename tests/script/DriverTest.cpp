@@ -174,6 +174,7 @@ TEST(DriveProgram, PlaysFromStandardInputAndRestartsOnTheSameFolder) {
     fs::path root = fs::temp_directory_path() / ("kv-drive-program-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "assets/Scenes");
+    std::ofstream(root / "assets/Scenes/Loading.xml") << "<Scene/>";
     auto run = [&](const std::string& script, const std::string& extra = "") {
         std::ofstream(root / "script") << script;
         std::string command = std::string(KV_DRIVE) + " --assets " + (root / "assets").string() +

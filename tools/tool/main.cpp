@@ -1,6 +1,7 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "app/Wiring.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Atlas.h"
 #include "tool/BakeStep.h"
 #include "tool/Checks.h"
 
@@ -27,6 +28,8 @@ static int Bake(const tool::BakeContext& context) {
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
+    // Sprite names are checked against the baked atlas indexes (no window is needed for that).
+    engine::render::LoadAtlases();
     size_t problems = 0;
     for (auto& check : tool::Checks()) {
         auto errors = check.run();
