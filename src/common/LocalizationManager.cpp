@@ -40,7 +40,7 @@ void LocalizationManager::Awake() {
         if (!(parts >> path)) continue; // blank entry
         if (!(parts >> sheet >> id) || (parts >> extra))
             throw engine::Error("label \"" + entry + "\" is not \"path table id\"");
-        auto* target = object().Find(path);
+        auto* target = engine::ResolvePath(object(), path);
         if (!target) throw engine::Error("label \"" + entry + "\": no object at " + path);
         int msgId = 0;
         try {
