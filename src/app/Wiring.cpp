@@ -10,6 +10,7 @@
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "units/Register.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
     battle::RegisterBattleComponents();
+    units::RegisterUnitComponents();
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "data/DataError.h"
 #include "data/Rows.h"
 #include "data/Tables.h"
+#include "engine/core/Error.h"
 
 #include <map>
 #include <memory>

@@ -1,0 +1,144 @@
+#include "units/deploy/AllyMinionBattleSlotManager.h"
+
+#include "data/GlobalState.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Object.h"
+#include "units/deploy/DeployRules.h"
+
+#include <cmath>
+
+namespace units {
+
+void AllyMinionBattleSlotManager::Start() {
+    if (slotNum < 0) slotNum = object().SiblingIndex();
+    if (Battle().isFood()) slotNum = 10;
+    auto slots = Battle().AllyMinionSlots();
+    if (slotNum >= static_cast<int>(slots.size())) {
+        isLock = true;
+        SetLockStatus();
+        return;
+    }
+    unitData = slots[static_cast<size_t>(slotNum)];
+    SetAllyMinionSlot();
+}
+
+void AllyMinionBattleSlotManager::SetAllyMinionSlot() {
+    isLock = unitData.isLock;
+    if (isLock) {
+        SetLockStatus();
+        return;
+    }
+    const auto& row =
+        data::RowAt(data::GlobalState::unitAllyMinionsDatas, unitData.selectedID, "UnitAllyMinion");
+    unitSprite = "ig_btn_" + row.ImgName;
+    SetUnLockStatus();
+    unitCoolTime = row.RegenTime;
+    if (coolTimeRoot) coolTimeRoot->SetActive(false);
+    FP = static_cast<int>(row.FP);
+    fpFill = deploy::FoodFill(Battle().currentFP(), FP);
+    allyMinionCount = row.AllyMinionCount;
+    auto p = transform().LocalPosition();
+    initPos = {p.x, p.y};
+}
+
+void AllyMinionBattleSlotManager::SetLockStatus() {
+    if (contentLocked) contentLocked->SetActive(true);
+    if (contentUnit) contentUnit->SetActive(false);
+    fpFill = 0;
+    if (fpStat) fpStat->SetActive(false);
+    if (fpLocked) fpLocked->SetActive(true);
+}
+
+void AllyMinionBattleSlotManager::SetUnLockStatus() {
+    if (contentLocked) contentLocked->SetActive(false);
+    if (contentUnit) {
+        contentUnit->SetActive(true);
+        if (auto* sr = contentUnit->Get<engine::render::SpriteRenderer>()) {
+            if (!unitSprite.empty()) sr->SetSprite(unitSprite);
+        }
+    }
+    ShowUnitAlpha(1);
+    if (fpStat) fpStat->SetActive(true);
+    if (fpLocked) fpLocked->SetActive(false);
+}
+
+void AllyMinionBattleSlotManager::ShowUnitAlpha(float alpha) {
+    unitAlpha = alpha;
+    if (contentUnit)
+        if (auto* sr = contentUnit->Get<engine::render::SpriteRenderer>()) sr->color.a = alpha;
+}
+
+void AllyMinionBattleSlotManager::Update() {
+    if (isLock) return;
+    fpFill = deploy::FoodFill(Battle().currentFP(), FP);
+    ShowUnitAlpha(CheckCanCallUnit() ? 1.f : 0.5f);
+}
+
+bool AllyMinionBattleSlotManager::CheckCanCallUnit() const {
+    auto& battle = Battle();
+    return deploy::CanCallUnit(battle.PopulationCap(), battle.currentAllyMinionCount(), allyMinionCount,
+                               battle.currentFP(), FP);
+}
+
+void AllyMinionBattleSlotManager::OnCallUnit(int i) {
+    auto& battle = Battle();
+    if (battle.battleTimeState() == BattleTimeState::End) return; // the battle is decided
+    auto slots = battle.AllyMinionSlots();
+    if (i < 0 || i >= static_cast<int>(slots.size()) || isLock || unitData.selectedID < 0 || coolTimer != 0 ||
+        battle.currentFP() < static_cast<float>(FP))
+        return;
+    if (!battle.SetPeopleCnt(allyMinionCount)) return;
+    battle.OnAllyMinionGen(unitData.selectedID);
+    battle.SetCommanderStatusIdle();
+    StartRoutine(CoSetCoolTimer());
+    if (battle.currentFP() > 0) {
+        battle.SetCurrentFP(battle.currentFP() - static_cast<float>(FP));
+        battle.BlinkFPGage();
+    }
+    StartRoutine(CoTiltUpDown());
+    battle.CallAllyUnit(unitData.selectedID);
+    battle.PlaySfx(15);
+}
+
+engine::Routine AllyMinionBattleSlotManager::CoSetCoolTimer() {
+    coolShowsError = !CheckCanCallUnit();
+    engine::Object* shown = coolShowsError ? bgError.Get() : bgNormal.Get();
+    engine::Object* hidden = coolShowsError ? bgNormal.Get() : bgError.Get();
+    if (shown) shown->SetActive(true);
+    if (hidden) hidden->SetActive(false);
+    if (coolTimeRoot) coolTimeRoot->SetActive(true);
+    if (contentUnit) contentUnit->SetActive(false);
+    while (coolTimer < unitCoolTime) {
+        coolTimer += engine::Time::DeltaTime();
+        coolFill = unitCoolTime > 0 ? coolTimer / unitCoolTime : 1;
+        co_await engine::NextFrame();
+    }
+    if (contentUnit) contentUnit->SetActive(true);
+    if (coolTimeRoot) coolTimeRoot->SetActive(false);
+    coolTimer = 0;
+}
+
+void AllyMinionBattleSlotManager::BtnTiltUpDown() {
+    StartRoutine(CoTiltUpDown());
+}
+
+engine::Routine AllyMinionBattleSlotManager::CoTiltUpDown() {
+    bool up = true;
+    float top = initPos.y + 4;
+    while (true) {
+        auto p = transform().LocalPosition();
+        p.y += up ? 1.f : -1.f;
+        transform().SetLocalPosition(p);
+        if (p.y > top) {
+            up = false;
+        } else if (p.y <= initPos.y) {
+            transform().SetLocalPosition({initPos.x, initPos.y, 0});
+            co_await engine::NextFrame();
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+} // namespace units

@@ -1,0 +1,31 @@
+#pragma once
+/// IUnitState: the life of a minion, ally or enemy, in the order the battle calls it.
+
+namespace units {
+
+enum class BattleState {
+    Walk = 0,
+    Attack = 1,
+    Idle = 2,
+    Stun = 3,
+    Die = 4,
+    WalkBack = 5,
+    Timeout = 6,
+    Victory = 7
+};
+
+class IUnitState {
+public:
+    /// Which of an ally's two shots an attack fires; enemies have one.
+    enum class ProjType { None = 0, Main = 1, Sub = 2 };
+
+    virtual ~IUnitState() = default;
+    virtual void OnIdle() = 0;
+    virtual void OnAttack() = 0;
+    virtual void OnDie() = 0;
+    virtual void OnWalk() = 0;
+    /// A new life; runs each time the pooled unit is shown.
+    virtual void Init() = 0;
+};
+
+} // namespace units

@@ -1,0 +1,194 @@
+#include "units/officer/TechnicalOfficerManager.h"
+
+#include "data/GlobalState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "units/common/BattleLink.h"
+#include "units/common/SplashObjectManager.h"
+#include "units/projectiles/AllyMinionProjectileManager.h"
+#include "units/projectiles/EnemyProjectileManager.h"
+
+#include <cmath>
+
+namespace units {
+
+using data::GlobalState;
+
+void TechnicalOfficerManager::Awake() {
+    // The officer replaces the ordinary ally component on his template.
+    if (auto* ally = object().Get<AllyMinionBattleManager>()) engine::World::Get().Destroy(*ally);
+    anim = object().Get<engine::Animator>();
+}
+
+void TechnicalOfficerManager::Start() {
+    animParams.List(anim.Get());
+}
+
+void TechnicalOfficerManager::Init() {
+    OnSwoop();
+    engine::Vec3 at = Battle().medicRecallPosition();
+    transform().SetPosition({at.x, at.y, transform().Position().z});
+    auto [attId, hpId] = Battle().AllyStatIds(unitId);
+    minionData = data::RowAt(GlobalState::unitAllyMinionsDatas, unitId, "UnitAllyMinion");
+    minionAttData = data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, attId, "UnitAllyMinionStat_ATT");
+    minionHpData = data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, hpId, "UnitAllyMinionStat_HP");
+    currentHP = maxHP = minionHpData.HP;
+    if (HPBar) Battle().HPBarInit(*HPBar, maxHP);
+    mainProjectile = AllyMinionBattleManager::GetProjectileInfo(minionData.MainProjectileID);
+    deployed = true;
+}
+
+void TechnicalOfficerManager::OnDisable() {
+    if (!deployed) return;
+    deployed = false;
+    Battle().SetPeopleCnt(-minionData.AllyMinionCount);
+}
+
+void TechnicalOfficerManager::LateUpdate() {
+    if (battleState == prevBattleState) return;
+    switch (battleState) {
+    case BattleState::Die:
+        OnDie();
+        break;
+    case BattleState::Heal:
+        OnHeal();
+        break;
+    case BattleState::Swoop:
+        OnSwoop();
+        break;
+    case BattleState::BackWalk:
+        OnBackWalk();
+        break;
+    }
+}
+
+void TechnicalOfficerManager::OnSwoop() {
+    animParams.SetInteger(anim.Get(), "battleState", 0);
+    battleState = prevBattleState = BattleState::Swoop;
+    Battle().PlaySfx(57);
+}
+
+void TechnicalOfficerManager::OnHeal() {
+    animParams.SetTrigger(anim.Get(), "mainAttack");
+    FireHeal();
+    battleState = prevBattleState = BattleState::Heal;
+}
+
+void TechnicalOfficerManager::FireHeal() {
+    engine::Object* o = Battle().GetProjectileGen(minionData.PrfName, ShotKind::Main);
+    engine::Object* aim = Battle().CommanderHitPoint();
+    if (!o || !aim) return;
+    auto* shot = o->Get<AllyMinionProjectileManager>();
+    if (!shot) throw engine::Error(o->Name() + " has no AllyMinionProjectileManager");
+    shot->projectileDamage =
+        rules::EnemyShotDamage(static_cast<float>(minionAttData.MainProjDamage), EngineDraw());
+    shot->knockBackAmount = minionAttData.KnockbackAmount;
+    shot->stunTime = minionAttData.StunTime;
+    shot->trajectoryID = minionData.MainTrajectoryID;
+    shot->projectileID = minionData.MainProjectileID;
+    shot->debuffID = minionData.DebuffID;
+    shot->debuffDamage = minionAttData.DebuffDamage;
+    shot->extraSkillID1 = minionData.ExtraSkillID1;
+    shot->extraSkillID2 = minionData.ExtraSkillID2;
+    shot->splashDamageRate = minionData.SplashDamageRate;
+    shot->targetPos = aim;
+    shot->targetVector = aim->transform.Position();
+    shot->canAttackAir = false;
+    auto p = transform().Position();
+    shot->unitPos = {p.x, p.y};
+    o->transform.SetPosition(bulletPosition ? bulletPosition->transform.Position() : p);
+    o->SetActive(true);
+}
+
+void TechnicalOfficerManager::OnBackWalk() {
+    animParams.SetInteger(anim.Get(), "battleState", 2);
+    battleState = prevBattleState = BattleState::BackWalk;
+    StartRoutine(CoBackWalk());
+}
+
+engine::Routine TechnicalOfficerManager::CoBackWalk() {
+    float speed = minionData.WalkSpeed != 0 ? minionData.WalkSpeed : 2;
+    while (true) {
+        if (transform().Position().x <= Battle().bgBoundLeft()) {
+            object().SetActive(false);
+            co_return;
+        }
+        if (Battle().IsBossCinematicPlaying())
+            co_await engine::Until([] { return !Battle().IsBossCinematicPlaying(); });
+        auto p = transform().Position();
+        transform().SetPosition({p.x - speed * engine::Time::DeltaTime(), p.y, p.z});
+        co_await engine::NextFrame();
+    }
+}
+
+void TechnicalOfficerManager::OnDie() {
+    auto p = transform().Position();
+    battleState = prevBattleState = BattleState::Die;
+    object().SetActive(false);
+    if (engine::Object* rip = Battle().GetRipGen("MinionRipInf")) {
+        rip->transform.SetPosition(p);
+        rip->SetActive(true);
+    }
+}
+
+void TechnicalOfficerManager::PlayBatteryTakeOutSound() {
+    Battle().PlaySfx(58);
+}
+
+void TechnicalOfficerManager::InitBodyPart() {
+    pose.InitBodyPart(object(), anim ? anim->CurrentClipName() : "");
+}
+
+void TechnicalOfficerManager::SetCollision(engine::Object* other) {
+    if (!other || battleState == BattleState::Die) return;
+    const auto& armour = ArmourRow(minionData.ArmorTypeID);
+    if (other->CompareTag("bullet")) {
+        auto* shot = other->Get<AllyMinionProjectileManager>();
+        if (!shot || shot->isMedicName == HealKind::None || shot->isMedicName == HealKind::TechnicalOfficer)
+            return;
+        if (!rules::HealFits(armour.Type, shot->isMedicName)) return;
+        float heal = std::floor(shot->projectileDamage);
+        currentHP = std::min(maxHP, currentHP + heal);
+        if (HPBar) Battle().HPBarSet(*HPBar, currentHP, heal);
+        shot->DestroySelf();
+        return;
+    }
+    if (other->CompareTag("enemyBullet")) {
+        BossShot values;
+        if (auto* shot = other->Get<EnemyProjectileManager>()) {
+            if (shot->hasHit) return;
+            shot->hasHit = true;
+            values = {shot->projectileDamage, shot->projectileCategory, shot->knockBackAmount,
+                      shot->splashDamageRate};
+        } else if (!Battle().TakeBossShot(*other, values)) {
+            return;
+        }
+        auto p = transform().Position();
+        transform().SetPosition({p.x + rules::KnockBack(armour, values.knockBackAmount, false), p.y, p.z});
+        float d = rules::ShotDamage(armour, values.category, values.damage);
+        engine::LogInfo("[Battle] 계산된 데미지: {}", d);
+        currentHP -= d;
+        if (HPBar) Battle().HPBarSet(*HPBar, currentHP, -d);
+        if (currentHP <= 0) OnDie();
+        if (values.splashDamageRate > 0) {
+            engine::LogInfo("Splash dmg: {}, rate: {} ===> {}", d, values.splashDamageRate,
+                            d * values.splashDamageRate);
+            MakeSplash(object(), HPBar.Get(), false, d * values.splashDamageRate, false);
+        }
+        return;
+    }
+    if (other->CompareTag("splash")) {
+        auto* splash = other->Get<SplashObjectManager>();
+        if (!splash) return;
+        engine::LogInfo("[Battle] Ally 스플래시 기본 데미지: {} / 방어유형 : {}", splash->damage,
+                        minionData.ArmorTypeID);
+        float d = rules::SplashDamage(armour, splash->damage);
+        engine::LogInfo("[Battle] 계산된 데미지: {}", d);
+        currentHP -= d;
+        if (HPBar) Battle().HPBarSet(*HPBar, currentHP, -d);
+        if (currentHP <= 0) OnDie();
+    }
+}
+
+} // namespace units
