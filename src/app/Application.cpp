@@ -3,12 +3,16 @@
 #include "app/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Register.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
 
+#include <SDL.h>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -18,13 +22,23 @@ namespace app {
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() {
     if (started_) Quit();
+    SDL_Quit();
+}
+
+bool Application::Fail(const std::string& line) {
+    std::fprintf(stderr, "kestrava: %s\n", line.c_str());
+    return false;
 }
 
 bool Application::Start() {
-    if (!std::filesystem::exists(options_.assets / "Scenes")) {
-        std::fprintf(stderr, "kestrava: no baked assets in %s\n", options_.assets.c_str());
-        return false;
-    }
+    std::error_code ec;
+    std::filesystem::create_directories(options_.userDir, ec);
+    if (ec) return Fail("cannot create the data folder " + options_.userDir.string() + ": " + ec.message());
+    if (!lock_.Acquire(options_.userDir))
+        return Fail("another copy is already running on " + options_.userDir.string());
+    if (!log_.Open(options_.userDir)) return false;
+    if (!std::filesystem::exists(options_.assets / "Scenes"))
+        return Fail("no baked assets in " + options_.assets.string() + " (run tools/build.sh)");
     engine::Assets::SetRoot(options_.assets);
     engine::render::WindowOptions window;
     window.width = options_.width;
@@ -32,19 +46,43 @@ bool Application::Start() {
     window.fullscreen = options_.fullscreen;
     window.hidden = options_.headless;
     auto& renderer = engine::render::Renderer::Get();
-    if (!renderer.Open(window)) {
-        std::fprintf(stderr, "kestrava: %s\n", renderer.LastError().c_str());
-        return false;
-    }
+    if (!renderer.Open(window)) return Fail(renderer.LastError());
     engine::render::LoadAtlases();
     engine::AddRenderSystems();
+    OpenSound();
+    engine::LogInfo("kestrava {} on {} ({}), data in {}", platform::AppVersion(), platform::OsName(),
+                    platform::DeviceModel(), options_.userDir.string());
+
+    platform::Services::Get().Start(options_.userDir);
     RegisterAllComponents();
     auto& world = engine::World::Get();
     world.sceneBuilder = [](engine::Scene& scene, const std::string& name) {
         engine::SceneLoader::BuildScene(scene, name);
     };
+    if (!world.BuildList().empty()) world.LoadScene(0);
     started_ = true;
     return true;
+}
+
+void Application::OpenSound() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // A driver can load with no device behind it: try the default device once.
+        SDL_AudioSpec want{}, got{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        if (SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0)) {
+            SDL_CloseAudioDevice(device);
+            hasSound_ = true;
+            return;
+        }
+    }
+    // No sound device: the game goes on against the silent driver, so every sound call still works.
+    engine::LogWarning("no sound device ({}); playing in silence", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Application::Frame(float seconds, bool draw) {

@@ -1,8 +1,13 @@
 #pragma once
 /// Application: sets up the platform, the engine and the game for one run, for the window and
-/// for the headless driver alike.
+/// for the headless driver alike. It owns the persistent-data folder for the run: a second copy
+/// on the same folder refuses to start.
 
+#include "app/FolderLock.h"
+#include "app/LogFile.h"
 #include "app/Options.h"
+
+#include <string>
 
 namespace app {
 
@@ -10,8 +15,8 @@ class Application {
 public:
     explicit Application(Options options);
     ~Application();
-    /// Opens the window (or the offscreen surface) and loads the first scene; false with a
-    /// message on standard error when that cannot be done.
+    /// Takes the data folder, opens the log, the window (or the offscreen surface) and loads the
+    /// first scene; false with one line on standard error when that cannot be done.
     bool Start();
     /// Advances one frame of `seconds`.
     void Frame(float seconds, bool draw = true);
@@ -19,9 +24,19 @@ public:
     int RunWindowed();
     void Quit();
 
+    const Options& GetOptions() const { return options_; }
+    /// False when no sound device could be opened and the game plays in silence.
+    bool HasSound() const { return hasSound_; }
+
 private:
+    bool Fail(const std::string& line);
+    void OpenSound();
+
     Options options_;
+    FolderLock lock_;
+    LogFile log_;
     bool started_ = false;
+    bool hasSound_ = false;
 };
 
 } // namespace app

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Kestrava: a side-view war game"};
     cli.set_version_flag("--version", std::string("kestrava ") + KV_VERSION);
     std::string userDir;
-    cli.add_option("--user-dir", userDir, "Folder for saves, preferences and the log");
+    cli.add_option("--user-dir", userDir,
+                   "Folder for saves, preferences and the log (default: the XDG data folder)");
     cli.add_option("--assets", options.assets, "The baked asset folder");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
     CLI11_PARSE(cli, argc, argv);

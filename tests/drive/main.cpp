@@ -1,6 +1,103 @@
-// kestrava-drive: plays the real game headless from a script.
+// kestrava-drive: plays the real game headless from a script (see Script.h for the commands).
 #include "app/Application.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "engine/core/Random.h"
 
-int main() {
-    return 0;
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    app::Options options;
+    options.assets = app::DefaultAssets(argv[0]);
+    options.headless = true;
+    CLI::App cli{"Plays Kestrava headless from a script"};
+    std::string userDir = (fs::temp_directory_path() / "kestrava-drive").string();
+    unsigned long seed = 1;
+    std::string size = "1280x720";
+    bool fresh = false;
+    std::string file, name;
+    size_t resumeAt = 0;
+    cli.add_option("--user-dir", userDir, "The game's data folder for this run");
+    cli.add_option("--seed", seed, "Seed of the game's random source");
+    cli.add_option("--size", size, "Window size, WxH");
+    cli.add_option("--assets", options.assets, "The baked asset folder");
+    cli.add_flag("--fresh", fresh, "Empty the data folder first");
+    cli.add_option("--resume-at", resumeAt)->group(""); // used by `restart`
+    cli.add_option("--name", name)->group("");
+    auto* run = cli.add_subcommand("run", "Play a script; - reads standard input");
+    run->add_option("FILE", file)->required();
+    cli.require_subcommand(1);
+    CLI11_PARSE(cli, argc, argv);
+
+    if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 320 ||
+        options.height < 240) {
+        std::fprintf(stderr, "kestrava-drive: --size wants WxH, such as 1280x720, not %s\n", size.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    if (file == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream in(file);
+        if (!in) {
+            std::fprintf(stderr, "kestrava-drive: cannot read %s\n", file.c_str());
+            return 2;
+        }
+        text << in.rdbuf();
+    }
+    if (name.empty()) name = file;
+    if (resumeAt > 0 && name == "-") fs::remove(file); // the copy a restart made of standard input
+    auto script = drive::Script::Parse(text.str());
+    if (!script.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), script.error.c_str());
+        return 2;
+    }
+
+    options.userDir = userDir;
+    if (fresh && resumeAt == 0) fs::remove_all(options.userDir);
+    app::Application application(options);
+    if (!application.Start()) return 1;
+    engine::Random::Seed(seed);
+
+    // A restart is a new process on the same folder, without a clean quit: the image is replaced
+    // while the game runs, as when a phone kills it.
+    auto restart = [&](size_t next) {
+        std::string scriptFile = file;
+        if (name == "-") {
+            scriptFile =
+                (fs::temp_directory_path() / ("kestrava-drive-" + std::to_string(::getpid()) + ".journey"))
+                    .string();
+            std::ofstream(scriptFile) << text.str();
+        }
+        std::vector<std::string> args = {argv[0],
+                                         "--user-dir",
+                                         userDir,
+                                         "--seed",
+                                         std::to_string(seed),
+                                         "--size",
+                                         size,
+                                         "--assets",
+                                         options.assets.string(),
+                                         "--name",
+                                         name,
+                                         "--resume-at",
+                                         std::to_string(next),
+                                         "run",
+                                         scriptFile};
+        std::vector<char*> raw;
+        for (auto& a : args)
+            raw.push_back(a.data());
+        raw.push_back(nullptr);
+        ::execv("/proc/self/exe", raw.data());
+        std::perror("kestrava-drive: restart");
+    };
+    drive::Driver driver(application);
+    return driver.Run(script.commands, resumeAt, name, restart);
 }

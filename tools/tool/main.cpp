@@ -1,10 +1,9 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "SoundBaker.h"
 #include "app/Wiring.h"
-#include "engine/animation/AnimationLibrary.h"
-#include "data/GlobalDataImporter.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/SceneLoader.h"
+#include "tool/BakeStep.h"
+#include "tool/Checks.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -12,51 +11,49 @@
 
 namespace fs = std::filesystem;
 
-// Copies what needs no conversion; the drawing and sound bakers join here.
-static int Bake(const fs::path& source, const fs::path& out) {
-    fs::create_directories(out);
-    if (!fs::exists(source)) return 0;
-    for (auto& e : fs::recursive_directory_iterator(source)) {
-        if (!e.is_regular_file()) continue;
-        fs::path target = out / fs::relative(e.path(), source);
-        fs::create_directories(target.parent_path());
-        std::error_code ec;
-        if (fs::exists(target) && fs::last_write_time(target) >= fs::last_write_time(e.path())) continue;
-        fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            std::fprintf(stderr, "bake: %s: %s\n", target.c_str(), ec.message().c_str());
+static int Bake(const tool::BakeContext& context) {
+    if (!fs::is_directory(context.source)) {
+        std::fprintf(stderr, "bake: no source folder %s\n", context.source.c_str());
+        return 1;
+    }
+    for (auto& step : tool::BakeSteps())
+        if (!step.run(context)) {
+            std::fprintf(stderr, "bake: the %s step failed\n", step.name.c_str());
             return 1;
         }
-    }
-    return BakeSounds(source / "Sounds", out / "Sounds");
+    return BakeSounds(context.source / "Sounds", context.out / "Sounds");
 }
 
+// Every checker of the content reports here, so that one command finds every problem.
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
-    auto errors = engine::SceneLoader::CheckAll();
-    for (auto& e : engine::CheckAnimationFiles())
-        errors.push_back(e);
-    for (auto& e : data::CheckTables())
-        errors.push_back(e);
-    for (auto& e : errors)
-        std::fprintf(stderr, "%s\n", e.c_str());
-    std::printf("checked %s: %zu problem(s)\n", assets.c_str(), errors.size());
-    return errors.empty() ? 0 : 1;
+    size_t problems = 0;
+    for (auto& check : tool::Checks()) {
+        auto errors = check.run();
+        for (auto& e : errors)
+            std::fprintf(stderr, "%s\n", e.c_str());
+        problems += errors.size();
+    }
+    std::printf("checked %s: %zu problem(s)\n", assets.c_str(), problems);
+    return problems == 0 ? 0 : 1;
 }
 
 int main(int argc, char** argv) {
     CLI::App cli{"Kestrava's asset tool"};
     cli.require_subcommand(1);
-    fs::path source = "Assets", out = "build/release/assets", assets = "build/release/assets";
+    tool::BakeContext context{"Assets", "build/release/assets"};
+    fs::path assets = "build/release/assets";
     auto* bake = cli.add_subcommand("bake", "Bake the source assets into a folder of the same layout");
-    bake->add_option("--source", source);
-    bake->add_option("--out", out);
-    auto* check =
-        cli.add_subcommand("check", "Load every scene, template and design table and report problems");
+    bake->add_option("--source", context.source, "The source Assets folder");
+    bake->add_option("--out", context.out, "The baked folder");
+    bake->add_option("--scale", context.scale, "Atlas pixels per drawing unit (2 for 1440p)")
+        ->check(CLI::Range(0.25f, 4.0f));
+    bake->add_flag("--force", context.force, "Bake everything again");
+    auto* check = cli.add_subcommand("check", "Load every scene, template, clip and design table and report problems");
     check->add_option("--assets", assets);
     CLI11_PARSE(cli, argc, argv);
-    if (*bake) return Bake(source, out);
+    if (*bake) return Bake(context);
     if (*check) return Check(assets);
     return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+/// FolderLock: keeps a second copy of the game off the same persistent-data folder. It holds an
+/// advisory lock on a file in the folder for as long as it lives; the system drops the lock when
+/// the process ends, however it ends.
+
+#include <filesystem>
+
+namespace app {
+
+class FolderLock {
+public:
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    /// False when another process holds the folder (or the lock file cannot be made).
+    bool Acquire(const std::filesystem::path& folder);
+    void Release();
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace app

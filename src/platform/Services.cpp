@@ -1,0 +1,27 @@
+#include "platform/Services.h"
+
+#include "engine/Engine.h"
+#include "platform/HttpClient.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/ServiceSettings.h"
+
+namespace platform {
+
+Services& Services::Get() {
+    static Services services;
+    return services;
+}
+
+void Services::Start(const std::filesystem::path& dataFolder) {
+    auto settings = ServiceSettings::Load(dataFolder);
+    time_ = std::make_unique<TimeSource>(settings.timeUrl);
+    config_ = std::make_unique<RemoteConfig>(settings.configUrl);
+    analytics_ = std::make_unique<Analytics>(dataFolder / "analytics.log");
+    if (joined_) return;
+    joined_ = true;
+    auto& engine = engine::Engine::Get();
+    engine.AddSystem(engine::Phase::Input, [] { MainThreadQueue::Get().Pump(); });
+    engine.AddSystem(engine::Phase::Quit, [] { HttpClient::Get().Shutdown(); });
+}
+
+} // namespace platform

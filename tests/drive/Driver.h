@@ -1,0 +1,51 @@
+#pragma once
+/// Driver: plays a script against the real game, headless and in virtual time: every frame is
+/// 1/60 s, nothing sleeps, and drawing happens only for screenshots, so the same seed and script
+/// give the same run. Taps go where a finger would, through the widgets' own hit-testing.
+
+#include "app/Application.h"
+#include "drive/Script.h"
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Object;
+}
+
+namespace drive {
+
+class Driver {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+    static constexpr float kUntilLimit = 30; // seconds of virtual time an `until` may take
+
+    explicit Driver(app::Application& application) : app_(application) {}
+
+    /// Plays the commands from index `from`; returns the exit code. A failure prints the line.
+    /// `restart` calls `onRestart` with the index of the command after it.
+    int Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,
+            const std::function<void(size_t next)>& onRestart);
+
+    /// Objects whose path ends with `pathEnd` (whole names), hidden ones too, in hierarchy order.
+    static std::vector<engine::Object*> FindAll(const std::string& pathEnd);
+    /// The first match that is shown, or nullptr.
+    static engine::Object* FindShown(const std::string& pathEnd);
+    /// The visible tree: one line an object with its path, its text and whether it can be tapped.
+    static std::string Tree();
+
+private:
+    /// Empty when the command passed, else why it failed.
+    std::string Execute(const Command& c);
+    void Step(int frames = 1);
+    std::string Until(const std::function<bool()>& done, const std::string& what);
+    std::string PointAt(const std::string& path, engine::Vec2& point);
+
+    app::Application& app_;
+    std::optional<engine::Vec2> held_; // where `press` put the finger down
+};
+
+} // namespace drive

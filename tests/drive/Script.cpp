@@ -1,0 +1,128 @@
+#include "drive/Script.h"
+
+#include <charconv>
+#include <map>
+
+namespace drive {
+namespace {
+
+bool IsNumber(const std::string& s) {
+    float value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return error == std::errc() && end == s.data() + s.size();
+}
+
+// What each command takes after its verb; the check says why a line is wrong, or nothing.
+std::string CheckArguments(const Command& c) {
+    const auto& a = c.args;
+    auto count = [&](size_t n, const char* form) {
+        return a.size() == n ? std::string() : std::string("expected: ") + form;
+    };
+    if (c.verb == "wait") {
+        if (a.size() != 1 || !IsNumber(a[0]) || std::stof(a[0]) < 0) return "expected: wait SECONDS";
+        return {};
+    }
+    if (c.verb == "until") {
+        if (a.size() != 2 || (a[0] != "scene" && a[0] != "shown"))
+            return "expected: until scene NAME | until shown PATH";
+        return {};
+    }
+    if (c.verb == "tap" || c.verb == "press" || c.verb == "release")
+        return count(1, "tap|press|release PATH");
+    if (c.verb == "drag") {
+        if (a.size() != 3 || !IsNumber(a[1]) || !IsNumber(a[2])) return "expected: drag PATH DX DY";
+        return {};
+    }
+    if (c.verb == "key") return count(1, "key NAME");
+    if (c.verb == "type") return count(1, "type TEXT");
+    if (c.verb == "expect") {
+        if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden")) return {};
+        if (a.size() == 3 && a[0] == "text") return {};
+        return "expected: expect shown|hidden PATH | expect text PATH TEXT";
+    }
+    if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
+    if (c.verb == "shot") {
+        if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";
+        return {};
+    }
+    return "unknown command \"" + c.verb + "\"";
+}
+
+} // namespace
+
+bool Script::Split(std::string_view line, std::vector<std::string>& words) {
+    words.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char ch = line[i++];
+                if (ch == '"') {
+                    closed = true;
+                    break;
+                }
+                if (ch == '\\' && i < line.size()) ch = line[i++];
+                word += ch;
+            }
+            if (!closed) return false;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+                word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+ParseResult Script::Parse(std::string_view text) {
+    ParseResult result;
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++number;
+        start = end + 1;
+        std::vector<std::string> words;
+        if (!Split(line, words)) {
+            result.error = "line " + std::to_string(number) + ": a quote is not closed: " + std::string(line);
+            return result;
+        }
+        if (words.empty()) continue;
+        Command c;
+        c.line = number;
+        c.text = std::string(line);
+        c.verb = words[0];
+        c.args.assign(words.begin() + 1, words.end());
+        // The text of `type` and `expect text` may run on unquoted to the end of the line.
+        if (c.verb == "type" && c.args.size() > 1) {
+            std::string joined;
+            for (auto& w : c.args)
+                joined += (joined.empty() ? "" : " ") + w;
+            c.args = {joined};
+        }
+        if (c.verb == "expect" && c.args.size() > 3 && c.args[0] == "text") {
+            std::string joined;
+            for (size_t i = 2; i < c.args.size(); ++i)
+                joined += (joined.empty() ? "" : " ") + c.args[i];
+            c.args.resize(2);
+            c.args.push_back(joined);
+        }
+        if (auto problem = CheckArguments(c); !problem.empty()) {
+            result.error = "line " + std::to_string(number) + ": " + c.text + ": " + problem;
+            return result;
+        }
+        result.commands.push_back(std::move(c));
+    }
+    return result;
+}
+
+} // namespace drive
