@@ -21,6 +21,8 @@ static int Bake(const tool::BakeContext& context) {
             std::fprintf(stderr, "bake: the %s step failed\n", step.name.c_str());
             return 1;
         }
+    // A folder without sounds (a test's drawings only) has nothing for the sound bake.
+    if (!fs::is_directory(context.source / "Sounds")) return 0;
     return BakeSounds(context.source / "Sounds", context.out / "Sounds");
 }
 
