@@ -3,15 +3,12 @@
 #include "engine/core/Error.h"
 #include "data/GlobalState.h"
 
-#if __has_include("save/SavedSlot.h")
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/Settings.h"
 #include "save/Stage.h"
-#define KV_BATTLE_HAS_RECORDS 1
-#endif
 
 namespace battle {
 
@@ -23,7 +20,6 @@ std::optional<BattleSlot>& BattleSlot::Preset() {
 BattleSlot BattleSlot::Read() {
     if (auto& preset = Preset()) return *preset;
     BattleSlot slot;
-#ifdef KV_BATTLE_HAS_RECORDS
     auto saved = data::GlobalState::savedSlot;
     if (!saved) return slot;
     if (auto stage = saved->Stage()) {
@@ -31,19 +27,26 @@ BattleSlot BattleSlot::Read() {
         if (auto status = stage->GetBattleStageClearStatus(slot.currentStageId))
             slot.storedSubmissions = status->submissionStatus;
     }
-    if (auto ally = saved->AllyMinion(); ally && ally->allyMinionSlotList)
-        for (const auto& s : *ally->allyMinionSlotList)
-            if (!s.isLock) slot.deployUnits.push_back(s.selectedID);
+    if (auto ally = saved->AllyMinion()) {
+        if (ally->allyMinionSlotList)
+            for (const auto& s : *ally->allyMinionSlotList) {
+                slot.deploySlots.emplace_back(s.selectedID, s.isLock);
+                if (!s.isLock) slot.deployUnits.push_back(s.selectedID);
+            }
+        for (const auto& [id, stat] : ally->statDic.Entries())
+            slot.allyStats[id] = {stat.attID, stat.hpID};
+    }
     if (auto commander = saved->Commander()) {
         slot.selectedCommanderIdx = commander->SelectedCommanderIdx();
         if (commander->skillSlots) slot.skillSlots = *commander->skillSlots;
         for (const auto& [type, info] : commander->tacticsInfo.Entries())
             slot.tactics.push_back({type, info.statID, info.tacticsLv, info.BattleStat()});
+        for (const auto& [id, info] : commander->skillInfo.Entries())
+            slot.skills[id] = {static_cast<float>(info.GetMana()), info.GetCoolTime()};
     }
     if (auto inventory = saved->Inventory()) slot.adCoins = inventory->wallet.AdCnt();
     if (auto settings = data::GlobalState::settings)
         slot.english = settings->Lang() == data::LangCodeEnumData::EN;
-#endif
     return slot;
 }
 
@@ -53,31 +56,25 @@ bool BattleSlot::SpendAdCoin() {
         --preset->adCoins;
         return true;
     }
-#ifdef KV_BATTLE_HAS_RECORDS
     if (auto saved = data::GlobalState::savedSlot)
         if (auto inventory = saved->Inventory(); inventory && inventory->wallet.AdCnt() >= 1) {
             inventory->wallet.SetAdCnt(inventory->wallet.AdCnt() - 1);
             return true;
         }
-#endif
     return false;
 }
 
 int BattleSlot::AdCoins() {
     if (auto& preset = Preset()) return preset->adCoins;
-#ifdef KV_BATTLE_HAS_RECORDS
     if (auto saved = data::GlobalState::savedSlot)
         if (auto inventory = saved->Inventory()) return inventory->wallet.AdCnt();
-#endif
     return 0;
 }
 
 void BattleSlot::ResetBattleSword() {
-#ifdef KV_BATTLE_HAS_RECORDS
     if (Preset()) return;
     if (auto saved = data::GlobalState::savedSlot)
         if (auto stage = saved->Stage()) stage->ResetBattleSword();
-#endif
 }
 
 float BattleSlot::TacticStat(data::TacticsTypeEnumData type, float fallback) const {
