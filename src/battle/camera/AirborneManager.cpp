@@ -34,9 +34,9 @@ void AirborneManager::OnDestroy() {
 
 void AirborneManager::OnEnable() {
     SetAdCnt();
-    const auto& row = data::RowAt(data::GlobalState::unitDefaultValueDatas,
-                                  static_cast<int>(data::UnitDefaultKeyEnumData::AirborneMaxCalls),
-                                  "UnitDefaultValue");
+    const auto& row =
+        data::RowAt(data::GlobalState::unitDefaultValueDatas,
+                    static_cast<int>(data::UnitDefaultKeyEnumData::AirborneMaxCalls), "UnitDefaultValue");
     maxCnt = static_cast<int>(row.Value);
 }
 
@@ -63,7 +63,8 @@ void AirborneManager::OnCallAirbourneUnit() {
     }
     BattleSlot::SpendAdCoin();
     SetAdCnt();
-    if (ObjectGenerate* factory = ObjectGenerate::instance.Get()) factory->OnAllyMinionGen(bm->airbourneUnitId);
+    if (ObjectGenerate* factory = ObjectGenerate::instance.Get())
+        factory->OnAllyMinionGen(bm->airbourneUnitId);
     bm->calledAirborneCount += 1;
     if (SubMissionManager* missions = SubMissionManager::instance.Get()) {
         missions->Airbourne1();
