@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "data/GlobalDataImporter.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/SceneLoader.h"
 
 #include <CLI/CLI.hpp>
@@ -34,6 +35,8 @@ static int Bake(const fs::path& source, const fs::path& out) {
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
+    // Figures name their sprites in the layouts; the atlas indexes tell which exist.
+    engine::render::LoadAtlases();
     auto errors = engine::SceneLoader::CheckAll();
     for (auto& e : engine::CheckAnimationFiles())
         errors.push_back(e);

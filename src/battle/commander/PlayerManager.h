@@ -112,6 +112,7 @@ private:
     void HandOutMelee(engine::Ref<engine::Object>& keep, int sfx);
     void FireAngerShot(const std::string& listField, int index, int level);
     void ShowHp(float change);
+    void FlashHit();
     engine::Routine CoHandSignal();
     engine::Routine CoDefenceDamage();
 
