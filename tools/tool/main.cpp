@@ -2,6 +2,7 @@
 #include "SoundBaker.h"
 #include "app/Wiring.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Atlas.h"
 #include "tool/BakeStep.h"
 #include "tool/Checks.h"
 
@@ -30,6 +31,8 @@ static int Bake(const tool::BakeContext& context) {
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
+    // Figures name their sprites in the layouts; the atlas indexes tell which exist.
+    engine::render::LoadAtlases();
     size_t problems = 0;
     for (auto& check : tool::Checks()) {
         auto errors = check.run();

@@ -395,6 +395,7 @@ void PlayerManager::SetCollision(engine::Object& other) {
         if (enduring) StartRoutine(CoDefenceDamage());
         currentHp = hit.hp;
         if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(-hit.damage));
+        FlashHit();
         CheckCommanderHp();
         if (currentHp <= 0) Die();
         return;
@@ -409,9 +410,17 @@ void PlayerManager::SetCollision(engine::Object& other) {
         HitResult hit = SplashHit(currentHp, splash->damage, rate);
         currentHp = hit.hp;
         if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(-hit.damage));
+        FlashHit();
         CheckCommanderHp();
         if (currentHp <= 0) Die();
     }
+}
+
+void PlayerManager::FlashHit() {
+    // The flash runs on the figure's own animator, so a hit never cuts a skill clip short.
+    if (auto* rig = object().Find("rig"))
+        if (auto* flash = rig->Get<engine::Animator>(); flash && flash->HasParameter("Hit"))
+            flash->SetTrigger("Hit");
 }
 
 engine::Routine PlayerManager::CoDefenceDamage() {

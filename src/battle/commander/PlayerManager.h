@@ -112,6 +112,7 @@ private:
     void HandOutMelee(engine::Ref<engine::Object>& keep, int sfx);
     void FireAngerShot(int level, int index);
     void ShowHp(float change);
+    void FlashHit();
     engine::Routine CoHandSignal();
     engine::Routine CoDefenceDamage();
 
