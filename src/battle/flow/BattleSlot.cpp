@@ -17,6 +17,36 @@ std::optional<BattleSlot>& BattleSlot::Preset() {
     return preset;
 }
 
+BattleSlot BattleSlot::Fresh(int stageId) {
+    using K = data::TacticsTypeEnumData;
+    BattleSlot slot;
+    slot.currentStageId = stageId;
+    if (auto& units = data::GlobalState::unitAllyMinionsDatas)
+        for (const auto& row : *units)
+            if (row.OriginID == row.ID && slot.deploySlots.size() < 10) {
+                slot.deploySlots.emplace_back(row.ID, false);
+                slot.deployUnits.push_back(row.ID);
+            }
+    const auto& c = data::RowAt(data::GlobalState::unitCommanderDatas, 0, "UnitCommander");
+    slot.skillSlots = c.SkillSlots;
+    const std::pair<K, float> stats[] = {
+        {K::PowerWalking, c.WalkSpeed},
+        {K::CommanderQuality, static_cast<float>(c.AllyMinionMaxCount)},
+        {K::QuietAnger, c.AngerIncrease},
+        {K::FundMobilization, static_cast<float>(c.RewardGold)},
+        {K::Concentration, c.MPIncrease},
+        {K::LogicalThinking, c.MP},
+        {K::SupplyAdministration, c.FPIncrease},
+        {K::SupplyDepotExpansion, c.FP},
+        {K::RegularExercise, c.HPIncrease},
+        {K::BalancedDiet, c.HP},
+    };
+    for (const auto& [type, value] : stats)
+        slot.tactics.push_back({type, 0, 1, value});
+    slot.adCoins = 3;
+    return slot;
+}
+
 BattleSlot BattleSlot::Read() {
     if (auto& preset = Preset()) return *preset;
     BattleSlot slot;

@@ -45,6 +45,10 @@ struct BattleSlot {
     /// A slot to use in place of the save slot.
     static std::optional<BattleSlot>& Preset();
 
+    /// A new player's slot on a stage: the first unit of each deploy group, the first commander
+    /// with his own stats and skill slots, and the tables loaded already.
+    static BattleSlot Fresh(int stageId);
+
     /// The preset when there is one, else the loaded save slot.
     static BattleSlot Read();
     /// Spends one AD coin from the slot's wallet (saved at once); false when none is left.
