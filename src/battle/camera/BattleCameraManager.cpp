@@ -22,12 +22,13 @@ engine::Vec3 Slerp(engine::Vec3 from, engine::Vec3 to, float t) {
     const engine::Vec3 b{to.x / lb, to.y / lb, to.z / lb};
     const float dot = std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.f, 1.f);
     const float angle = std::acos(dot);
-    const float length = la + (lb - la) * t;
-    if (angle < 1e-5f) return {a.x * length, a.y * length, a.z * length};
+    // Nearly parallel: the turn is lost in rounding, and a straight blend is the same path.
+    if (angle < 1e-3f) return engine::Lerp(from, to, t);
     // The part of b square to a, so that a and it span the turn.
     engine::Vec3 ortho{b.x - a.x * dot, b.y - a.y * dot, b.z - a.z * dot};
     const float lo = std::sqrt(ortho.x * ortho.x + ortho.y * ortho.y + ortho.z * ortho.z);
     ortho = {ortho.x / lo, ortho.y / lo, ortho.z / lo};
+    const float length = la + (lb - la) * t;
     const float c = std::cos(angle * t), s = std::sin(angle * t);
     return {(a.x * c + ortho.x * s) * length, (a.y * c + ortho.y * s) * length,
             (a.z * c + ortho.z * s) * length};
