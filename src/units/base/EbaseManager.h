@@ -21,6 +21,8 @@ public:
         type.Child("ebaseBox", &EbaseManager::ebaseBox, "ani_nb2Alarm");
         type.Child("hitParticlePos", &EbaseManager::hitParticlePos, "HitParticlePos");
         type.Field("particleTemplate", &EbaseManager::particleTemplate);
+        type.Field("currentHP", &EbaseManager::currentHP);
+        type.Field("maxHP", &EbaseManager::maxHP);
         type.Operation("BeforeDamage", &EbaseManager::BeforeDamage);
         type.Operation("DamageParticle", &EbaseManager::DamageParticle);
     }

@@ -27,6 +27,7 @@ public:
 
     static void Describe(engine::Type<AllyMinionBattleManager>& type) {
         type.Field("unitId", &AllyMinionBattleManager::unitId);
+        type.Field("currentHP", &AllyMinionBattleManager::currentHP);
         type.Field("anim", &AllyMinionBattleManager::anim);
         type.Child("bulletPosition", &AllyMinionBattleManager::bulletPosition, "bullet_position");
         type.Child("hitPoint", &AllyMinionBattleManager::hitPoint, "hit_point");

@@ -24,6 +24,7 @@ class EnemyMinionBattleManager : public engine::Component, public IUnitState {
 public:
     static void Describe(engine::Type<EnemyMinionBattleManager>& type) {
         type.Field("unitId", &EnemyMinionBattleManager::unitId);
+        type.Field("currentHP", &EnemyMinionBattleManager::currentHP);
         type.Field("statRowId", &EnemyMinionBattleManager::statRowId);
         type.Field("isAir", &EnemyMinionBattleManager::isAir);
         type.Field("anim", &EnemyMinionBattleManager::anim);

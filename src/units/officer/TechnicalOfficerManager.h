@@ -19,6 +19,7 @@ public:
 
     static void Describe(engine::Type<TechnicalOfficerManager>& type) {
         type.Field("unitId", &TechnicalOfficerManager::unitId);
+        type.Field("currentHP", &TechnicalOfficerManager::currentHP);
         type.Field("battleState", &TechnicalOfficerManager::battleState);
         type.Child("hitPoint", &TechnicalOfficerManager::hitPoint, "hit_point");
         type.Child("bulletPosition", &TechnicalOfficerManager::bulletPosition, "bullet_position");

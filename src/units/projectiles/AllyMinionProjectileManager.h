@@ -12,7 +12,16 @@ class AllyMinionBattleManager;
 
 class AllyMinionProjectileManager : public MinionProjectile {
 public:
-    static void Describe(engine::Type<AllyMinionProjectileManager>& type) { DescribeShared(type); }
+    static void Describe(engine::Type<AllyMinionProjectileManager>& type) {
+        DescribeShared(type);
+        type.Field("debuffID", &AllyMinionProjectileManager::debuffID);
+        type.Field("debuffDamage", &AllyMinionProjectileManager::debuffDamage);
+        type.Field("extraSkillID1", &AllyMinionProjectileManager::extraSkillID1);
+        type.Field("extraSkillID2", &AllyMinionProjectileManager::extraSkillID2);
+        type.Field("stunTime", &AllyMinionProjectileManager::stunTime);
+        type.Field("canAttackAir", &AllyMinionProjectileManager::canAttackAir);
+        type.Field("isMedicName", &AllyMinionProjectileManager::isMedicName);
+    }
 
     // Filled by the shooter.
     engine::Ref<AllyMinionBattleManager> allyMinBattleMg;

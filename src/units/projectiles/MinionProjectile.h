@@ -20,6 +20,14 @@ public:
         type.Field("projectileCategory",
                    static_cast<data::ProjectileCategoryEnumData T::*>(&MinionProjectile::projectileCategory));
         type.Field("bulletWidth", static_cast<float T::*>(&MinionProjectile::bulletWidth));
+        // What receivers on the battle's side read by name.
+        type.Field("hasHit", static_cast<bool T::*>(&MinionProjectile::hasHit));
+        type.Field("projectileDamage", static_cast<float T::*>(&MinionProjectile::projectileDamage));
+        type.Field("knockBackAmount", static_cast<float T::*>(&MinionProjectile::knockBackAmount));
+        type.Field("splashDamageRate", static_cast<float T::*>(&MinionProjectile::splashDamageRate));
+        type.Field("trajectoryID", static_cast<int T::*>(&MinionProjectile::trajectoryID));
+        type.Field("projectileID", static_cast<int T::*>(&MinionProjectile::projectileID));
+        type.Field("isDestroyed", static_cast<bool T::*>(&MinionProjectile::isDestroyed));
         type.Operation("DestroySelf", static_cast<void (T::*)()>(&MinionProjectile::DestroySelf));
         type.Operation("SetDefault", static_cast<void (T::*)()>(&MinionProjectile::SetDefault));
     }

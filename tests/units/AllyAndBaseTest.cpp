@@ -1,0 +1,139 @@
+#include "FakeBattle.h"
+
+#include "units/base/EbaseManager.h"
+#include "units/minions/AllyMinionBattleManager.h"
+#include "units/minions/EnemyMinionBattleManager.h"
+#include "units/projectiles/AllyMinionProjectileManager.h"
+#include "units/projectiles/EnemyProjectileManager.h"
+
+using namespace units;
+using namespace units::test;
+
+namespace {
+
+struct AllySide : UnitFixture {
+    void SetUp() override {
+        UnitFixture::SetUp();
+        using namespace data;
+        UnitAllyMinionData unit;
+        unit.PrfName = "min_ally_shid_1";
+        unit.MainProjSightMin = 0;
+        unit.MainProjSightMax = 4;
+        unit.AttCoolTime = 1;
+        unit.AllyMinionCount = 1;
+        unit.WalkSpeed = 1;
+        GlobalState::unitAllyMinionsDatas = std::vector<UnitAllyMinionData>{unit};
+        UnitAllyMinionStat_ATTData att;
+        att.MainProjDamage = 10;
+        GlobalState::unitAllyMinionStat_ATTDatas = std::vector<UnitAllyMinionStat_ATTData>{att};
+        UnitAllyMinionStat_HPData hp;
+        hp.HP = 40;
+        GlobalState::unitAllyMinionStat_HPDatas = std::vector<UnitAllyMinionStat_HPData>{hp};
+        UnitProjectileData rifle;
+        rifle.TargetTypeID = "0";
+        GlobalState::unitProjectileDatas = std::vector<UnitProjectileData>{rifle};
+        GlobalState::unitTargetTypeDatas = std::vector<UnitTargetTypeData>{{0, TargetTypeEnumData::Ranged}};
+    }
+    AllyMinionBattleManager& Ally(const std::string& name, float x) {
+        auto& o = engine::World::Get().Create(name);
+        o.SetActive(false);
+        o.SetTag("allyGround");
+        o.transform.SetPosition({x, -1, 0});
+        auto& a = o.Add<AllyMinionBattleManager>();
+        a.hitPoint = &engine::World::Get().Create("hit_point", &o);
+        a.HPBar = &engine::World::Get().Create("HPBarAlly", &o);
+        o.SetActive(true);
+        return a;
+    }
+    EnemyMinionBattleManager& Enemy(const std::string& name, float x) {
+        auto& o = engine::World::Get().Create(name);
+        o.SetActive(false);
+        o.SetTag("enemyGround");
+        o.transform.SetPosition({x, -1, 0});
+        auto& e = o.Add<EnemyMinionBattleManager>();
+        e.hitPoint = &engine::World::Get().Create("hit_point", &o);
+        o.SetActive(true);
+        return e;
+    }
+    engine::Object& EnemyShot(float damage, float splashRate = 0) {
+        auto& o = engine::World::Get().Create("min_enemy_01_bullet");
+        o.SetActive(false);
+        o.SetTag("enemyBullet");
+        auto& s = o.Add<EnemyProjectileManager>();
+        s.projectileDamage = damage;
+        s.splashDamageRate = splashRate;
+        return o;
+    }
+};
+
+} // namespace
+
+TEST_F(AllySide, TakesTheLastQualifyingEnemyInItsWindow) {
+    auto& a = Ally("min_ally_shid_1", 0);
+    auto& near = Enemy("min_enemy_01", 1);
+    auto& far = Enemy("min_enemy_01", 3.5f);
+    Enemy("min_enemy_01", 4.5f); // outside the window
+    a.EnemySearch();
+    EXPECT_EQ(a.targetPos.Get(), far.hitPoint.Get());
+    EXPECT_NE(a.targetPos.Get(), near.hitPoint.Get());
+    EXPECT_EQ(a.currProjType, IUnitState::ProjType::Main);
+    EXPECT_TRUE(a.isAttAndCoolTimeMode);
+    EXPECT_TRUE(a.isAttCoolTimerRun);     // "shid_1" starts its cool time with the attack
+    EXPECT_FLOAT_EQ(a.targetVector.x, 4); // the aim is the sight's end
+}
+
+TEST_F(AllySide, EnemyShotsHurtByArmourAndOnlyASurvivorLeavesASplash) {
+    auto& splash = SplashPool();
+    auto& a = Ally("min_ally_shid_1", 0);
+    a.SetCollision(&EnemyShot(10.9f, 0.5f));
+    EXPECT_FLOAT_EQ(a.currentHP, 30);
+    EXPECT_TRUE(splash.object().ActiveSelf());
+    EXPECT_FLOAT_EQ(splash.damage, 5);
+    EXPECT_FALSE(splash.isFromAlly);
+    splash.object().SetActive(false);
+
+    a.SetCollision(&EnemyShot(30, 0.5f));
+    EXPECT_EQ(a.battleState, BattleState::Die);
+    EXPECT_FALSE(splash.object().ActiveSelf()); // killed: no splash
+    EXPECT_EQ(battle.Count("ally died"), 1);
+    EXPECT_EQ(battle.population, -1);
+}
+
+TEST_F(AllySide, AirborneDeathLeavesThePopulationAlone) {
+    auto& a = Ally("min_ally_airb", 0);
+    a.SetCollision(&EnemyShot(100));
+    EXPECT_EQ(a.battleState, BattleState::Die);
+    EXPECT_EQ(battle.population, 0);
+    EXPECT_EQ(battle.Count("ally died"), 0);
+}
+
+TEST_F(AllySide, BaseTakesWholeDamageAndFallsAtZero) {
+    auto& o = engine::World::Get().Create("newEbase2Set");
+    o.SetActive(false);
+    o.SetTag("enemyGround");
+    auto& base = o.Add<EbaseManager>();
+    o.SetActive(true);
+    Frames(1);
+    ASSERT_FLOAT_EQ(base.currentHP, 1000);
+    auto hit = [&](float damage, HealKind heal = HealKind::None) {
+        auto& s = engine::World::Get().Create("min_ally_shid_1_bullet_m");
+        s.SetActive(false);
+        s.SetTag("bullet");
+        auto& shot = s.Add<AllyMinionProjectileManager>();
+        shot.projectileDamage = damage;
+        shot.isMedicName = heal;
+        engine::Contact c;
+        c.other = &s;
+        base.OnTriggerEnter(c);
+        return &shot;
+    };
+    hit(7.9f);
+    EXPECT_FLOAT_EQ(base.currentHP, 993);
+    hit(50, HealKind::Medic); // heal shots pass through
+    EXPECT_FLOAT_EQ(base.currentHP, 993);
+    hit(993);
+    EXPECT_FLOAT_EQ(base.currentHP, 0);
+    EXPECT_EQ(battle.Count("victory"), 1);
+    hit(10); // contacts after the fall are ignored
+    EXPECT_EQ(battle.Count("victory"), 1);
+}
