@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     bake->add_option("--scale", context.scale, "Atlas pixels per drawing unit (2 for 1440p)")
         ->check(CLI::Range(0.25f, 4.0f));
     bake->add_flag("--force", context.force, "Bake everything again");
-    auto* check = cli.add_subcommand("check", "Load every scene, template, clip and design table and report problems");
+    auto* check =
+        cli.add_subcommand("check", "Load every scene, template, clip and design table and report problems");
     check->add_option("--assets", assets);
     CLI11_PARSE(cli, argc, argv);
     if (*bake) return Bake(context);
