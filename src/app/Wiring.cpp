@@ -13,6 +13,7 @@
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
 #include "units/Register.h"
+#include "upgrades/Register.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
     shell::RegisterShellScreens();
     battle::RegisterBattleComponents();
     units::RegisterUnitComponents();
+    upgrades::RegisterUpgradeComponents();
 }
 
 } // namespace app

@@ -1,5 +1,8 @@
 #include "economy/Register.h"
 
+#include "economy/ModalBuyMedalManager.h"
+#include "economy/ModalInfiniteBarBuyManager.h"
+#include "economy/ModalRubyUseConfirmManager.h"
 #include "economy/RewardDailyManager.h"
 #include "engine/scene/Type.h"
 
@@ -7,6 +10,9 @@ namespace economy {
 
 void RegisterEconomyComponents() {
     engine::Register<RewardDailyManager>("RewardDailyManager");
+    engine::Register<ModalRubyUseConfirmManager>("ModalRubyUseConfirmManager");
+    engine::Register<ModalBuyMedalManager>("ModalBuyMedalManager");
+    engine::Register<ModalInfiniteBarBuyManager>("ModalInfiniteBarBuyManager");
 }
 
 } // namespace economy

@@ -1,0 +1,24 @@
+#include "upgrades/Register.h"
+
+#include "engine/scene/Type.h"
+#include "upgrades/commander/CommanderSkillSelectItem.h"
+#include "upgrades/commander/CommanderSkillSelectManager.h"
+#include "upgrades/commander/CommanderTabManager.h"
+#include "upgrades/commander/CommanderTacticsItem.h"
+#include "upgrades/commander/CommanderTacticsUpgradeManager.h"
+#include "upgrades/commander/CommanderUpgadeUnitManager.h"
+#include "upgrades/commander/ModalResetTacticsManager.h"
+
+namespace upgrades {
+
+void RegisterUpgradeComponents() {
+    engine::Register<CommanderTabManager>("CommanderTabManager");
+    engine::Register<CommanderUpgadeUnitManager>("CommanderUpgadeUnitManager");
+    engine::Register<CommanderTacticsItem>("CommanderTacticsItem");
+    engine::Register<CommanderTacticsUpgradeManager>("CommanderTacticsUpgradeManager");
+    engine::Register<ModalResetTacticsManager>("ModalResetTacticsManager");
+    engine::Register<CommanderSkillSelectManager>("CommanderSkillSelectManager");
+    engine::Register<CommanderSkillSelectItem>("CommanderSkillSelectItem");
+}
+
+} // namespace upgrades
