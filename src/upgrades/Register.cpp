@@ -1,7 +1,12 @@
 #include "upgrades/Register.h"
 
 #include "engine/scene/Type.h"
+#include "upgrades/UpgradeItemSlot.h"
+#include "upgrades/commander/CommanderSkillItem.h"
 #include "upgrades/commander/CommanderSkillSelectItem.h"
+#include "upgrades/commander/CommanderSkillUpgradeManager.h"
+#include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+#include "upgrades/commander/StatRow.h"
 #include "upgrades/commander/CommanderSkillSelectManager.h"
 #include "upgrades/commander/CommanderTabManager.h"
 #include "upgrades/commander/CommanderTacticsItem.h"
@@ -19,6 +24,11 @@ void RegisterUpgradeComponents() {
     engine::Register<ModalResetTacticsManager>("ModalResetTacticsManager");
     engine::Register<CommanderSkillSelectManager>("CommanderSkillSelectManager");
     engine::Register<CommanderSkillSelectItem>("CommanderSkillSelectItem");
+    engine::Register<CommanderSkillUpgradeManager>("CommanderSkillUpgradeManager");
+    engine::Register<CommanderSkillItem>("CommanderSkillItem");
+    engine::Register<ModalCommSkillUpgradeManager>("ModalCommSkillUpgradeManager");
+    engine::Register<StatRow>("StatRow");
+    engine::Register<UpgradeItemSlot>("UpgradeItemSlot");
 }
 
 } // namespace upgrades
