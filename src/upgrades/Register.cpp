@@ -2,6 +2,11 @@
 
 #include "engine/scene/Type.h"
 #include "upgrades/UpgradeItemSlot.h"
+#include "upgrades/allies/AllyMinionInfoManager.h"
+#include "upgrades/allies/AllyMinionSlotManager.h"
+#include "upgrades/allies/AllyMinionStatUpgradeManager.h"
+#include "upgrades/allies/ModalAllyMinionActivatedManager.h"
+#include "upgrades/allies/ModalAllyMinionInfoManager.h"
 #include "upgrades/commander/CommanderSkillItem.h"
 #include "upgrades/commander/CommanderSkillSelectItem.h"
 #include "upgrades/commander/CommanderSkillUpgradeManager.h"
@@ -29,6 +34,12 @@ void RegisterUpgradeComponents() {
     engine::Register<ModalCommSkillUpgradeManager>("ModalCommSkillUpgradeManager");
     engine::Register<StatRow>("StatRow");
     engine::Register<UpgradeItemSlot>("UpgradeItemSlot");
+    engine::Register<AllyMinionInfoManager>("AllyMinionInfoManager");
+    engine::Register<AllyMinionStatUpgradeManager>("AllyMinionStatUpgradeManager");
+    engine::Register<AllyMinionSlotManager>("AllyMinionSlotManager");
+    engine::Register<AllyMinionSlotItem>("AllyMinionSlotItem");
+    engine::Register<ModalAllyMinionActivatedManager>("ModalAllyMinionActivatedManager");
+    engine::Register<ModalAllyMinionInfoManager>("ModalAllyMinionInfoManager");
 }
 
 } // namespace upgrades
