@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "common/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -8,6 +9,10 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
+
+#include "platform/AdService.h"
+#include "platform/Network.h"
+#include "platform/Services.h"
 
 #include <cmath>
 #include <cstdio>
@@ -175,6 +180,21 @@ std::string Driver::Execute(const Command& c) {
         if (!text) return a[1] + " shows no text";
         std::string shown = text->PlainText();
         if (shown != a[2]) return fmt::format("{} shows \"{}\"", a[1], shown);
+        return {};
+    }
+    if (c.verb == "date") {
+        // The network's time from now on: "date 2026-03-01 16:00:00" (UTC).
+        auto at =
+            common::ParsePattern(a[0] + " " + (a.size() > 1 ? a[1] : "00:00:00"), "yyyy-MM-dd HH:mm:ss");
+        if (!at) return "date wants yyyy-MM-dd HH:mm:ss, not " + a[0];
+        platform::Services::Get().Time().pinned = *at;
+        return {};
+    }
+    if (c.verb == "network") {
+        bool on = a[0] == "on";
+        platform::Services::Get().Network().SetReachable(on);
+        platform::Network::ForceReachable(on);
+        platform::AdService::Get().online = on;
         return {};
     }
     if (c.verb == "tree") {
