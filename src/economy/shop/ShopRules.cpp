@@ -1,8 +1,12 @@
 #include "economy/shop/ShopRules.h"
 
+#include "data/GlobalState.h"
+
 #include <cmath>
 
 namespace economy::shop {
+
+using data::GlobalState;
 
 std::vector<GoldItemRate> GoldItemRates(const std::vector<data::StoreGoldData>& rows) {
     std::vector<GoldItemRate> rates;
@@ -51,14 +55,6 @@ float ContentHeight(float cellHeight, int itemCnt) {
     if (itemCnt <= 0) return 0;
     return cellHeight * std::ceil(static_cast<float>(itemCnt) * 0.5f);
 }
-
-} // namespace economy::shop
-
-#include "data/GlobalState.h"
-
-namespace economy::shop {
-
-using data::GlobalState;
 
 namespace {
 

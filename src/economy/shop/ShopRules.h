@@ -7,6 +7,7 @@
 #include "data/Rows.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,12 +63,6 @@ std::string ZeroPadded(float cnt);
 std::string PercentLabel(int percent);
 /// Height of a two-column list of boxes.
 float ContentHeight(float cellHeight, int itemCnt);
-
-} // namespace economy::shop
-
-#include <functional>
-
-namespace economy::shop {
 
 /// A uniform whole number in [low, high) (the platform's draw, or a test's).
 using Draw = std::function<int(int low, int high)>;
