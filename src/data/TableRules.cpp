@@ -300,8 +300,8 @@ void Battles(Report& r) {
         }
         if (s.Submissions.size() != 3 || detectors.size() != 3)
             r.Bad("StageStage", s.ID, "needs 3 sub-missions of different detectors");
-        // Finishing under either time, with either airborne count or either carrier count cannot
-        // both be won in one battle.
+        // The two time limits, the two airborne counts and the two carrier counts are pairs that
+        // no battle can win both of.
         for (auto [a, b] : {std::pair{0, 1}, std::pair{4, 5}, std::pair{6, 7}})
             if (detectors.count(a) && detectors.count(b))
                 r.Bad("StageStage", s.ID, "holds sub-missions that exclude each other");
