@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <map>
 
@@ -38,10 +40,24 @@ std::string CheckArguments(const Command& c) {
     if (c.verb == "expect") {
         if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden")) return {};
         if (a.size() == 3 && a[0] == "text") return {};
-        return "expected: expect shown|hidden PATH | expect text PATH TEXT";
+        if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
+        if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
+        return "expected: expect shown|hidden PATH | expect text PATH TEXT | expect file|nofile FILE | "
+               "expect value PATH NUMBER";
     }
     if (c.verb == "battle") {
         if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
+        return {};
+    }
+    if (c.verb == "given") {
+        if (a.size() != 1 || (a[0] != "recruit" && a[0] != "veteran"))
+            return "expected: given recruit|veteran";
+        return {};
+    }
+    if (c.verb == "scene") return count(1, "scene NAME");
+    if (c.verb == "remove") return count(1, "remove FILE");
+    if (c.verb == "language") {
+        if (a.size() != 1 || (a[0] != "en" && a[0] != "kr")) return "expected: language en|kr";
         return {};
     }
     if (c.verb == "date") {
