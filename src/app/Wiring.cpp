@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "battle/Register.h"
+#include "campaign/Register.h"
 #include "common/Register.h"
 #include "data/Register.h"
 #include "economy/Register.h"
@@ -10,6 +11,7 @@
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "inventory/Register.h"
 #include "save/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
@@ -38,6 +40,8 @@ void RegisterAllComponents() {
     shell::RegisterShellScreens();
     battle::RegisterBattleComponents();
     units::RegisterUnitComponents();
+    inventory::RegisterInventoryComponents();
+    campaign::RegisterCampaignComponents();
 }
 
 } // namespace app

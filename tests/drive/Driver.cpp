@@ -1,4 +1,9 @@
 #include "drive/Driver.h"
+#include "battle/flow/BattleSlot.h"
+#include "data/GlobalDataImporter.h"
+#include "data/GlobalState.h"
+#include "save/SavedSlot.h"
+#include "save/Stage.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -9,6 +14,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
@@ -177,6 +183,7 @@ std::string Driver::Execute(const Command& c) {
         if (shown != a[2]) return fmt::format("{} shows \"{}\"", a[1], shown);
         return {};
     }
+    if (c.verb == "battle") return EnterBattle(std::stoi(a[0]));
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
         std::fflush(stdout);
@@ -187,6 +194,34 @@ std::string Driver::Execute(const Command& c) {
         return engine::render::Renderer::Get().Screenshot(a[0]) ? std::string() : "cannot write " + a[0];
     }
     return "unknown command " + c.verb;
+}
+
+std::string Driver::EnterBattle(int stageId) {
+    if (!data::GlobalState::isLoaded) {
+        if (auto fault = data::ImportTables()) return "the tables did not load: " + *fault;
+        data::GlobalState::isLoaded = true;
+    }
+    if (stageId < 0 || !data::GlobalState::stageStageDatas ||
+        stageId >= static_cast<int>(data::GlobalState::stageStageDatas->size()))
+        return fmt::format("no stage {}", stageId);
+    // A loaded slot plays its own line-up; without one the battle takes a new player's.
+    if (auto saved = data::GlobalState::savedSlot; saved && saved->Stage()) {
+        battle::BattleSlot::Preset().reset();
+        saved->Stage()->currentStageId = stageId;
+    } else {
+        battle::BattleSlot::Preset() = battle::BattleSlot::Fresh(stageId);
+    }
+    auto& world = engine::World::Get();
+    auto list = world.BuildList();
+    auto at = std::find(list.begin(), list.end(), "Battle");
+    if (at == list.end()) {
+        list.push_back("Battle");
+        world.SetBuildList(list);
+        at = list.end() - 1;
+    }
+    world.LoadScene(static_cast<int>(at - list.begin()));
+    Step();
+    return {};
 }
 
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,

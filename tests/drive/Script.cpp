@@ -40,6 +40,10 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 3 && a[0] == "text") return {};
         return "expected: expect shown|hidden PATH | expect text PATH TEXT";
     }
+    if (c.verb == "battle") {
+        if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
+        return {};
+    }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";
