@@ -1,6 +1,6 @@
 #include "economy/GoogleMobileAdsManager.h"
 
-#include "battle/flow/Peer.h"
+#include "battle/camera/AirborneManager.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
@@ -11,6 +11,7 @@
 #include "platform/AdService.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
+#include "save/WalletManager.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
@@ -341,13 +342,10 @@ engine::Routine GoogleMobileAdsManager::CoMonitorGetReward() {
     if (auto& slot = data::GlobalState::savedSlot) {
         auto& wallet = slot->Inventory()->wallet;
         wallet.SetAdCnt(wallet.AdCnt() + 1);
-        battle::Peer bar{"WalletManager"};
-        bar.Call("SetADCoinCnt", std::min(wallet.AdCnt(), 999));
+        if (save::WalletManager::instance)
+            save::WalletManager::instance->SetADCoinCnt(std::min(wallet.AdCnt(), 999));
     }
-    for (const char* screen : {"BattleVictoryModalManager"})
-        battle::Peer{screen}.Call("InitAdCoinStatus");
-    battle::Peer{"AirborneManager"}.Call("SetAdCnt");
-    battle::Peer{"FireFightManager"}.Call("RefreshAdCoinStatus");
+    if (battle::AirborneManager::instance) battle::AirborneManager::instance->SetAdCnt();
     if (shell::AnalyticsManager::instance)
         shell::AnalyticsManager::instance->OnSetAdCoin(static_cast<int>(aDReq));
     Mute(false);
