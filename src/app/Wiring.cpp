@@ -2,6 +2,7 @@
 
 #include "battle/Register.h"
 #include "campaign/Register.h"
+#include "campaign/SideBattlesRegister.h"
 #include "common/Register.h"
 #include "data/Register.h"
 #include "economy/Register.h"
@@ -42,6 +43,7 @@ void RegisterAllComponents() {
     units::RegisterUnitComponents();
     inventory::RegisterInventoryComponents();
     campaign::RegisterCampaignComponents();
+    campaign::RegisterSideBattleComponents();
 }
 
 } // namespace app

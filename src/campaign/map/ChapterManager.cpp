@@ -5,6 +5,13 @@
 #include "campaign/map/ChapterCheckStarManager.h"
 #include "campaign/map/ChapterStageIconManager.h"
 #include "campaign/map/ChapterSubmissionInfoManager.h"
+#include "campaign/duel/ChapterMinigameFireManager.h"
+#include "campaign/raid/ChapterBattleSwordFightingManager.h"
+#include "campaign/raid/ChapterBattleSwordManager.h"
+#include "campaign/raid/ChapterBattleSwordResultManager.h"
+#include "campaign/raid/RaidRules.h"
+#include "engine/core/Random.h"
+#include "inventory/ModalItemCheckResManager.h"
 #include "common/LocalizationUtil.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
@@ -36,6 +43,7 @@ void ChapterManager::Describe(engine::Type<ChapterManager>& type) {
     type.Operation("OnCallCheckStarModal", &ChapterManager::OnCallCheckStarModal);
     type.Operation("OnCallBattleInfoModal", &ChapterManager::OnCallBattleInfoModal);
     type.Operation("OnCallSubmissionInfoModal", &ChapterManager::OnCallSubmissionInfoModal);
+    type.Operation("TempBattleSwordStage", &ChapterManager::TempBattleSwordStage);
 }
 
 void ChapterManager::Awake() {
@@ -119,8 +127,40 @@ void ChapterManager::Start() {
     SetChapterData();
     ShowDifficultyButtons(currDifficulty == DifficultyEnumData::Normal);
     OnToggleHardCover(currDifficulty == DifficultyEnumData::Hard);
-    battleSwordStageId = stage.BattleSwordStageId();
+    SetBattleSwordStage();
     SetBattleSwordStageIcon();
+}
+
+int ChapterManager::DrawRaidStage(bool isComing) const {
+    auto& stage = kit::Stage();
+    int lastCleared = lastClearStageData ? lastClearStageData->ID : -1;
+    return raid::PlaceRaidStage(stage.BattleSwordStageId(), isComing, lastCleared,
+                                *GlobalState::stageStageDatas,
+                                [](int lo, int hi) { return engine::Random::Range(lo, hi + 1); });
+}
+
+// A raid rolled by a clear lands once, on a random battle stage up to the last one cleared.
+void ChapterManager::SetBattleSwordStage() {
+    auto& stage = kit::Stage();
+    battleSwordStageId = DrawRaidStage(stage.isBattleSwordComing);
+    stage.SetBattleSwordStageId(battleSwordStageId);
+}
+
+void ChapterManager::TempBattleSwordStage() {
+    auto& stage = kit::Stage();
+    stage.SetBattleSwordStageId(-1);
+    battleSwordStageId = DrawRaidStage(true);
+    stage.SetBattleSwordStageId(battleSwordStageId);
+    SetBattleSwordStageIcon();
+}
+
+void ChapterManager::SetBattleSword(ChapterStageIconManager& icon) {
+    kit::Show(icon.ingameAllyFlag.Get(), true);
+    kit::Show(icon.battleSword.Get(), true);
+}
+
+void ChapterManager::ResetBattleSword(ChapterStageIconManager& icon) {
+    kit::Show(icon.battleSword.Get(), false);
 }
 
 std::pair<int, int> ChapterManager::StarsOfShownChapter() const {
@@ -300,14 +340,14 @@ void ChapterManager::OnMoveChapterNext() {
 
 // The raid alarm beside the arrows and on the raid's icon; no raid is placed while its stage is -1.
 void ChapterManager::SetBattleSwordStageIcon() {
-    bool here = false;
-    for (size_t i = 0; i < stageIdsInChapter.size() && i < stageIcons.size(); ++i) {
-        bool raid = battleSwordStageId >= 0 && stageIdsInChapter[i] == battleSwordStageId;
-        kit::Show(stageIcons[i]->battleSword.Get(), raid);
-        here = here || raid;
-    }
-    kit::Show(object(), "baseMenu/eventAlarmPre", false);
-    kit::Show(object(), "baseMenu/eventAlarmNex", false);
+    if (battleSwordStageId < 0) return;
+    auto& raidStage = kit::StageRow(battleSwordStageId);
+    auto alarm = raid::AlarmFor(raidStage, currDifficulty, currChapter);
+    kit::Show(object(), "baseMenu/eventAlarmPre", alarm == raid::RaidAlarm::Prev);
+    kit::Show(object(), "baseMenu/eventAlarmNex", alarm == raid::RaidAlarm::Next);
+    if (alarm != raid::RaidAlarm::None) return;
+    for (size_t i = 0; i < stageIdsInChapter.size() && i < stageIcons.size(); ++i)
+        if (stageIdsInChapter[i] == battleSwordStageId) SetBattleSword(*stageIcons[i]);
 }
 
 int ChapterManager::StageIdx(int stageId) const {
@@ -330,25 +370,43 @@ void ChapterManager::OnCallSubmissionInfoModal(int stageId) {
         if (auto* c = m->Get<ChapterSubmissionInfoManager>()) c->OnOpen(stageId);
 }
 
-// The duel and the raid have no screens in this build: their icons say so instead of opening nothing.
 void ChapterManager::OnCallMinigameFireModal(int stageId) {
-    auto* m = Modal("MinigameFire");
-    if (!m) {
-        common::VexilUtil::DebugLogWarning(fmt::format("포격전 모달이 없음: {}", stageId));
-        kit::ShortMessage(44);
-        return;
-    }
-    m->SetActive(true);
+    if (auto* m = Modal("MinigameFire"))
+        if (auto* c = m->Get<duel::ChapterMinigameFireManager>()) c->OnOpen(stageId, StageIdx(stageId));
 }
 
 void ChapterManager::OnCallBattleSwordModal(int stageId) {
-    auto* m = Modal("BattleSword");
-    if (!m) {
-        common::VexilUtil::DebugLogWarning(fmt::format("습격 모달이 없음: {}", stageId));
-        kit::ShortMessage(44);
-        return;
-    }
-    m->SetActive(true);
+    if (auto* m = Modal("BattleSword"))
+        if (auto* c = m->Get<raid::ChapterBattleSwordManager>()) c->OnOpen(StageIdx(stageId));
+}
+
+void ChapterManager::OnCallBattleSwordFightingModal(int stageIdx, bool isCreditKnight) {
+    if (auto* m = Modal("BattleSwordFighting"))
+        if (auto* c = m->Get<raid::ChapterBattleSwordFightingManager>()) c->OnOpen(stageIdx, isCreditKnight);
+}
+
+void ChapterManager::OnCallBattleSwordResultModal(int stageIdx, bool isCreditKnight, bool isWin) {
+    if (auto* m = Modal("BattleSwordResult"))
+        if (auto* c = m->Get<raid::ChapterBattleSwordResultManager>())
+            c->OnOpen(stageIdx, isCreditKnight, isWin);
+}
+
+void ChapterManager::OnCallItemCheckResModal(const std::vector<inventory::ItemSaleInfo>& itemSaleInfos,
+                                             bool isSupplyBoxLost, int stageId) {
+    if (auto* m = Modal("itemCheckRes"))
+        if (auto* c = m->Get<inventory::ModalItemCheckResManager>())
+            c->OnOpen(itemSaleInfos, isSupplyBoxLost, stageId, {});
+}
+
+void ChapterManager::OnClearBattleSword() {
+    for (size_t i = 0; i < stageIdsInChapter.size() && i < stageIcons.size(); ++i)
+        if (stageIdsInChapter[i] == battleSwordStageId) ResetBattleSword(*stageIcons[i]);
+    battleSwordStageId = -1;
+    auto& stage = kit::Stage();
+    stage.isBattleSwordComing = false;
+    stage.SetBattleSwordStageId(-1);
+    for (auto* name : {"BattleSword", "BattleSwordFighting", "BattleSwordResult"})
+        kit::Show(Modal(name), false);
 }
 
 void ChapterManager::OnCallItemCheckModal(const std::vector<inventory::ItemQtyNow>& itemQtyNows,

@@ -106,6 +106,16 @@ public:
     void OnCallSubmissionInfoModal(int stageId);
     void OnCallMinigameFireModal(int stageId);
     void OnCallBattleSwordModal(int stageId);
+    void OnCallBattleSwordFightingModal(int stageIdx, bool isCreditKnight);
+    void OnCallBattleSwordResultModal(int stageIdx, bool isCreditKnight, bool isWin);
+    void OnCallItemCheckResModal(const std::vector<inventory::ItemSaleInfo>& itemSaleInfos,
+                                 bool isSupplyBoxLost, int stageId);
+    /// Ends the raid once its result closes: no sword, nothing stored, the raid's dialogs hidden.
+    void OnClearBattleSword();
+    /// Developer control: lands a new raid as if one were coming and redraws the marks.
+    void TempBattleSwordStage();
+    void SetBattleSword(ChapterStageIconManager& icon);
+    void ResetBattleSword(ChapterStageIconManager& icon);
     void OnCallItemCheckModal(const std::vector<inventory::ItemQtyNow>& itemQtyNows, int supplyBoxCnt);
 
     int StageIdx(int stageId) const;
@@ -113,7 +123,9 @@ public:
 private:
     void ReadPawnPositions();
     void ShowDifficultyButtons(bool isNormal);
+    void SetBattleSwordStage();
     void SetBattleSwordStageIcon();
+    int DrawRaidStage(bool isComing) const;
     void MoveChapter(int chapter, bool isNext);
     std::pair<int, int> StarsOfShownChapter() const;
     engine::Object* Modal(std::string_view name) const;
