@@ -42,6 +42,9 @@ private:
     std::string Execute(const Command& c);
     /// Loads the battle scene on a stage, from the loaded slot or a new player's line-up.
     std::string EnterBattle(int stageId);
+    /// The artillery duel's commands: enter a stage's duel on a layout, fire at a cell that holds
+    /// a ship (hit), open water (miss) or the corner (edge), set the enemy's hit chance or the ad coins.
+    std::string Duel(const std::vector<std::string>& args);
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
     std::string PointAt(const std::string& path, engine::Vec2& point);

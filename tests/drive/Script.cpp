@@ -44,6 +44,14 @@ std::string CheckArguments(const Command& c) {
         if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
         return {};
     }
+    if (c.verb == "duel") {
+        if (a.size() == 3 && a[0] == "enter" && IsNumber(a[1]) && IsNumber(a[2])) return {};
+        if (a.size() == 2 && a[0] == "fire" && (a[1] == "hit" || a[1] == "miss" || a[1] == "edge")) return {};
+        if (a.size() == 2 && a[0] == "accuracy" && IsNumber(a[1])) return {};
+        if (a.size() == 2 && a[0] == "adcoins" && IsNumber(a[1])) return {};
+        return "expected: duel enter STAGE_ID LAYOUT | duel fire hit|miss|edge | duel accuracy CHANCE | duel "
+               "adcoins COUNT";
+    }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";

@@ -130,8 +130,8 @@ void FireFightModalManager::Start() {
 }
 
 void FireFightModalManager::SetLocalization() {
-    auto* labels = common::LocalizationManager::instance.Get();
-    if (!labels) labels = object().Get<common::LocalizationManager>();
+    auto* labels = object().Get<common::LocalizationManager>();
+    if (!labels) labels = common::LocalizationManager::instance.Get();
     if (!labels) return;
     for (auto& g : guides)
         labels->SetStaticLocalizationObject(g.localization);
