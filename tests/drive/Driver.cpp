@@ -186,7 +186,7 @@ std::string Driver::Execute(const Command& c) {
         if (shown != a[2]) return fmt::format("{} shows \"{}\"", a[1], shown);
         return {};
     }
-    if (c.verb == "battle") return EnterBattle(std::stoi(a[0]));
+    if (c.verb == "battle") return EnterBattle(std::stoi(a[0]), a.size() > 1 ? "FoodFight" : "Battle");
     if (c.verb == "duel") return Duel(a);
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
@@ -200,7 +200,7 @@ std::string Driver::Execute(const Command& c) {
     return "unknown command " + c.verb;
 }
 
-std::string Driver::EnterBattle(int stageId) {
+std::string Driver::EnterBattle(int stageId, const std::string& scene) {
     if (!data::GlobalState::isLoaded) {
         if (auto fault = data::ImportTables()) return "the tables did not load: " + *fault;
         data::GlobalState::isLoaded = true;
@@ -217,9 +217,9 @@ std::string Driver::EnterBattle(int stageId) {
     }
     auto& world = engine::World::Get();
     auto list = world.BuildList();
-    auto at = std::find(list.begin(), list.end(), "Battle");
+    auto at = std::find(list.begin(), list.end(), scene);
     if (at == list.end()) {
-        list.push_back("Battle");
+        list.push_back(scene);
         world.SetBuildList(list);
         at = list.end() - 1;
     }
@@ -257,7 +257,9 @@ std::string Driver::Duel(const std::vector<std::string>& a) {
     for (int r = 0; r < campaign::duel::kGridRows; ++r)
         for (int c = 0; c < campaign::duel::kGridCols; ++c) {
             bool ship = rules->cannonInfo[r][c] != 0;
-            bool wanted = a[1] == "edge" ? (r == 0 && c == 0) : (a[1] == "hit") == ship;
+            bool corner = (r == 0 || r == campaign::duel::kGridRows - 1) &&
+                          (c == 0 || c == campaign::duel::kGridCols - 1);
+            bool wanted = a[1] == "edge" ? corner : (a[1] == "hit") == ship;
             std::string path = fmt::format("enemyBtn/btn_{0}_{1}", r, c);
             if (!wanted || !FindShown(path)) continue;
             engine::Vec2 at;

@@ -41,8 +41,9 @@ std::string CheckArguments(const Command& c) {
         return "expected: expect shown|hidden PATH | expect text PATH TEXT";
     }
     if (c.verb == "battle") {
-        if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
-        return {};
+        if (a.size() == 1 && IsNumber(a[0])) return {};
+        if (a.size() == 2 && IsNumber(a[0]) && a[1] == "food") return {};
+        return "expected: battle STAGE_ID [food]";
     }
     if (c.verb == "duel") {
         if (a.size() == 3 && a[0] == "enter" && IsNumber(a[1]) && IsNumber(a[2])) return {};

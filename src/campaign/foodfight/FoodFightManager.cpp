@@ -7,9 +7,13 @@
 
 namespace campaign::foodfight {
 
-// The battle's manager wakes first, so its stage id is known here.
 void FoodFightManager::Awake() {
     if (!instance) instance = this;
+}
+
+// This object comes first in its scene so that the battle sees it on waking; the battle's stage
+// id is read here, once every object is awake.
+void FoodFightManager::Start() {
     auto* battle = battle::BattleManager::instance.Get();
     if (!battle || !data::GlobalState::foodFightDatas) return;
     for (auto& row : *data::GlobalState::foodFightDatas)

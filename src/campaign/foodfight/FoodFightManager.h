@@ -17,6 +17,7 @@ public:
     data::FoodFightFoodFightData foodFightData{};
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     int GetItemDrawingLots();
