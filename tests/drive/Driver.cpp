@@ -2,6 +2,7 @@
 #include "battle/flow/BattleSlot.h"
 #include "campaign/duel/FireFightManager.h"
 #include "save/Inventory.h"
+#include "save/Settings.h"
 #include "shell/scenes/MgmtScene.h"
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
@@ -188,6 +189,12 @@ std::string Driver::Execute(const Command& c) {
     }
     if (c.verb == "battle") return EnterBattle(std::stoi(a[0]), a.size() > 1 ? "FoodFight" : "Battle");
     if (c.verb == "duel") return Duel(a);
+    if (c.verb == "lang") {
+        if (!data::GlobalState::settings) return "no settings are loaded";
+        data::GlobalState::settings->SetLang(a[0] == "KR" ? data::LangCodeEnumData::KR
+                                                          : data::LangCodeEnumData::EN);
+        return {};
+    }
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
         std::fflush(stdout);

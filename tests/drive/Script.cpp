@@ -45,6 +45,10 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 2 && IsNumber(a[0]) && a[1] == "food") return {};
         return "expected: battle STAGE_ID [food]";
     }
+    if (c.verb == "lang") {
+        if (a.size() == 1 && (a[0] == "EN" || a[0] == "KR")) return {};
+        return "expected: lang EN|KR";
+    }
     if (c.verb == "duel") {
         if (a.size() == 3 && a[0] == "enter" && IsNumber(a[1]) && IsNumber(a[2])) return {};
         if (a.size() == 2 && a[0] == "fire" && (a[1] == "hit" || a[1] == "miss" || a[1] == "edge")) return {};
