@@ -10,7 +10,7 @@ using namespace campaign;
 TEST(DuelLayout, ReadsRowByRowAndIgnoresValuesPastTheHundredth) {
     std::vector<int> map(105, 0);
     map[0] = 5;
-    map[37] = 3;  // row 3, column 7
+    map[37] = 3; // row 3, column 7
     map[99] = 2;
     map[100] = 4; // past the grid: ignored
     auto layout = duel::ReadLayout(map);
