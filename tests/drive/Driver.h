@@ -44,7 +44,8 @@ private:
     /// player's line-up.
     std::string EnterBattle(int stageId, const std::string& scene = "Battle");
     /// The artillery duel's commands: enter a stage's duel on a layout, fire at a cell that holds
-    /// a ship (hit), open water (miss) or the first open corner (edge), set the enemy's hit chance or the ad coins.
+    /// a ship (hit), open water (miss) or the first open corner (edge), set the enemy's hit
+    /// chance or the ad coins.
     std::string Duel(const std::vector<std::string>& args);
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
