@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 
 #include "battle/Register.h"
+#include "campaign/Register.h"
+#include "campaign/SideBattlesRegister.h"
 #include "common/Register.h"
 #include "data/Register.h"
 #include "economy/Register.h"
@@ -10,6 +12,7 @@
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "inventory/Register.h"
 #include "save/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
@@ -40,6 +43,9 @@ void RegisterAllComponents() {
     battle::RegisterBattleComponents();
     units::RegisterUnitComponents();
     upgrades::RegisterUpgradeComponents();
+    inventory::RegisterInventoryComponents();
+    campaign::RegisterCampaignComponents();
+    campaign::RegisterSideBattleComponents();
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "economy/GoogleMobileAdsManager.h"
 
 #include "battle/camera/AirborneManager.h"
+#include "campaign/duel/FireFightManager.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
@@ -346,6 +347,8 @@ engine::Routine GoogleMobileAdsManager::CoMonitorGetReward() {
             save::WalletManager::instance->SetADCoinCnt(std::min(wallet.AdCnt(), 999));
     }
     if (battle::AirborneManager::instance) battle::AirborneManager::instance->SetAdCnt();
+    if (campaign::duel::FireFightManager::instance)
+        campaign::duel::FireFightManager::instance->RefreshAdCoinStatus();
     if (shell::AnalyticsManager::instance)
         shell::AnalyticsManager::instance->OnSetAdCoin(static_cast<int>(aDReq));
     Mute(false);

@@ -1,5 +1,9 @@
 #include "drive/Driver.h"
 #include "battle/flow/BattleSlot.h"
+#include "campaign/duel/FireFightManager.h"
+#include "save/Inventory.h"
+#include "save/Settings.h"
+#include "shell/scenes/MgmtScene.h"
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
 #include "save/SavedSlot.h"
@@ -222,7 +226,8 @@ std::string Driver::Execute(const Command& c) {
         if (shown != a[2]) return fmt::format("{} shows \"{}\"", a[1], shown);
         return {};
     }
-    if (c.verb == "battle") return EnterBattle(std::stoi(a[0]));
+    if (c.verb == "battle") return EnterBattle(std::stoi(a[0]), a.size() > 1 ? "FoodFight" : "Battle");
+    if (c.verb == "duel") return Duel(a);
     if (c.verb == "given") return Given(a[0]);
     if (c.verb == "scene") return GoTo(a[0]);
     if (c.verb == "language") return Language(a[0]);
@@ -254,7 +259,7 @@ std::string Driver::Execute(const Command& c) {
     return "unknown command " + c.verb;
 }
 
-std::string Driver::EnterBattle(int stageId) {
+std::string Driver::EnterBattle(int stageId, const std::string& scene) {
     if (!data::GlobalState::isLoaded) {
         if (auto fault = data::ImportTables()) return "the tables did not load: " + *fault;
         data::GlobalState::isLoaded = true;
@@ -271,9 +276,9 @@ std::string Driver::EnterBattle(int stageId) {
     }
     auto& world = engine::World::Get();
     auto list = world.BuildList();
-    auto at = std::find(list.begin(), list.end(), "Battle");
+    auto at = std::find(list.begin(), list.end(), scene);
     if (at == list.end()) {
-        list.push_back("Battle");
+        list.push_back(scene);
         world.SetBuildList(list);
         at = list.end() - 1;
     }
@@ -400,6 +405,51 @@ std::string Driver::Given(const std::string& who) {
                    !shell::MgmtScene::instance->loaderBG->ActiveSelf();
         },
         "scene Lobby");
+}
+
+std::string Driver::Duel(const std::vector<std::string>& a) {
+    auto saved = data::GlobalState::savedSlot;
+    if (!saved || !saved->Stage()) return "no save slot is loaded";
+    if (a[0] == "enter") {
+        saved->Stage()->currentStageId = std::stoi(a[1]);
+        saved->Stage()->currentFireFightId = std::stoi(a[2]);
+        constexpr int kFireFight = static_cast<int>(data::SceneEnumData::FireFight);
+        if (shell::MgmtScene::instance)
+            shell::MgmtScene::instance->OnPushHistory(kFireFight, true);
+        else
+            engine::World::Get().LoadScene(kFireFight);
+        Step();
+        return {};
+    }
+    if (a[0] == "adcoins") {
+        saved->Inventory()->wallet.SetAdCnt(std::stoi(a[1]));
+        if (auto* rules = campaign::duel::FireFightManager::instance.Get()) rules->RefreshAdCoinStatus();
+        return {};
+    }
+    auto* rules = campaign::duel::FireFightManager::instance.Get();
+    if (!rules) return "no duel is on";
+    if (a[0] == "accuracy") {
+        rules->fightInfoData.Accuracy = std::stof(a[1]);
+        return {};
+    }
+    // The first cell, in reading order, that is still open and holds what was asked for.
+    for (int r = 0; r < campaign::duel::kGridRows; ++r)
+        for (int c = 0; c < campaign::duel::kGridCols; ++c) {
+            bool ship = rules->cannonInfo[r][c] != 0;
+            bool corner = (r == 0 || r == campaign::duel::kGridRows - 1) &&
+                          (c == 0 || c == campaign::duel::kGridCols - 1);
+            bool wanted = a[1] == "edge" ? corner : (a[1] == "hit") == ship;
+            std::string path = fmt::format("enemyBtn/btn_{0}_{1}", r, c);
+            if (!wanted || !FindShown(path)) continue;
+            engine::Vec2 at;
+            if (auto problem = PointAt(path, at); !problem.empty()) return problem;
+            engine::Input::InjectPointer(Pointer(engine::PointerEvent::Down, at));
+            Step();
+            engine::Input::InjectPointer(Pointer(engine::PointerEvent::Up, at));
+            Step();
+            return {};
+        }
+    return "no open cell for duel fire " + a[1];
 }
 
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,

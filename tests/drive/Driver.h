@@ -40,8 +40,9 @@ public:
 private:
     /// Empty when the command passed, else why it failed.
     std::string Execute(const Command& c);
-    /// Loads the battle scene on a stage, from the loaded slot or a new player's line-up.
-    std::string EnterBattle(int stageId);
+    /// Loads the battle scene (or its food-fight variant) on a stage, from the loaded slot or a new
+    /// player's line-up.
+    std::string EnterBattle(int stageId, const std::string& scene = "Battle");
     /// Plays through loading, makes a slot on the save-slot screen and shapes it through the
     /// records' own operations: "recruit" (tutorial done, nothing won) or "veteran" (all of Normal
     /// cleared, every ally unlocked, well stocked). Ends in the lobby.
@@ -50,6 +51,10 @@ private:
     std::string GoTo(const std::string& scene);
     /// Switches the texts' language, keeps it in the settings and lays the screen out anew.
     std::string Language(const std::string& code);
+    /// The artillery duel's commands: enter a stage's duel on a layout, fire at a cell that holds
+    /// a ship (hit), open water (miss) or the first open corner (edge), set the enemy's hit
+    /// chance or the ad coins.
+    std::string Duel(const std::vector<std::string>& args);
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
     std::string PointAt(const std::string& path, engine::Vec2& point);

@@ -46,8 +46,17 @@ std::string CheckArguments(const Command& c) {
                "expect value PATH NUMBER";
     }
     if (c.verb == "battle") {
-        if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
-        return {};
+        if (a.size() == 1 && IsNumber(a[0])) return {};
+        if (a.size() == 2 && IsNumber(a[0]) && a[1] == "food") return {};
+        return "expected: battle STAGE_ID [food]";
+    }
+    if (c.verb == "duel") {
+        if (a.size() == 3 && a[0] == "enter" && IsNumber(a[1]) && IsNumber(a[2])) return {};
+        if (a.size() == 2 && a[0] == "fire" && (a[1] == "hit" || a[1] == "miss" || a[1] == "edge")) return {};
+        if (a.size() == 2 && a[0] == "accuracy" && IsNumber(a[1])) return {};
+        if (a.size() == 2 && a[0] == "adcoins" && IsNumber(a[1])) return {};
+        return "expected: duel enter STAGE_ID LAYOUT | duel fire hit|miss|edge | duel accuracy CHANCE | duel "
+               "adcoins COUNT";
     }
     if (c.verb == "given") {
         if (a.size() != 1 || (a[0] != "recruit" && a[0] != "veteran"))

@@ -70,7 +70,8 @@ void ObjectGenerate::SetSavedSlotUnit() {
         registerStat(statId);
     for (const auto& cell : bm.stageData->EnemyMinionRequiredIDs)
         if (!SpawnSchedule::IsBlank(cell)) registerStat(SpawnSchedule::ParseEntry(cell).id);
-    SetTransporterUnit();
+    // The food fight has no transporters.
+    if (!bm.isFood) SetTransporterUnit();
 }
 
 void ObjectGenerate::SetTransporterUnit() {

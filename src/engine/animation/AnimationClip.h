@@ -10,8 +10,9 @@
 ///       <Event t="0.3" call="OnStep" arg="1"/>
 ///     </Clip>
 ///
-/// Properties: position ("x y" or "x y z", local), rotation (degrees), scale ("x y" or one
-/// number), color ("#rrggbb[aa]"), alpha, sprite (a sprite name) and active (true/false).
+/// Properties: position ("x y" or "x y z", local; a canvas object's anchored position), rotation
+/// (degrees), scale ("x y" or one number), color ("#rrggbb[aa]"), alpha, sprite (a sprite name)
+/// and active (true/false).
 /// Sprite and active tracks always step; the others ease between keys with linear, in, out,
 /// inout or step. An empty path or "." is the animator's own object.
 

@@ -263,6 +263,12 @@ void Animator::ApplyPose(float t) {
         Transform& tr = target->transform;
         switch (track.property) {
         case TrackProperty::Position: {
+            // A canvas object is placed by its layout every frame, so its clip moves the anchored
+            // position the layout starts from.
+            if (tr.isRect) {
+                tr.SetAnchoredPosition({v[0], v[1]});
+                break;
+            }
             Vec3 p = tr.LocalPosition();
             tr.SetLocalPosition({v[0], v[1], v.size() > 2 ? v[2] : p.z});
             break;
