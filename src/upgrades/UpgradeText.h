@@ -20,6 +20,15 @@ std::string Item(int id);
 /// The Korean column of a type text, whatever the language.
 std::string TypeKorean(int id);
 
+/// The root of the dialog an object belongs to: the object just under the modal group (or the
+/// scene root), which is what shows and hides the whole dialog with its shade.
+inline engine::Object& DialogRoot(engine::Object& o) {
+    engine::Object* at = &o;
+    while (at->Parent() && at->Parent()->Tag() != "ModalGrp" && at->Parent()->Parent())
+        at = at->Parent();
+    return *at;
+}
+
 /// Opens the scene's toast with a timed message.
 void ShortMessage(int id);
 
