@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -28,6 +29,10 @@ inline engine::Object& DialogRoot(engine::Object& o) {
         at = at->Parent();
     return *at;
 }
+
+/// Sets a unit or item drawing by the name the tables give it; a drawing not made yet shows
+/// the fallback, so a screen never shows a hole.
+void SetSpriteOr(engine::ui::Image* image, const std::string& name, const std::string& fallback = "ui/crate");
 
 /// Opens the scene's toast with a timed message.
 void ShortMessage(int id);

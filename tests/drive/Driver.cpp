@@ -184,6 +184,7 @@ std::string Driver::Execute(const Command& c) {
     if (c.verb == "open") {
         auto problem = OpenScene(a[0]);
         Step();
+        AfterOpen();
         return problem;
     }
     if (c.verb == "tree") {

@@ -136,8 +136,11 @@ std::string OpenScene(const std::string& name) {
     auto it = std::find(list.begin(), list.end(), name);
     if (it == list.end()) return "no scene " + name + " in the build list";
     world.LoadScene(static_cast<int>(it - list.begin()));
-    if (shell::ModalManager::instance) shell::ModalManager::instance->SetDefault();
     return {};
+}
+
+void AfterOpen() {
+    if (shell::ModalManager::instance) shell::ModalManager::instance->SetDefault();
 }
 
 } // namespace drive

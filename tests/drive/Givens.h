@@ -12,5 +12,7 @@ std::string Given(const std::string& who);
 std::string SetLanguage(const std::string& lang);
 /// Loads a scene by its name and points the dialog registry at it.
 std::string OpenScene(const std::string& name);
+/// Once the opened scene is in place: the dialog registry forgets the last scene's dialogs.
+void AfterOpen();
 
 } // namespace drive

@@ -20,7 +20,6 @@
 #include "upgrades/commander/StatRow.h"
 
 #include <fmt/format.h>
-#include <random>
 
 namespace upgrades {
 
@@ -282,9 +281,8 @@ void ModalCommSkillUpgradeManager::OnChangeGiftCnt(std::string inOrOut) {
 }
 
 void ModalCommSkillUpgradeManager::OnSkillUpgrade() {
-    static std::random_device device;
-    std::mt19937 fresh(device());
-    TryUpgrade(std::uniform_int_distribution<int>(0, 99)(fresh));
+    // The game's own source, so that a seeded run forges the same way every time.
+    TryUpgrade(engine::Random::Range(0, 100));
 }
 
 void ModalCommSkillUpgradeManager::TryUpgrade(int roll) {
