@@ -1,6 +1,7 @@
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 
 #include "data/GlobalState.h"
+#include "engine/scene/World.h"
 #include "save/AllyMinion.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
@@ -306,7 +307,11 @@ void AllyMinionStatUpgradeManager::OnSelect() {
 }
 
 void AllyMinionStatUpgradeManager::OnOpenDetailModal() {
-    if (ModalAllyMinionInfoManager::instance) ModalAllyMinionInfoManager::instance->OpenModal(allyMinionID_);
+    // The detail dialog lives in the screen's dialog group, hidden until asked for.
+    if (!modalAllyMinionInfo)
+        if (engine::Object* dialog = engine::World::Get().Find("Canvas/ModalGrp/Modal_AllyMinionInfo"))
+            modalAllyMinionInfo = dialog->GetInChildren<ModalAllyMinionInfoManager>(true);
+    if (modalAllyMinionInfo) modalAllyMinionInfo->OpenModal(allyMinionID_);
 }
 
 } // namespace upgrades
