@@ -298,7 +298,11 @@ void AllyMinionStatUpgradeManager::OnTouchMixBtn(bool isHp) {
     const int itemId = isHp ? upgradeHpItemId_ : upgradeAttItemId_;
     if (itemId < 0) return;
     const bool levelOne = inventory::ItemSlotListUtil::GetItemLevel(itemId) == "1";
-    ItemModalLink::Open(itemId, panelIdx, false);
+    // A level-1 item bought from its sources must show its new count on every panel, not only
+    // in the forge, so the panels refresh after the purchase.
+    ItemModalLink::Open(itemId, panelIdx, false, [] {
+        if (AllyMinionInfoManager::instance) AllyMinionInfoManager::instance->SetPanelInfoAll(-1);
+    });
     if (!levelOne) shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
