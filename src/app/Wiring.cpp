@@ -10,6 +10,7 @@
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "save/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
 #include "units/Register.h"
@@ -31,6 +32,7 @@ void RegisterAllComponents() {
 
     // Then each game folder, one call per folder.
     data::RegisterDataComponents();
+    save::RegisterSaveComponents();
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
     shell::RegisterShellComponents();

@@ -1,7 +1,13 @@
 #include "battle/Register.h"
 
+#include "battle/camera/AirborneManager.h"
+#include "battle/camera/AirbourneBattleManager.h"
+#include "battle/camera/BattleCameraManager.h"
+#include "battle/camera/BattleUnitManager.h"
+#include "battle/commander/BattleCommanderAngerSkillProjectileManager.h"
 #include "battle/commander/Register.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/missions/SubMissionControllerManager.h"
 #include "battle/missions/SubMissionManager.h"
 #include "battle/pools/ObjectGenerate.h"
 #include "battle/rewards/BattleItemSlotManager.h"
@@ -13,6 +19,13 @@ void RegisterBattleComponents() {
     engine::Register<ObjectGenerate>("ObjectGenerate");
     engine::Register<BattleItemSlotManager>("BattleItemSlotManager");
     engine::Register<SubMissionManager>("SubMissionManager");
+    engine::Register<SubMissionControllerManager>("SubMissionControllerManager");
+    engine::Register<BattleCameraManager>("BattleCameraManager");
+    engine::Register<AirborneManager>("AirborneManager");
+    engine::Register<AirbourneBattleManager>("AirbourneBattleManager");
+    engine::Register<BattleUnitManager>("BattleUnitManager");
+    engine::Register<BattleCommanderAngerSkillProjectileManager>(
+        "BattleCommanderAngerSkillProjectileManager");
     RegisterCommanderComponents();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "platform/HttpClient.h"
+#include "engine/core/Time.h"
+#include "platform/AdService.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ServiceSettings.h"
 
@@ -13,15 +15,19 @@ Services& Services::Get() {
 }
 
 void Services::Start(const std::filesystem::path& dataFolder) {
-    auto settings = ServiceSettings::Load(dataFolder);
-    settings_ = settings;
+    settings_ = ServiceSettings::Load(dataFolder);
+    auto& settings = settings_;
     time_ = std::make_unique<TimeSource>(settings.timeUrl);
     config_ = std::make_unique<RemoteConfig>(settings.configUrl);
     analytics_ = std::make_unique<Analytics>(dataFolder / "analytics.log");
     if (joined_) return;
     joined_ = true;
     auto& engine = engine::Engine::Get();
-    engine.AddSystem(engine::Phase::Input, [] { MainThreadQueue::Get().Pump(); });
+    engine.AddSystem(engine::Phase::Input, [] {
+        // The house advert counts real time: it plays on while the game clock is stopped.
+        AdService::Get().Tick(engine::Time::UnscaledDeltaTime());
+        MainThreadQueue::Get().Pump();
+    });
     engine.AddSystem(engine::Phase::Quit, [] { HttpClient::Get().Shutdown(); });
 }
 

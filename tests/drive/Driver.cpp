@@ -1,5 +1,11 @@
 #include "drive/Driver.h"
+#include "battle/flow/BattleSlot.h"
+#include "data/GlobalDataImporter.h"
+#include "data/GlobalState.h"
+#include "save/SavedSlot.h"
+#include "save/Stage.h"
 
+#include "common/DateTime.h"
 #include "drive/Givens.h"
 
 #include "engine/core/Log.h"
@@ -11,6 +17,11 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 
+#include "platform/AdService.h"
+#include "platform/Network.h"
+#include "platform/Services.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
@@ -187,6 +198,22 @@ std::string Driver::Execute(const Command& c) {
         AfterOpen();
         return problem;
     }
+    if (c.verb == "battle") return EnterBattle(std::stoi(a[0]));
+    if (c.verb == "date") {
+        // The network's time from now on: "date 2026-03-01 16:00:00" (UTC).
+        auto at =
+            common::ParsePattern(a[0] + " " + (a.size() > 1 ? a[1] : "00:00:00"), "yyyy-MM-dd HH:mm:ss");
+        if (!at) return "date wants yyyy-MM-dd HH:mm:ss, not " + a[0];
+        platform::Services::Get().Time().pinned = *at;
+        return {};
+    }
+    if (c.verb == "network") {
+        bool on = a[0] == "on";
+        platform::Services::Get().Network().SetReachable(on);
+        platform::Network::ForceReachable(on);
+        platform::AdService::Get().online = on;
+        return {};
+    }
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
         std::fflush(stdout);
@@ -197,6 +224,34 @@ std::string Driver::Execute(const Command& c) {
         return engine::render::Renderer::Get().Screenshot(a[0]) ? std::string() : "cannot write " + a[0];
     }
     return "unknown command " + c.verb;
+}
+
+std::string Driver::EnterBattle(int stageId) {
+    if (!data::GlobalState::isLoaded) {
+        if (auto fault = data::ImportTables()) return "the tables did not load: " + *fault;
+        data::GlobalState::isLoaded = true;
+    }
+    if (stageId < 0 || !data::GlobalState::stageStageDatas ||
+        stageId >= static_cast<int>(data::GlobalState::stageStageDatas->size()))
+        return fmt::format("no stage {}", stageId);
+    // A loaded slot plays its own line-up; without one the battle takes a new player's.
+    if (auto saved = data::GlobalState::savedSlot; saved && saved->Stage()) {
+        battle::BattleSlot::Preset().reset();
+        saved->Stage()->currentStageId = stageId;
+    } else {
+        battle::BattleSlot::Preset() = battle::BattleSlot::Fresh(stageId);
+    }
+    auto& world = engine::World::Get();
+    auto list = world.BuildList();
+    auto at = std::find(list.begin(), list.end(), "Battle");
+    if (at == list.end()) {
+        list.push_back("Battle");
+        world.SetBuildList(list);
+        at = list.end() - 1;
+    }
+    world.LoadScene(static_cast<int>(at - list.begin()));
+    Step();
+    return {};
 }
 
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,

@@ -40,6 +40,8 @@ public:
 private:
     /// Empty when the command passed, else why it failed.
     std::string Execute(const Command& c);
+    /// Loads the battle scene on a stage, from the loaded slot or a new player's line-up.
+    std::string EnterBattle(int stageId);
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
     std::string PointAt(const std::string& path, engine::Vec2& point);

@@ -40,6 +40,18 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 3 && a[0] == "text") return {};
         return "expected: expect shown|hidden PATH | expect text PATH TEXT";
     }
+    if (c.verb == "battle") {
+        if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
+        return {};
+    }
+    if (c.verb == "date") {
+        if (a.empty() || a.size() > 2) return "expected: date YYYY-MM-DD [HH:MM:SS]";
+        return {};
+    }
+    if (c.verb == "network") {
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return "expected: network on|off";
+        return {};
+    }
     if (c.verb == "given") {
         if (a.size() != 1 || (a[0] != "recruit" && a[0] != "veteran"))
             return "expected: given recruit|veteran";

@@ -35,5 +35,6 @@ std::vector<BakeStep> BakeSteps();
 BakeStep CopyStep(std::vector<BakeStep> const& others);
 BakeStep AtlasStep();
 BakeStep FontStep();
+BakeStep SoundStep();
 
 } // namespace tool

@@ -1,7 +1,5 @@
 #include "tool/BakeStep.h"
 
-#include "tool/SoundBaker.h"
-
 namespace tool {
 
 bool UpToDate(const std::vector<std::filesystem::path>& outputs,
@@ -24,17 +22,7 @@ std::vector<BakeStep> BakeSteps() {
     std::vector<BakeStep> steps;
     steps.push_back(AtlasStep());
     steps.push_back(FontStep());
-    // Scores and effect recipes become sounds; the music list is still copied for the game.
-    steps.push_back({"sound",
-                     [](const std::filesystem::path& relative) {
-                         auto ext = relative.extension();
-                         return ext == ".sfx" || ext == ".abc";
-                     },
-                     [](const BakeContext& c) {
-                         // An asset set without sounds (a test fixture) has nothing to render.
-                         if (!std::filesystem::exists(c.source / "Sounds")) return true;
-                         return BakeSounds(c.source / "Sounds", c.out / "Sounds") == 0;
-                     }});
+    steps.push_back(SoundStep());
     // The copy runs last and takes whatever no other step claims.
     steps.push_back(CopyStep(steps));
     return steps;

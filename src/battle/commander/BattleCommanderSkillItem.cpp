@@ -1,6 +1,9 @@
 #include "battle/commander/BattleCommanderSkillItem.h"
 
-#include "battle/commander/BattleLinks.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/BattleServices.h"
+#include "battle/pools/ObjectGenerate.h"
+#include "units/common/SplashObjectManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
 #include "engine/core/Random.h"
@@ -35,12 +38,12 @@ engine::Object* BattleCommanderSkillItem::EffectObj() const {
 }
 
 void BattleCommanderSkillItem::OnEnable() {
-    auto& links = BattleLinks::Get();
-    if (!registeredHide) {
+    BattleManager* bm = BattleManager::instance.Get();
+    if (bm && !registeredHide) {
         registeredHide = true;
-        links.battle.Call("SetProjectileHide", object().Path());
+        bm->SetProjectileHide(object());
     }
-    if (links.battle.Bool("isProjectileHide")) {
+    if (bm && bm->isProjectileHide) {
         object().SetActive(false);
         return;
     }
@@ -98,11 +101,10 @@ void BattleCommanderSkillItem::FixedUpdate() {
 
 engine::Routine BattleCommanderSkillItem::CoBulletDestroy() {
     engine::Object* effect = EffectObj();
-    if (effect && Peer::On(*effect, "SplashObjectManager")) {
-        auto* splash = Peer::On(*effect, "SplashObjectManager");
-        SetDeclaredField(*splash, "isFromAlly", "true");
-        SetDeclaredField(*splash, "isFromCommander", "true");
-        SetDeclaredField(*splash, "canHideControlInside", "true");
+    if (auto* splash = effect ? effect->Get<units::SplashObjectManager>() : nullptr) {
+        splash->isFromAlly = true;
+        splash->isFromCommander = true;
+        splash->canHideControlInside = true;
         effect->SetActive(true);
         co_await engine::Until([effect] { return !effect->ActiveSelf(); });
     } else if (effect && effect->Name().find("comm_explosion") != std::string::npos) {
@@ -118,7 +120,8 @@ engine::Routine BattleCommanderSkillItem::CoBulletDestroy() {
 void BattleCommanderSkillItem::OnTriggerEnter(const engine::Contact& contact) {
     if (!contact.other || contact.other->Tag().find("enemyGround") == std::string::npos) return;
     if (isRange) isDestroy = true;
-    BattleLinks::Get().factory.Call("GenBulletHit", contact.otherBounds.x);
+    if (ObjectGenerate* factory = ObjectGenerate::instance.Get())
+        factory->GenBulletHit(factory->CalcBulletHit(contact.other->transform.Position(), object()));
 }
 
 void BattleCommanderSkillItem::EndShot() {
@@ -131,7 +134,7 @@ void BattleCommanderSkillItem::PlayExplosionSound() {
               : skillType == T::PoisonSling ? 107
               : skillType == T::Molotov     ? 114
                                             : -1;
-    if (key >= 0) BattleLinks::Get().Sound(key);
+    if (key >= 0) BattleServices::Sfx(static_cast<data::SFXKeyEnumData>(key));
 }
 
 } // namespace battle

@@ -1,6 +1,6 @@
 #include "battle/commander/CommanderSkillControllerManager.h"
 
-#include "battle/commander/BattleLinks.h"
+#include "battle/flow/BattleManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
 #include "battle/hud/BattleControllerManager.h"
@@ -43,7 +43,9 @@ engine::Routine CommanderSkillControllerManager::Init() {
 
 void CommanderSkillControllerManager::Update() {
     if (!skillData || skillId < 0 || !gageMP || skillData->mana <= 0) return;
-    float r = BattleLinks::Get().Mana() / skillData->mana;
+    BattleManager* bm = BattleManager::instance.Get();
+    if (!bm) return;
+    float r = bm->currentMP / skillData->mana;
     if (r >= 1 && gageMP->fillAmount >= 1) return;
     if (r >= 1) {
         StartRoutine(SetGageBlink(0.05f));
@@ -56,13 +58,13 @@ void CommanderSkillControllerManager::Update() {
 void CommanderSkillControllerManager::SkillBtnDown() {
     auto* commander = PlayerManager::instance.Get();
     auto* hud = BattleControllerManager::instance.Get();
-    if (!commander || !hud) return;
-    auto& links = BattleLinks::Get();
-    FightState fight = links.Fight();
+    BattleManager* bm = BattleManager::instance.Get();
+    if (!commander || !hud || !bm) return;
+    FightState fight = bm->currentBattleState;
     PressContext p;
     p.battleOver = fight == FightState::Defeat || fight == FightState::Victory;
-    p.clockEnded = links.ClockEnded();
-    p.frozen = links.Frozen();
+    p.clockEnded = bm->battleTimeState == ClockState::End;
+    p.frozen = bm->isFreeze;
     p.commanderHp = commander->currentHp;
     p.canManaSkill = commander->canManaSkill;
     p.canPowerSkill = commander->canPowerSkill;
@@ -70,7 +72,7 @@ void CommanderSkillControllerManager::SkillBtnDown() {
     p.skillId = skillId;
     p.type = type;
     p.cooling = skillData && skillData->isCooling;
-    p.mana = links.Mana();
+    p.mana = bm->currentMP;
     p.cost = skillData ? skillData->mana : 0;
     switch (JudgeSkillPress(p)) {
     case PressResult::Refused:
@@ -91,7 +93,7 @@ void CommanderSkillControllerManager::SkillBtnDown() {
     hud->selectedIndex = index;
     StartRoutine(CoCooling(type));
     commander->AttackSkillAction(type);
-    if (gageMP && p.cost > 0) gageMP->fillAmount = links.Mana() / p.cost;
+    if (gageMP && p.cost > 0) gageMP->fillAmount = bm->currentMP / p.cost;
     hud->BlinkMPGage();
     commander->SetCommanderStatus(BattleState::Attack);
     hud->isPointerDownArray[static_cast<size_t>(index)] = true;
@@ -103,8 +105,9 @@ void CommanderSkillControllerManager::SkillBtnDown() {
 }
 
 void CommanderSkillControllerManager::SkillBtnUp() {
-    auto& links = BattleLinks::Get();
-    FightState fight = links.Fight();
+    BattleManager* bm = BattleManager::instance.Get();
+    if (!bm) return;
+    FightState fight = bm->currentBattleState;
     if (fight == FightState::Defeat || fight == FightState::Victory) return;
     auto* hud = BattleControllerManager::instance.Get();
     auto* commander = PlayerManager::instance.Get();
@@ -124,14 +127,14 @@ void CommanderSkillControllerManager::SkillBtnUp() {
 
 engine::Routine CommanderSkillControllerManager::GraduallyDecreaseMana() {
     float timer = 0;
-    auto& links = BattleLinks::Get();
-    while (std::trunc(links.Mana()) > 0) {
+    BattleManager& bm = *BattleManager::instance;
+    while (std::trunc(bm.currentMP) > 0) {
         timer += engine::Time::DeltaTime();
         if (timer > 1) {
             timer = 0;
-            links.SetMana(links.Mana() - 1);
+            bm.currentMP -= 1;
             if (auto* hud = BattleControllerManager::instance.Get())
-                hud->SetCurrentMP(static_cast<int>(links.Mana()));
+                hud->SetCurrentMP(static_cast<int>(bm.currentMP));
         }
         co_await engine::Seconds(0);
     }

@@ -1,7 +1,15 @@
 #include "battle/commander/PlayerManager.h"
 
 #include "battle/commander/BattleCommanderSkillManager.h"
-#include "battle/commander/BattleLinks.h"
+#include "battle/camera/BattleCameraManager.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/BattleServices.h"
+#include "battle/missions/SubMissionManager.h"
+#include "battle/pools/ObjectGenerate.h"
+#include "units/base/EbaseManager.h"
+#include "units/common/SplashObjectManager.h"
+#include "units/projectiles/AllyMinionProjectileManager.h"
+#include "units/projectiles/EnemyProjectileManager.h"
 #include "battle/commander/SkillRules.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/HPManager.h"
@@ -46,19 +54,57 @@ int ShotSound(T type) {
     }
 }
 
+BattleManager* Bm() {
+    return BattleManager::instance.Get();
+}
+bool ClockEnded() {
+    BattleManager* bm = Bm();
+    return bm && bm->battleTimeState == ClockState::End;
+}
+bool IsFood() {
+    BattleManager* bm = Bm();
+    return bm && bm->isFood;
+}
+void Sound(int key) {
+    BattleServices::Sfx(static_cast<data::SFXKeyEnumData>(key));
+}
+void Shake() {
+    if (auto* camera = BattleCameraManager::instance.Get()) camera->OnShake(0.5f, 0.05f);
+}
+void CheckCommanderHp() {
+    if (IsFood()) return;
+    if (auto* missions = SubMissionManager::instance.Get()) missions->CommHPClear(false);
+}
+void EndClock() {
+    if (BattleManager* bm = Bm()) bm->battleTimeState = ClockState::End;
+}
+// The enemy side is beaten: the boss is dead, or without a boss the base has no HP left.
+bool EnemyBeaten() {
+    if (BattleServices::Boss()) return BattleServices::Get().bossDead && BattleServices::Get().bossDead();
+    units::EbaseManager* base = units::EbaseManager::instance;
+    return base && base->currentHP <= 0;
+}
+
 const data::UnitCommanderData& SelectedCommanderRow() {
-    return data::RowAt(data::GlobalState::unitCommanderDatas, 0, "UnitCommander");
+    BattleManager* bm = Bm();
+    return data::RowAt(data::GlobalState::unitCommanderDatas, bm ? bm->slot.selectedCommanderIdx : 0,
+                       "UnitCommander");
 }
 } // namespace
 
 PlayerManager::Stats LoadCommanderStats(const data::UnitCommanderData& row) {
+    // Each value is the slot's tactic stat; the row's own column stands in for a tactic the
+    // record does not hold.
+    using K = data::TacticsTypeEnumData;
+    BattleManager* bm = Bm();
+    auto stat = [bm](K type, float column) { return bm ? bm->slot.TacticStat(type, column) : column; };
     PlayerManager::Stats s;
-    s.walkSpeed = row.WalkSpeed;
-    s.hp = row.HP;
-    s.hpIncrease = row.HPIncrease;
-    s.mp = row.MP;
-    s.mpIncrease = row.MPIncrease;
-    s.angerIncrease = row.AngerIncrease;
+    s.walkSpeed = stat(K::PowerWalking, row.WalkSpeed);
+    s.hp = stat(K::BalancedDiet, row.HP);
+    s.hpIncrease = stat(K::RegularExercise, row.HPIncrease);
+    s.mp = stat(K::LogicalThinking, row.MP);
+    s.mpIncrease = stat(K::Concentration, row.MPIncrease);
+    s.angerIncrease = stat(K::QuietAnger, row.AngerIncrease);
     return s;
 }
 
@@ -71,8 +117,8 @@ const data::UnitCommanderStat_Skill_AttackData* SkillAttackRow(int skillId) {
 }
 
 std::vector<int> CommanderSkillSlots() {
-    if (!data::HasRows(data::GlobalState::unitCommanderDatas)) return {};
-    return SelectedCommanderRow().SkillSlots;
+    if (BattleManager* bm = Bm()) return bm->slot.skillSlots;
+    return {};
 }
 
 void PlayerManager::Describe(engine::Type<PlayerManager>& type) {
@@ -125,8 +171,6 @@ void PlayerManager::Describe(engine::Type<PlayerManager>& type) {
 
 void PlayerManager::Awake() {
     if (!instance) instance = this;
-    isSceneCommanderUpgrade =
-        engine::FindType("CommanderUpgadeUnitManager") && Peer("CommanderUpgadeUnitManager").Get() != nullptr;
     animator = object().Get<engine::Animator>();
     skillPos.bullet = object().Find("bullet_position");
     skillPos.sword = object().Find("sword_position");
@@ -134,16 +178,18 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::Start() {
+    // The upgrade screen's figure stands in a scene without a battle; every Awake has run by now.
+    isSceneCommanderUpgrade = !BattleManager::instance;
     if (isSceneCommanderUpgrade) return;
     if (data::HasRows(data::GlobalState::unitCommanderDatas)) {
         commanderData = SelectedCommanderRow();
         stats = LoadCommanderStats(commanderData);
-        if (!Peer("BattleSandBoxManager")) {
+        if (!BattleServices::Sandbox()) {
             currentHp = stats.hp;
             moveSpeed = stats.walkSpeed;
             maxMp = stats.mp;
             increaseMp = stats.mpIncrease;
-            BattleLinks::Get().battle.Call("SetMPGage");
+            if (BattleManager* bm = Bm()) bm->SetMPGage(maxMp);
         }
         transform().SetLocalPosition(
             {commanderData.CreatPosX, commanderData.CreatPosY, commanderData.CreatPosZ});
@@ -180,33 +226,34 @@ void PlayerManager::FixedUpdate() {
 }
 
 void PlayerManager::UpdateMove(int direction) {
-    auto& links = BattleLinks::Get();
     if (!canMove || currentSkillType == T::UnitHalt || currentSkillType == T::GritEndure ||
-        battleState == BattleState::Attack || links.cinematic.Bool("isCutScenePlay") || links.ClockEnded())
+        battleState == BattleState::Attack || BattleServices::BossCutScene() || ClockEnded())
         return;
+    auto* camera = BattleCameraManager::instance.Get();
+    const float boundLeft = camera ? camera->bgBoundLeft : -15;
+    const float boundRight = camera ? camera->bgBoundRight : 15;
+    BattleManager* bm = Bm();
     float x = transform().Position().x;
     bool allowed = false;
     if (direction == 1) {
         SetInt("walkState", 1);
-        auto* forbidden = engine::World::Get().Find("Forbidden");
+        engine::Object* forbidden = bm ? bm->destroyZone.Forbidden.Get() : nullptr;
         allowed = !forbidden || x < forbidden->transform.Position().x - 0.5f;
     } else if (direction == -1) {
         SetInt("walkState", 2);
-        allowed = x > links.camera.Float("bgBoundLeft", -15);
+        allowed = x > boundLeft;
     } else if (GetInt("walkState") != 0) {
         SetInt("walkState", 0);
     }
     auto* hud = BattleControllerManager::instance.Get();
     if (hud && hud->isArrowGo)
-        if (auto* end = engine::World::Get().Find("EndArrowGo"))
+        if (engine::Object* end = bm ? bm->destroyZone.EndArrowGo.Get() : nullptr)
             if (end->transform.Position().x - x <= 0.1f) hud->HideArrowGo();
     if (!allowed) return;
     auto p = transform().Position();
     p.x += moveSpeed * engine::Time::FixedDeltaTime() * static_cast<float>(direction);
     transform().SetPosition(p);
-    if (hud)
-        hud->SetArrowPosInHPGage(links.camera.Float("bgBoundLeft", -15),
-                                 links.camera.Float("bgBoundRight", 15));
+    if (hud) hud->SetArrowPosInHPGage(boundLeft, boundRight);
 }
 
 void PlayerManager::SetCommanderStatus(BattleState state) {
@@ -219,17 +266,18 @@ void PlayerManager::SetWalkBoolAnim(int flag) {
 }
 
 void PlayerManager::AttackSkillAction(T type) {
-    auto& links = BattleLinks::Get();
     auto* skills = BattleCommanderSkillManager::instance.Get();
     float cost = 0;
     if (skills)
         if (auto it = skills->skillData.find(type); it != skills->skillData.end()) cost = it->second->mana;
-    links.SetMana(ManaAfterCast(links.Mana(), cost));
-    if (auto* hud = BattleControllerManager::instance.Get())
-        hud->SetCurrentMP(static_cast<int>(links.Mana()));
+    if (BattleManager* bm = Bm()) {
+        bm->currentMP = ManaAfterCast(bm->currentMP, cost);
+        if (auto* hud = BattleControllerManager::instance.Get())
+            hud->SetCurrentMP(static_cast<int>(bm->currentMP));
+    }
     SkillClip clip = SkillClipOf(type);
     if (!clip.trigger.empty()) Trigger(clip.trigger);
-    if (type == T::PoisonSling) links.Sound(kPoisonSlingThrow);
+    if (type == T::PoisonSling) Sound(kPoisonSlingThrow);
     if (clip.blocksSkills) canManaSkill = false;
 }
 
@@ -241,9 +289,9 @@ void PlayerManager::NoFood() {
 }
 
 void PlayerManager::OnHandSignal() {
-    BattleLinks::Get().SetBattleField("isHandSignal", "true");
+    if (BattleManager* bm = Bm()) bm->isHandSignal = true;
     currentSkillType = T::UnitHalt;
-    BattleLinks::Get().Sound(kUnitHalt);
+    Sound(kUnitHalt);
     SetInt("defaultStop", 1);
     handSignal = StartRoutine(CoHandSignal());
 }
@@ -254,7 +302,7 @@ engine::Routine PlayerManager::CoHandSignal() {
 }
 
 void PlayerManager::EndHandSignal() {
-    BattleLinks::Get().SetBattleField("isHandSignal", "false");
+    if (BattleManager* bm = Bm()) bm->isHandSignal = false;
     StopRoutine(handSignal);
     SetInt("defaultStop", 0);
     currentSkillType = T::None;
@@ -275,10 +323,10 @@ void PlayerManager::EndJawEndure() {
 }
 
 void PlayerManager::CallAngerSkill(int lv) {
-    auto& links = BattleLinks::Get();
     if (lv >= 1 && lv <= 3) {
         angerSkillUseCnt[static_cast<size_t>(lv - 1)] += 1;
-        if (!links.IsFood()) links.missions.Call("PowerSkill");
+        if (!IsFood())
+            if (auto* missions = SubMissionManager::instance.Get()) missions->PowerSkill();
     }
     canPowerSkill = false;
     std::string trigger = AngerTriggerOf(lv);
@@ -287,12 +335,12 @@ void PlayerManager::CallAngerSkill(int lv) {
         return;
     }
     Trigger(trigger);
-    links.Sound(lv == 1 ? kAngerGreatsword : lv == 2 ? kAngerAutocannon : kAngerBarrage);
-    if (lv == 3) links.Shake();
+    Sound(lv == 1 ? kAngerGreatsword : lv == 2 ? kAngerAutocannon : kAngerBarrage);
+    if (lv == 3) Shake();
 }
 
 void PlayerManager::OnAddAngerSkillGage(int angerGage) {
-    BattleLinks::Get().battle.Call("AddAngerGage", AngerForKill(angerGage, stats.angerIncrease));
+    if (BattleManager* bm = Bm()) bm->angerSkill.AddAngerGage(AngerForKill(angerGage, stats.angerIncrease));
 }
 
 float PlayerManager::GritEndureDefence() const {
@@ -322,75 +370,69 @@ void PlayerManager::OnTriggerEnter(const engine::Contact& contact) {
 }
 
 void PlayerManager::SetCollision(engine::Object& other) {
-    auto& links = BattleLinks::Get();
-    if (isSceneCommanderUpgrade || links.EnemyBeaten() || links.ClockEnded() ||
-        battleState == BattleState::Die || battleState == BattleState::Timeout)
+    if (isSceneCommanderUpgrade || EnemyBeaten() || ClockEnded() || battleState == BattleState::Die ||
+        battleState == BattleState::Timeout)
         return;
     idleTimer = 0;
     const std::string& name = other.Name();
     if (name.find("ally_mdic_2_bullet") != std::string::npos) {
-        auto* shot = Peer::On(other, "AllyProjectileManager");
-        float heal = shot ? std::stof(shot->type().FindField("projectileDamage")->format(*shot)) : 0;
+        auto* shot = other.Get<units::AllyMinionProjectileManager>();
+        float heal = shot ? shot->projectileDamage : 0;
         currentHp = std::min(currentHp + heal, maxHp);
         if (hpBar) hpBar->SetHP(currentHp, heal);
-        if (shot && shot->HasOperation("DestroySelf")) shot->Call("DestroySelf");
-        links.CheckCommanderHp();
+        if (shot) shot->DestroySelf();
+        CheckCommanderHp();
         return;
     }
     if (other.Tag().find("enemyBullet") != std::string::npos) {
-        links.Shake();
-        engine::Component* shot = Peer::On(other, "BulletBossProjectile");
-        if (!shot) shot = Peer::On(other, "EnemyProjectileManager");
-        if (!shot) return;
-        auto field = [&](std::string_view f) -> std::string {
-            for (auto* info : shot->type().AllFields())
-                if (info->name == f && info->format) return info->format(*shot);
-            return {};
-        };
-        if (field("hasHit") == "true") return;
-        SetDeclaredField(*shot, "hasHit", "true");
-        std::string damageText = field("projectileDamage");
-        float damage = damageText.empty() ? 0 : std::stof(damageText);
+        Shake();
+        auto* shot = other.Get<units::EnemyProjectileManager>();
+        if (!shot || shot->hasHit) return;
+        shot->hasHit = true;
+        const float damage = shot->projectileDamage;
         bool enduring = currentSkillType == T::GritEndure;
         HitResult hit = ShotHit(currentHp, damage, enduring, enduring ? GritEndureDefence() : 0);
         if (enduring) StartRoutine(CoDefenceDamage());
         currentHp = hit.hp;
         if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(-hit.damage));
-        links.CheckCommanderHp();
+        FlashHit();
+        CheckCommanderHp();
         if (currentHp <= 0) Die();
         return;
     }
     if (other.Tag() == "splash") {
-        engine::Component* splash = Peer::On(other, "SplashObjectManager");
-        if (!splash) return;
-        std::string fromAlly, damageText;
-        for (auto* info : splash->type().AllFields()) {
-            if (info->name == "isFromAlly" && info->format) fromAlly = info->format(*splash);
-            if (info->name == "damage" && info->format) damageText = info->format(*splash);
-        }
-        if (fromAlly == "true") return;
-        links.Shake();
+        auto* splash = other.Get<units::SplashObjectManager>();
+        if (!splash || splash->isFromAlly) return;
+        Shake();
         float rate = 1;
         if (auto& armour = data::GlobalState::unitArmorTypeDatas; armour)
             rate = data::RowAt(armour, commanderData.ArmorTypeID, "UnitArmorType").DamageBySplashRate;
-        HitResult hit = SplashHit(currentHp, damageText.empty() ? 0 : std::stof(damageText), rate);
+        HitResult hit = SplashHit(currentHp, splash->damage, rate);
         currentHp = hit.hp;
         if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(-hit.damage));
-        links.CheckCommanderHp();
+        FlashHit();
+        CheckCommanderHp();
         if (currentHp <= 0) Die();
     }
+}
+
+void PlayerManager::FlashHit() {
+    // The flash runs on the figure's own animator, so a hit never cuts a skill clip short.
+    if (auto* rig = object().Find("rig"))
+        if (auto* flash = rig->Get<engine::Animator>(); flash && flash->HasParameter("Hit"))
+            flash->SetTrigger("Hit");
 }
 
 engine::Routine PlayerManager::CoDefenceDamage() {
     co_await engine::Seconds(0);
     Trigger("DefenceDamage");
-    BattleLinks::Get().Sound(kGritEndure);
+    Sound(kGritEndure);
 }
 
 engine::Routine PlayerManager::CoAddHp() {
     float regen = stats.hpIncrease;
     while (true) {
-        if (BattleLinks::Get().ClockEnded()) co_return;
+        if (ClockEnded()) co_return;
         if (currentHp < maxHp) {
             int add = RegenAmount(currentHp, maxHp, regen);
             currentHp += static_cast<float>(add);
@@ -403,48 +445,48 @@ engine::Routine PlayerManager::CoAddHp() {
 
 void PlayerManager::Die() {
     if (IsFinalState(battleState)) return;
-    auto& links = BattleLinks::Get();
     battleState = BattleState::Die;
     idleTimer = 0;
     Trigger("defaultDead");
     if (auto* dim = engine::World::Get().Find("Dim")) dim->SetActive(true);
-    links.Sound(kMissionFail);
-    links.battle.Call("ProjectileAllHide");
-    links.EndClock();
+    Sound(kMissionFail);
+    if (BattleManager* bm = Bm()) bm->ProjectileAllHide();
+    EndClock();
 }
 
 void PlayerManager::SetTimeoutStatus() {
     if (IsFinalState(battleState)) return;
-    auto& links = BattleLinks::Get();
     battleState = BattleState::Timeout;
     Trigger("defaultTimeout");
-    links.Sound(kMissionFail);
-    links.battle.Call("ProjectileAllHide");
-    links.EndClock();
-    links.Sound(kMissionFail);
+    Sound(kMissionFail);
+    if (BattleManager* bm = Bm()) bm->ProjectileAllHide();
+    EndClock();
+    Sound(kMissionFail);
 }
 
 void PlayerManager::Victory() {
     if (IsFinalState(battleState)) return;
-    auto& links = BattleLinks::Get();
     battleState = BattleState::Victory;
-    links.EndClock();
+    EndClock();
     Trigger("defaultVictory");
-    links.Sound(kMissionSuccess);
-    links.battle.Call("ProjectileAllHide");
-    if (!links.IsFood()) links.cinematic.Call("ShowTouchPrevention", true);
+    Sound(kMissionSuccess);
+    if (BattleManager* bm = Bm()) bm->ProjectileAllHide();
+    if (!IsFood())
+        if (auto& prevent = BattleServices::Get().showTouchPrevention) prevent(true);
 }
 
 void PlayerManager::SetBattleStatus(int state) {
     if (isSceneCommanderUpgrade) return;
-    auto& links = BattleLinks::Get();
+    BattleManager* bm = Bm();
+    if (!bm) return;
     if (state == static_cast<int>(BattleState::Die) || state == static_cast<int>(BattleState::Timeout)) {
-        links.SetFight(FightState::Defeat);
+        bm->currentBattleState = FightState::Defeat;
     } else if (state == static_cast<int>(BattleState::Victory)) {
         int held = 0;
         if (auto* hud = BattleControllerManager::instance.Get()) held = hud->RewardItemCount();
-        if (links.boss) links.cinematic.Call("OnCutScene");
-        links.SetFight(held >= 1 ? FightState::Victory : FightState::EmptyHandedVictory);
+        if (BattleServices::Boss())
+            if (auto& punish = BattleServices::Get().bossPunishmentCutScene) punish();
+        bm->currentBattleState = held >= 1 ? FightState::Victory : FightState::EmptyHandedVictory;
     }
 }
 
@@ -467,7 +509,7 @@ void PlayerManager::CallBullet() {
     if (!skills || !skills->bulletTypeDict.count(currentSkillType)) return;
     skills->OnSkillBulletGen(currentSkillType);
     int sfx = ShotSound(currentSkillType);
-    if (sfx >= 0) BattleLinks::Get().Sound(sfx);
+    if (sfx >= 0) Sound(sfx);
 }
 
 void PlayerManager::HandOutMelee(engine::Ref<engine::Object>& keep, int sfx) {
@@ -475,7 +517,7 @@ void PlayerManager::HandOutMelee(engine::Ref<engine::Object>& keep, int sfx) {
     auto* skills = BattleCommanderSkillManager::instance.Get();
     if (!skills) return;
     keep = skills->OnSkillBulletGen(currentSkillType);
-    BattleLinks::Get().Sound(sfx);
+    Sound(sfx);
 }
 
 void PlayerManager::CallSword() {
@@ -500,30 +542,25 @@ void PlayerManager::EndManaSkill() {
     SetCommanderStatus(BattleState::Idle);
 }
 
-void PlayerManager::FireAngerShot(const std::string& listField, int index, int level) {
-    auto& links = BattleLinks::Get();
-    std::string list = links.battle.Text(listField);
-    // The battle lists the templates of each level by name, separated by ";".
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (start <= list.size() && !list.empty()) {
-        size_t end = list.find(';', start);
-        names.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+void PlayerManager::FireAngerShot(int level, int index) {
+    BattleManager* bm = Bm();
+    ObjectGenerate* factory = ObjectGenerate::instance.Get();
+    if (!bm || !factory) return;
+    const auto& names = level == 1   ? bm->angerSkill.projectilesLv01
+                        : level == 2 ? bm->angerSkill.projectilesLv02
+                                     : bm->angerSkill.projectilesLv03;
     if (index < 0 || index >= static_cast<int>(names.size())) return;
-    links.factory.Call("OnAngerBulletGen", names[static_cast<size_t>(index)] + "|" + std::to_string(level));
+    factory->OnAngerBulletGen(names[static_cast<size_t>(index)], level);
 }
 
 void PlayerManager::CallAngerSkillProjectileLv01() {
-    FireAngerShot("projectilesLv01", 0, 1);
+    FireAngerShot(1, 0);
 }
 void PlayerManager::CallAngerSkillProjectileLv02(int sequence) {
-    FireAngerShot("projectilesLv02", sequence, 2);
+    FireAngerShot(2, sequence);
 }
 void PlayerManager::CallAngerSkillProjectileLv03() {
-    FireAngerShot("projectilesLv03", 0, 3);
+    FireAngerShot(3, 0);
 }
 
 void PlayerManager::EndPowerSkill() {

@@ -110,8 +110,9 @@ private:
     bool GetBool(std::string_view name) const;
     int GetInt(std::string_view name) const;
     void HandOutMelee(engine::Ref<engine::Object>& keep, int sfx);
-    void FireAngerShot(const std::string& listField, int index, int level);
+    void FireAngerShot(int level, int index);
     void ShowHp(float change);
+    void FlashHit();
     engine::Routine CoHandSignal();
     engine::Routine CoDefenceDamage();
 

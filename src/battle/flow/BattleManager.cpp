@@ -1,6 +1,13 @@
 #include "battle/flow/BattleManager.h"
 
+#include "battle/commander/BattleCommanderSkillManager.h"
+#include "battle/commander/PlayerManager.h"
+#include "battle/flow/BattleServices.h"
+#include "battle/hud/BattleControllerManager.h"
+#include "battle/missions/SubMissionManager.h"
 #include "battle/pools/ObjectGenerate.h"
+#include "economy/RewardDailyManager.h"
+#include "units/base/EbaseManager.h"
 #include "battle/rewards/BattleItemSlotManager.h"
 #include "battle/spawn/SpawnSchedule.h"
 #include "engine/core/Error.h"
@@ -44,14 +51,20 @@ void BattleManager::Describe(engine::Type<BattleManager>& type) {
 }
 
 void BattleManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        units::BattleLink::instance = &unitsLink;
+    }
     slot = BattleSlot::Read();
     stageId = slot.currentStageId;
     isFood = engine::World::Get().Find("FoodFightManager") != nullptr;
 }
 
 void BattleManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() == this) {
+        instance = nullptr;
+        if (units::BattleLink::instance == &unitsLink) units::BattleLink::instance = nullptr;
+    }
 }
 
 engine::Object* BattleManager::Marker(std::string_view name) const {
@@ -86,8 +99,8 @@ void BattleManager::Start() {
     stageData = data::RowAt(GlobalState::stageStageDatas, stageId, "StageStage");
     timeout = stageData->Timeout;
     if (!isFood) {
-        if (engine::Component* base = ebase.Get(); base && destroyZone.Forbidden)
-            if (engine::Object* mark = base->object().Find("forbidden"))
+        if (units::EbaseManager* base = units::EbaseManager::instance; base && destroyZone.Forbidden)
+            if (engine::Object* mark = base->forbidden.Get())
                 destroyZone.Forbidden->transform.SetPosition(mark->transform.Position());
         const int slots = static_cast<int>(HudItemSlots().size());
         maxEnemyTransporterCount = slots;
@@ -96,9 +109,9 @@ void BattleManager::Start() {
         for (int i = enemyTransporterCount; i < static_cast<int>(hudSlots.size()); ++i)
             hudSlots[i]->ShowConvoyTimer(false);
         SetFPGage();
-        if (sandbox) {
+        if (BattleServices::Sandbox()) {
             isSandBoxMode = true;
-            sandbox.Call("SetUnitPos");
+            if (auto& setUnitPos = BattleServices::Get().sandboxSetUnitPos) setUnitPos();
             isFreeze = false;
         }
     }
@@ -110,24 +123,24 @@ void BattleManager::Start() {
 
 void BattleManager::OnBattleStartFunc() {
     isDownOperation = true;
-    if (tutorial && tutorial.Int("currentPhase", 0) != 0) return;
+    if (BattleServices::TutorialRunning()) return;
     BattleStart();
 }
 
 void BattleManager::BattleStart() {
-    if (engine::Component* c = commander.Get())
-        if (const auto* f = c->type().FindField("canMove"); f && f->parse) f->parse(*c, "true");
+    PlayerManager* commander = PlayerManager::instance.Get();
+    if (commander) commander->canMove = true;
     isFreeze = false;
     battleTimeState = BattleTimeState::Running;
     if (isSandBoxMode) return;
     ObjectGenerate* factory = ObjectGenerate::instance.Get();
     if (factory) StartRoutine(factory->CoEnemyMinionGen());
-    commander.StartRoutine("CoAddHp");
+    if (commander) commander->StartRoutine(commander->CoAddHp());
     if (factory) {
         factory->GenEnemyRequired();
         factory->GenEnemyTransporter(enemyTransporterCount, maxEnemyTransporterCount);
     }
-    hud.Call("ShowArrowGo");
+    if (auto* hud = BattleControllerManager::instance.Get()) hud->ShowArrowGo();
 }
 
 void BattleManager::Update() {
@@ -135,36 +148,42 @@ void BattleManager::Update() {
     StepInput in;
     in.deltaTime = engine::Time::DeltaTime();
     in.bossCinematicPlaying = BossCinematicPlaying();
-    in.commanderMaxMp = commander.Float("maxMp");
-    in.commanderIncreaseMp = commander.Float("increaseMp");
+    if (PlayerManager* commander = PlayerManager::instance.Get()) {
+        in.commanderMaxMp = commander->maxMp;
+        in.commanderIncreaseMp = commander->increaseMp;
+    }
     const StepOutput out = Step(in);
     if (out.victory) OnVictory();
     if (out.defeat) OnDefeat();
     if (out.endReached) RunEnd();
-    if (out.timedOut) commander.Call("SetTimeoutStatus");
-    if (out.clockShown) hud.Call("SetBattleTimeUI", battleTime);
+    if (out.timedOut)
+        if (PlayerManager* commander = PlayerManager::instance.Get()) commander->SetTimeoutStatus();
+    if (out.clockShown)
+        if (auto* hud = BattleControllerManager::instance.Get()) hud->SetBattleTimeUI(battleTime);
     if (out.mpShown) ShowMP();
     if (out.fpShown) ShowFP();
 }
 
 void BattleManager::RunEnd() {
     if (isFood) return;
-    if (hud.Bool("isArrowGo")) hud.Call("HideArrowGo");
+    if (auto* hud = BattleControllerManager::instance.Get(); hud && hud->isArrowGo) hud->HideArrowGo();
     StartRoutine(CoEndGame());
-    if (engine::Component* c = commander.Get())
-        if (auto* anim = c->object().Get<engine::Animator>();
-            anim && anim->HasParameter("EndGame") && !anim->GetBool("EndGame"))
-            anim->SetBool("EndGame", true);
-    if (commander.Int("battleState", -1) == static_cast<int>(battle::BattleState::Victory)) {
-        subMissions.Call("TimeAttack1");
-        subMissions.Call("TimeAttack2");
-        subMissions.Call("CommHPClear", true);
-    }
+    PlayerManager* commander = PlayerManager::instance.Get();
+    if (!commander) return;
+    if (auto* anim = commander->object().Get<engine::Animator>();
+        anim && anim->HasParameter("EndGame") && !anim->GetBool("EndGame"))
+        anim->SetBool("EndGame", true);
+    if (commander->battleState == battle::BattleState::Victory)
+        if (SubMissionManager* missions = SubMissionManager::instance.Get()) {
+            missions->TimeAttack1();
+            missions->TimeAttack2();
+            missions->CommHPClear(true);
+        }
 }
 
 void BattleManager::OnPauseBtn() {
     if (!Pause()) return;
-    modals.Call("CloseShortMessage");
+    BattleServices::CloseShortMessage();
     PlaySfx(data::SFXKeyEnumData::PopupOpen);
 }
 
@@ -188,21 +207,20 @@ void BattleManager::SetMPGage(float maxMp) {
 }
 
 void BattleManager::ShowFP() {
-    hud.Call("SetCurrentFP", static_cast<int>(currentFP));
+    if (auto* hud = BattleControllerManager::instance.Get()) hud->SetCurrentFP(static_cast<int>(currentFP));
 }
 
 void BattleManager::ShowMP() {
-    hud.Call("SetCurrentMP", static_cast<int>(currentMP));
+    if (auto* hud = BattleControllerManager::instance.Get()) hud->SetCurrentMP(static_cast<int>(currentMP));
 }
 
 void BattleManager::OnSetGenAllyMinionCnt(int minionCnt) {
     calledAllyMinionCount += minionCnt;
-    if (engine::Component* d = daily.Get())
-        if (d->HasOperation("CallAllyUnitOneBattle")) d->Call("CallAllyUnitOneBattle", calledAllyMinionCount);
+    economy::RewardDailyManager::CallAllyUnitOneBattle(calledAllyMinionCount, -1);
 }
 
 void BattleManager::ReplayBgm() {
-    audio.Call("OnSceneBGMSound");
+    if (auto& replay = BattleServices::Get().replayBgm) replay();
 }
 
 void BattleManager::OnVictory() {
@@ -231,14 +249,15 @@ void BattleManager::ProjectileAllHide() {
 
 engine::Routine BattleManager::CoEndGame() {
     co_await engine::Seconds(8);
-    if (auto result = EndFallback(commander.Float("currentHp", 1), AnyRewardItem()))
+    PlayerManager* commander = PlayerManager::instance.Get();
+    if (auto result = EndFallback(commander ? commander->currentHp : 1, AnyRewardItem()))
         currentBattleState = *result;
 }
 
 void BattleManager::LoadAngerStats() {
     angerSkill.onReady = [this] { PlaySfx(data::SFXKeyEnumData::AngerSkillReady); };
-    angerSkill.onShow = [this](int anger, int lv, int max) {
-        hud.Call("SetCurrentAnger", fmt::format("{} {} {}", anger, lv, max));
+    angerSkill.onShow = [](int anger, int lv, int max) {
+        if (auto* hud = BattleControllerManager::instance.Get()) hud->SetCurrentAnger(anger, lv, max);
     };
     const auto& commanderRow =
         data::RowAt(GlobalState::unitCommanderDatas, slot.selectedCommanderIdx, "UnitCommander");
@@ -250,7 +269,11 @@ void BattleManager::LoadAngerStats() {
 }
 
 void BattleManager::PlaySfx(data::SFXKeyEnumData key) {
-    audio.Call("OnSFXBoxSound", static_cast<int>(key));
+    BattleServices::Sfx(key);
+}
+
+bool BattleManager::BossCinematicPlaying() const {
+    return BattleServices::BossCinematic();
 }
 
 std::vector<BattleItemSlotManager*> BattleManager::HudItemSlots() const {
@@ -372,15 +395,20 @@ void BattleManager::CreateCommanderSkill() {
          {&angerSkill.projectilesLv01, &angerSkill.projectilesLv02, &angerSkill.projectilesLv03})
         for (const auto& name : *list)
             CreatePool(name, commanderBulletPoolBox.Get(), commBulletDict);
-    // The commander's own set-up registers each equipped skill with the skill manager; the pools
-    // of their shots are made here so that they exist before the fight.
+    // Each equipped skill enters the skill catalogue with its cost and cool-down, and its
+    // objects are pooled before the fight; the catalogue picks the pool up once it exists.
     if (!GlobalState::unitCommanderSkillDatas) return;
+    BattleCommanderSkillManager* skills = BattleCommanderSkillManager::instance.Get();
     for (int skillId : slot.skillSlots) {
         if (skillId < 0) continue;
+        const data::SkillTypeEnumData type = PlayerManager::GetSkillType(skillId);
+        if (type == data::SkillTypeEnumData::None) continue;
         const auto& row = data::RowAt(GlobalState::unitCommanderSkillDatas, skillId, "UnitCommanderSkill");
-        if (row.SkillType == data::SkillTypeEnumData{}) continue;
+        const auto levels = slot.skills.find(skillId);
+        const BattleSlot::Skill skill = levels == slot.skills.end() ? BattleSlot::Skill{} : levels->second;
+        if (skills) skills->Register(type, skillId, row.DefaultCoolTime + skill.coolTime, skill.mana);
         CreatePool(row.BulletPrefName, commanderBulletPoolBox.Get(), commBulletDict);
-        commander.Call("SetEmptyBulletPool", static_cast<int>(row.SkillType));
+        if (skills) skills->StartRoutine(skills->CoWaitSetBullet(type, &commBulletDict, row.BulletPrefName));
     }
 }
 

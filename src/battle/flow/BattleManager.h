@@ -7,7 +7,7 @@
 #include "battle/flow/AngerSkill.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/BattleSlot.h"
-#include "battle/flow/Peer.h"
+#include "battle/flow/UnitsBattleLink.h"
 #include "battle/pools/ObjectPool.h"
 #include "battle/rewards/RewardTable.h"
 #include "data/Rows.h"
@@ -117,24 +117,12 @@ public:
     bool AnyRewardItem() const;
     float StatOf(data::TacticsTypeEnumData type) const { return slot.TacticStat(type); }
 
-    // The neighbours, by their type names.
-    Peer commander{"PlayerManager"};
-    Peer hud{"BattleControllerManager"};
-    Peer bossCinematic{"BattleCinematicBossManager"};
-    Peer ebase{"EbaseManager"};
-    Peer skills{"BattleCommanderSkillManager"};
-    Peer audio{"AudioManager"};
-    Peer modals{"ModalManager"};
-    Peer tutorial{"Tutorial2Manager"};
-    Peer daily{"RewardDailyManager"};
-    Peer sandbox{"BattleSandBoxManager"};
-    Peer subMissions{"SubMissionManager"};
-
     void PlaySfx(data::SFXKeyEnumData key);
-    bool BossCinematicPlaying() { return bossCinematic.Bool("isPlay"); }
+    bool BossCinematicPlaying() const;
 
 private:
     engine::Object* Marker(std::string_view name) const;
+    UnitsBattleLink unitsLink;
     void ShowFP();
     void ShowMP();
     void RunEnd();

@@ -3,15 +3,12 @@
 #include "engine/core/Error.h"
 #include "data/GlobalState.h"
 
-#if __has_include("save/SavedSlot.h")
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/Settings.h"
 #include "save/Stage.h"
-#define KV_BATTLE_HAS_RECORDS 1
-#endif
 
 namespace battle {
 
@@ -20,10 +17,39 @@ std::optional<BattleSlot>& BattleSlot::Preset() {
     return preset;
 }
 
+BattleSlot BattleSlot::Fresh(int stageId) {
+    using K = data::TacticsTypeEnumData;
+    BattleSlot slot;
+    slot.currentStageId = stageId;
+    if (auto& units = data::GlobalState::unitAllyMinionsDatas)
+        for (const auto& row : *units)
+            if (row.OriginID == row.ID && slot.deploySlots.size() < 10) {
+                slot.deploySlots.emplace_back(row.ID, false);
+                slot.deployUnits.push_back(row.ID);
+            }
+    const auto& c = data::RowAt(data::GlobalState::unitCommanderDatas, 0, "UnitCommander");
+    slot.skillSlots = c.SkillSlots;
+    const std::pair<K, float> stats[] = {
+        {K::PowerWalking, c.WalkSpeed},
+        {K::CommanderQuality, static_cast<float>(c.AllyMinionMaxCount)},
+        {K::QuietAnger, c.AngerIncrease},
+        {K::FundMobilization, static_cast<float>(c.RewardGold)},
+        {K::Concentration, c.MPIncrease},
+        {K::LogicalThinking, c.MP},
+        {K::SupplyAdministration, c.FPIncrease},
+        {K::SupplyDepotExpansion, c.FP},
+        {K::RegularExercise, c.HPIncrease},
+        {K::BalancedDiet, c.HP},
+    };
+    for (const auto& [type, value] : stats)
+        slot.tactics.push_back({type, 0, 1, value});
+    slot.adCoins = 3;
+    return slot;
+}
+
 BattleSlot BattleSlot::Read() {
     if (auto& preset = Preset()) return *preset;
     BattleSlot slot;
-#ifdef KV_BATTLE_HAS_RECORDS
     auto saved = data::GlobalState::savedSlot;
     if (!saved) return slot;
     if (auto stage = saved->Stage()) {
@@ -31,19 +57,26 @@ BattleSlot BattleSlot::Read() {
         if (auto status = stage->GetBattleStageClearStatus(slot.currentStageId))
             slot.storedSubmissions = status->submissionStatus;
     }
-    if (auto ally = saved->AllyMinion(); ally && ally->allyMinionSlotList)
-        for (const auto& s : *ally->allyMinionSlotList)
-            if (!s.isLock) slot.deployUnits.push_back(s.selectedID);
+    if (auto ally = saved->AllyMinion()) {
+        if (ally->allyMinionSlotList)
+            for (const auto& s : *ally->allyMinionSlotList) {
+                slot.deploySlots.emplace_back(s.selectedID, s.isLock);
+                if (!s.isLock) slot.deployUnits.push_back(s.selectedID);
+            }
+        for (const auto& [id, stat] : ally->statDic.Entries())
+            slot.allyStats[id] = {stat.attID, stat.hpID};
+    }
     if (auto commander = saved->Commander()) {
         slot.selectedCommanderIdx = commander->SelectedCommanderIdx();
         if (commander->skillSlots) slot.skillSlots = *commander->skillSlots;
         for (const auto& [type, info] : commander->tacticsInfo.Entries())
             slot.tactics.push_back({type, info.statID, info.tacticsLv, info.BattleStat()});
+        for (const auto& [id, info] : commander->skillInfo.Entries())
+            slot.skills[id] = {static_cast<float>(info.GetMana()), info.GetCoolTime()};
     }
     if (auto inventory = saved->Inventory()) slot.adCoins = inventory->wallet.AdCnt();
     if (auto settings = data::GlobalState::settings)
         slot.english = settings->Lang() == data::LangCodeEnumData::EN;
-#endif
     return slot;
 }
 
@@ -53,31 +86,25 @@ bool BattleSlot::SpendAdCoin() {
         --preset->adCoins;
         return true;
     }
-#ifdef KV_BATTLE_HAS_RECORDS
     if (auto saved = data::GlobalState::savedSlot)
         if (auto inventory = saved->Inventory(); inventory && inventory->wallet.AdCnt() >= 1) {
             inventory->wallet.SetAdCnt(inventory->wallet.AdCnt() - 1);
             return true;
         }
-#endif
     return false;
 }
 
 int BattleSlot::AdCoins() {
     if (auto& preset = Preset()) return preset->adCoins;
-#ifdef KV_BATTLE_HAS_RECORDS
     if (auto saved = data::GlobalState::savedSlot)
         if (auto inventory = saved->Inventory()) return inventory->wallet.AdCnt();
-#endif
     return 0;
 }
 
 void BattleSlot::ResetBattleSword() {
-#ifdef KV_BATTLE_HAS_RECORDS
     if (Preset()) return;
     if (auto saved = data::GlobalState::savedSlot)
         if (auto stage = saved->Stage()) stage->ResetBattleSword();
-#endif
 }
 
 float BattleSlot::TacticStat(data::TacticsTypeEnumData type, float fallback) const {

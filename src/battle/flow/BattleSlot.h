@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace battle {
@@ -20,18 +21,33 @@ struct BattleSlot {
         float battleStat = 0;
     };
 
+    /// An equipped skill's cost and added cool-down at its current levels.
+    struct Skill {
+        float mana = 0;
+        float coolTime = 0;
+    };
+
     int currentStageId = 0;
     /// Unit rows of the unlocked deploy slots, in slot order.
     std::vector<int> deployUnits;
+    /// Every deploy slot, locked ones included: its unit row and whether it is locked.
+    std::vector<std::pair<int, bool>> deploySlots;
     std::vector<Tactic> tactics;
     int selectedCommanderIdx = 0;
     std::vector<int> skillSlots;
+    std::map<int, Skill> skills;
+    /// Ally unit row -> its attack and HP stat rows at the slot's levels.
+    std::map<int, std::pair<int, int>> allyStats;
     std::optional<std::map<int, bool>> storedSubmissions;
     int adCoins = 0;
     bool english = false;
 
     /// A slot to use in place of the save slot.
     static std::optional<BattleSlot>& Preset();
+
+    /// A new player's slot on a stage: the first unit of each deploy group, the first commander
+    /// with his own stats and skill slots, and the tables loaded already.
+    static BattleSlot Fresh(int stageId);
 
     /// The preset when there is one, else the loaded save slot.
     static BattleSlot Read();

@@ -1,9 +1,17 @@
 #include "battle/hud/BattleControllerManager.h"
 
-#include "battle/commander/BattleLinks.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/rewards/BattleItemSlotManager.h"
+#include "economy/RewardDailyManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
 #include "battle/hud/HudRules.h"
+#include "battle/pools/ObjectGenerate.h"
+#include "data/GlobalState.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -62,6 +70,18 @@ void BattleControllerManager::Start() {
     if (enemyGage) enemyGage->fillAmount = 1;
     if (battleTime) battleTime->SetText("<color=#" + battleNormalTxtColor + ">0:00</color>");
     if (arrowGo) arrowGo->SetActive(false);
+    LoadBackground();
+}
+
+void BattleControllerManager::LoadBackground() {
+    // The stage names its background; a field drawn in the scene itself keeps its own.
+    if (engine::Object* bg = engine::World::Get().Find("battleBG"))
+        if (auto* renderer = bg->Get<engine::render::SpriteRenderer>())
+            if (BattleManager* bm = BattleManager::instance.Get(); bm && bm->stageData)
+                if (const std::string& name = bm->stageData->BGImge;
+                    !name.empty() && engine::render::FindSprite(name))
+                    renderer->SetSprite(name);
+    isBGLoaded = true;
 }
 
 void BattleControllerManager::SetCurrentFP(int fp) {
@@ -122,24 +142,23 @@ void BattleControllerManager::SetArrowPosInHPGage(float bgBoundLeft, float bgBou
 }
 
 bool BattleControllerManager::SetPeopleCnt(int cnt) {
-    auto& links = BattleLinks::Get();
-    int current = links.battle.Int("currentAllyMinionCount");
+    BattleManager& bm = *BattleManager::instance;
+    int current = bm.currentAllyMinionCount;
     if (current + cnt < 0)
         engine::LogError("현재 인구 수 :{}에서 {}만큼 증가하면 {}이 되므로 0보다 낮습니다.", current, cnt,
                          current + cnt);
     if (current + cnt > totalCnt) return false;
     current += cnt;
-    links.SetBattleField("currentAllyMinionCount", std::to_string(current));
+    bm.currentAllyMinionCount = current;
     if (txtCntCurr) txtCntCurr->SetText(PeopleCountText(current));
     if (txtCntMax) txtCntMax->SetText(PeopleCountText(totalCnt));
-    int alive = links.battle.Int("alivedAllyMinionCount") + (cnt > 0 ? 1 : -1);
-    links.SetBattleField("alivedAllyMinionCount", std::to_string(alive));
-    if (cnt > 0) links.battle.Call("OnSetGenAllyMinionCnt", 1);
+    bm.alivedAllyMinionCount += cnt > 0 ? 1 : -1;
+    if (cnt > 0) bm.OnSetGenAllyMinionCnt(1);
     return true;
 }
 
 void BattleControllerManager::ShowArrowGo() {
-    isArrowGo = BattleLinks::Get().battle.Int("stageId") < 3;
+    isArrowGo = BattleManager::instance && BattleManager::instance->stageId < 3;
     if (arrowGo) arrowGo->SetActive(isArrowGo);
 }
 
@@ -150,7 +169,8 @@ void BattleControllerManager::HideArrowGo() {
 
 bool BattleControllerManager::MoveAllowed() const {
     auto* commander = PlayerManager::instance.Get();
-    return !BattleLinks::Get().Frozen() && commander && commander->battleState != BattleState::Attack &&
+    BattleManager* bm = BattleManager::instance.Get();
+    return bm && !bm->isFreeze && commander && commander->battleState != BattleState::Attack &&
            commander->canMove;
 }
 
@@ -175,37 +195,98 @@ void BattleControllerManager::SetMoveBtnRight(bool isDown) {
 void BattleControllerManager::OnCallAngerSkill() {
     auto* commander = PlayerManager::instance.Get();
     if (!commander) return;
-    auto& links = BattleLinks::Get();
-    std::map<int, bool> upgraded;
-    // The battle lists the unlocked levels as "level:0|1" entries.
-    std::string text = links.battle.Text("upgradedAngerByLv");
-    for (int lv = 1; lv <= 3; ++lv)
-        upgraded[lv] = text.find(std::to_string(lv) + ":1") != std::string::npos;
+    BattleManager* bm = BattleManager::instance.Get();
+    if (!bm) return;
+    AngerSkill& anger = bm->angerSkill;
+    std::map<int, bool> upgraded(anger.upgradedAngerByLv.begin(), anger.upgradedAngerByLv.end());
     AngerContext a;
     a.canManaSkill = commander->canManaSkill;
     a.canPowerSkill = commander->canPowerSkill;
-    a.clockEnded = links.ClockEnded();
-    a.maxAngerGagePerLv = links.battle.Int("maxAngerGagePerLv");
-    a.currentAngerLv = links.battle.Int("currentAngerLv");
+    a.clockEnded = bm->battleTimeState == ClockState::End;
+    a.maxAngerGagePerLv = anger.maxAngerGagePerLv;
+    a.currentAngerLv = anger.currentAngerLv;
     a.upgradedAngerByLv = &upgraded;
     auto lv = AngerLevelToFire(a);
     if (!lv) return;
     if (*lv > 0) {
         commander->CallAngerSkill(*lv);
         commander->SetCommanderStatus(BattleState::Attack);
-        Peer("RewardDailyManager").Call("UseAngerSkill", *lv);
+        economy::RewardDailyManager::UseAngerSkill(*lv);
     }
-    links.battle.Call("ClearAngerGage");
+    anger.ClearAngerGage();
+}
+
+std::vector<BattleItemSlotManager*> BattleControllerManager::ItemList() const {
+    std::vector<BattleItemSlotManager*> list;
+    if (!items) return list;
+    for (auto& child : items->Children())
+        if (auto* slot = child->Get<BattleItemSlotManager>()) list.push_back(slot);
+    return list;
+}
+
+int BattleControllerManager::SetItem() {
+    BattleManager* bm = BattleManager::instance.Get();
+    if (!bm || bm->rewardItemList.empty()) return -1;
+    std::vector<float> ranges;
+    for (const auto& entry : bm->rewardItemList)
+        ranges.push_back(entry.range);
+    const int index = RewardIndexForDraw(engine::Random::Range(0, 100), ranges);
+    return bm->rewardItemList[static_cast<size_t>(index)].id;
+}
+
+void BattleControllerManager::DropItem(engine::Vec3 startPos, int itemId, float playTime) {
+    if (itemId < 0) return;
+    ObjectGenerate* factory = ObjectGenerate::instance.Get();
+    engine::Object* root = factory ? factory->GetRewardItemDrop() : nullptr;
+    if (!root) return;
+    for (const auto& drop : itemSlotPool)
+        if (drop.itemSlotRoot.Get() == root) {
+            root->transform.SetPosition(startPos);
+            if (engine::Object* icon = drop.item.Get())
+                if (auto* sprite = icon->Get<engine::render::SpriteRenderer>())
+                    sprite->SetSprite(
+                        data::RowAt(data::GlobalState::itemItemInfoDatas, itemId, "ItemItemInfo").FileName);
+            StartRoutine(DropItemAnim(drop, itemId, playTime));
+            return;
+        }
+}
+
+engine::Routine BattleControllerManager::DropItemAnim(RewardItem drop, int itemId, float playTime) {
+    engine::Object* root = drop.itemSlotRoot.Get();
+    root->SetActive(true);
+    auto alpha = [&drop](float a) {
+        for (auto* part : {drop.itemSlot.Get(), drop.item.Get()})
+            if (part)
+                if (auto* sprite = part->Get<engine::render::SpriteRenderer>()) sprite->color.a = a;
+    };
+    alpha(1);
+    float timer = 0;
+    const float half = playTime / 2;
+    while (timer < playTime) {
+        const float dt = engine::Time::DeltaTime();
+        timer += dt;
+        auto p = root->transform.LocalPosition();
+        root->transform.SetLocalPosition({p.x, p.y + 0.5f * dt, p.z});
+        if (timer > half) alpha(engine::Lerp(1.f, 0.f, (timer - half) / half));
+        co_await engine::Seconds(0);
+    }
+    root->SetActive(false);
+    SetBattleItemSlot(itemId);
+}
+
+void BattleControllerManager::SetBattleItemSlot(int itemId) {
+    for (auto* slot : ItemList())
+        if (slot->id == -1) {
+            slot->SetItem(itemId, false);
+            return;
+        }
 }
 
 int BattleControllerManager::RewardItemCount() const {
     int count = 0;
     if (!items) return 0;
     for (auto& child : items->Children())
-        if (auto* slot = Peer::On(*child, "BattleItemSlotManager")) {
-            for (auto* f : slot->type().AllFields())
-                if (f->name == "id" && f->format && f->format(*slot) != "-1") ++count;
-        }
+        if (auto* slot = child->Get<BattleItemSlotManager>(); slot && slot->id != -1) ++count;
     return count;
 }
 

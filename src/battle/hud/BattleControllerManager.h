@@ -8,10 +8,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include "engine/core/Math.h"
+
 #include <array>
 #include <string>
+#include <vector>
 
 namespace battle {
+
+class BattleItemSlotManager;
 
 class BattleControllerManager : public engine::Component {
 public:
@@ -36,6 +41,12 @@ public:
     engine::Ref<engine::ui::Image> fpGage, mpGage, angerGage, commGage, enemyGage;
     engine::Ref<engine::Object> arrow, arrowGo, items;
 
+    /// One drop object: its root, its frame and the item's icon.
+    struct RewardItem {
+        engine::Ref<engine::Object> itemSlotRoot, itemSlot, item;
+    };
+    std::vector<RewardItem> itemSlotPool;
+
     void Awake() override;
     void Start() override;
 
@@ -57,9 +68,19 @@ public:
     void OnCallAngerSkill();
     /// The reward slots that hold an item.
     int RewardItemCount() const;
+    /// The reward bar's slots, left to right.
+    std::vector<BattleItemSlotManager*> ItemList() const;
+    /// Draws a reward item from the stage's table; -1 when the table is empty.
+    int SetItem();
+    /// Shows a won item rising from `startPos` on a free drop object, then puts it in the bar.
+    void DropItem(engine::Vec3 startPos, int itemId, float playTime);
+    /// Puts an item into the first empty reward slot; lost when every slot is full.
+    void SetBattleItemSlot(int itemId);
 
 private:
     bool MoveAllowed() const;
+    void LoadBackground();
+    engine::Routine DropItemAnim(RewardItem drop, int itemId, float playTime);
 };
 
 } // namespace battle

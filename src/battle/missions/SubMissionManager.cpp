@@ -1,5 +1,6 @@
 #include "battle/missions/SubMissionManager.h"
 
+#include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
 #include "engine/core/Error.h"
 #include "data/GlobalState.h"
@@ -88,8 +89,9 @@ void SubMissionManager::BreakEnemyTransporter1() {
 }
 
 void SubMissionManager::CommHPClear(bool isBattleEnd) {
-    Peer& commander = BattleManager::instance->commander;
-    DetectCommHPClear(commander.Float("currentHp"), commander.Float("maxHp", 1), isBattleEnd);
+    PlayerManager* commander = PlayerManager::instance.Get();
+    if (!commander) return;
+    DetectCommHPClear(commander->currentHp, commander->maxHp, isBattleEnd);
 }
 
 void SubMissionManager::DieAllyUnit() {
@@ -98,16 +100,14 @@ void SubMissionManager::DieAllyUnit() {
 }
 
 void SubMissionManager::PowerSkill() {
-    // The commander's per-level use counts, as its declared field lists them.
-    std::vector<int> uses;
-    std::istringstream in(BattleManager::instance->commander.Text("angerSkillUseCnt"));
-    for (int n; in >> n;)
-        uses.push_back(n);
-    DetectPowerSkill(uses);
+    PlayerManager* commander = PlayerManager::instance.Get();
+    if (!commander) return;
+    const auto& counts = commander->angerSkillUseCnt;
+    DetectPowerSkill(std::vector<int>(counts.begin(), counts.end()));
 }
 
 void SubMissionManager::CommKill() {
-    DetectCommKill(BattleManager::instance->commander.Int("enemyKillCnt"));
+    if (PlayerManager* commander = PlayerManager::instance.Get()) DetectCommKill(commander->enemyKillCnt);
 }
 
 } // namespace battle

@@ -1,6 +1,13 @@
 #include "battle/pools/ObjectGenerate.h"
 
+#include "battle/commander/BattleCommanderAngerSkillProjectileManager.h"
+#include "battle/commander/BattleCommanderSkillItem.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/BattleServices.h"
+#include "battle/hud/BattleControllerManager.h"
+#include "units/base/EbaseManager.h"
+#include "units/minions/EnemyMinionBattleManager.h"
+#include "units/projectiles/AllyMinionProjectileManager.h"
 #include "battle/rewards/BattleItemSlotManager.h"
 #include "battle/spawn/SpawnSchedule.h"
 #include "engine/core/Error.h"
@@ -28,10 +35,9 @@ void ObjectGenerate::OnDestroy() {
 }
 
 void ObjectGenerate::Start() {
-    Peer sandbox("BattleSandBoxManager");
-    if (sandbox) {
+    if (BattleServices::Sandbox()) {
         isSandBoxMode = true;
-        sandbox.Call("SetCustomSlotUnit", true);
+        if (auto& fill = BattleServices::Get().sandboxSetCustomSlotUnit) fill(true);
     }
 }
 
@@ -101,7 +107,8 @@ engine::Object* ObjectGenerate::OnAllyMinionGen(int selectedID) {
     engine::Object* unit = ObjectPool::Take(pool->second, laneObject, step);
     if (!unit) return nullptr;
     step(*unit);
-    if (!bm.isFood) Peer("BattleCinematicBossManager").Call("SetBossUnitMove", unit->Path());
+    if (!bm.isFood)
+        if (auto& regroup = BattleServices::Get().bossUnitMove) regroup(*unit);
     unit->transform.SetLocalPosition(place);
     unit->SetActive(true);
     return unit;
@@ -135,9 +142,7 @@ void ObjectGenerate::OnEnemyMinionGen(int num, bool isIndex) {
     engine::Object* enemy = ObjectPool::Take(pool->second, laneObject, step);
     if (!enemy) return;
     step(*enemy);
-    if (engine::Component* manager = Peer::On(*enemy, "EnemyMinionBattleManager"))
-        if (const auto* f = manager->type().FindField("statRowId"); f && f->parse)
-            f->parse(*manager, std::to_string(num));
+    if (auto* manager = enemy->Get<units::EnemyMinionBattleManager>()) manager->statRowId = num;
     enemy->transform.SetLocalPosition(place);
     enemy->SetActive(true);
 }
@@ -190,9 +195,9 @@ engine::Object* ObjectGenerate::GenBulletHit(engine::Vec3 pos) {
 
 engine::Vec3 ObjectGenerate::CalcBulletHit(engine::Vec3 targetPos, engine::Object& projectile) {
     // Our shots fly right, so the spark sits just past the target's centre; the enemy's the other way.
-    const bool ours = Peer::On(projectile, "AllyMinionProjectileManager") ||
-                      Peer::On(projectile, "BattleCommanderAngerSkillProjectileManager") ||
-                      Peer::On(projectile, "BattleCommanderSkillItemManager");
+    const bool ours = projectile.Get<units::AllyMinionProjectileManager>() ||
+                      projectile.Get<BattleCommanderAngerSkillProjectileManager>() ||
+                      projectile.Get<BattleCommanderSkillItem>();
     const float offset = ours ? engine::Random::Range(0.f, 0.2f) : engine::Random::Range(-0.2f, 0.f);
     return {targetPos.x + offset, projectile.transform.Position().y, targetPos.z - 1};
 }
@@ -209,29 +214,32 @@ engine::Object* ObjectGenerate::OnAngerBulletGen(const std::string& name, int an
     }
     engine::Object* shot = ObjectPool::Take(bm.commBulletDict, name, nullptr);
     if (!shot) return nullptr;
-    const engine::TypeInfo* angerType = engine::FindType("BattleCommanderAngerSkillProjectileManager");
-    engine::Component* anger = angerType ? shot->Get(*angerType) : nullptr;
-    if (angerType && !anger) anger = &shot->Add(*angerType);
-    if (anger) {
-        auto set = [anger](std::string_view field, const std::string& value) {
-            if (const auto* f = anger->type().FindField(field); f && f->parse) f->parse(*anger, value);
-        };
-        set("projectileSpeed", "1");
-        set("projectileDamage", engine::FormatDecimal(damage));
-        set("projectileCategory", angerLv == 1 ? "1" : "2");
-        set("knockBackAmount", angerLv == 3 ? "0" : "0.1");
-    }
+    auto* anger = shot->Get<BattleCommanderAngerSkillProjectileManager>();
+    if (!anger) anger = &shot->Add<BattleCommanderAngerSkillProjectileManager>();
+    anger->projectileSpeed = 1;
+    anger->projectileDamage = damage;
+    anger->projectileCategory =
+        angerLv == 1 ? data::ProjectileCategoryEnumData::Normal : data::ProjectileCategoryEnumData::Bomb;
+    anger->knockBackAmount = angerLv == 3 ? 0.f : 0.1f;
     shot->SetActive(true);
     return shot;
+}
+
+engine::Object* ObjectGenerate::GetRewardItemDrop() {
+    auto* hud = BattleControllerManager::instance.Get();
+    if (!hud) return nullptr;
+    for (auto& drop : hud->itemSlotPool)
+        if (engine::Object* root = drop.itemSlotRoot.Get(); root && !root->ActiveInHierarchy()) return root;
+    return nullptr;
 }
 
 // The enemy schedule.
 
 void ObjectGenerate::SoundAlarm() {
-    Peer base("EbaseManager");
-    engine::Component* c = base.Get();
-    if (!c || base.Float("currentHP", 0) == 0) return;
-    if (auto* anim = c->object().GetInChildren<engine::Animator>(true); anim && anim->HasParameter("Alarm"))
+    units::EbaseManager* base = units::EbaseManager::instance;
+    if (!base || base->currentHP == 0) return;
+    if (auto* anim = base->object().GetInChildren<engine::Animator>(true);
+        anim && anim->HasParameter("Alarm"))
         anim->SetTrigger("Alarm");
 }
 

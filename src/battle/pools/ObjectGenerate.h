@@ -56,6 +56,8 @@ public:
     engine::Object* GenBulletHit(engine::Vec3 pos);
     engine::Vec3 CalcBulletHit(engine::Vec3 targetPos, engine::Object& projectile);
     engine::Object* OnAngerBulletGen(const std::string& name, int angerLv);
+    /// The root of a free drop object of the HUD's reward bar, or none while all are busy.
+    engine::Object* GetRewardItemDrop();
 
     engine::Routine CoEnemyMinionGen();
     void GenEnemyRequired();

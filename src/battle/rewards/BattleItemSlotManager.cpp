@@ -1,5 +1,7 @@
 #include "battle/rewards/BattleItemSlotManager.h"
 
+#include "engine/ui/Text.h"
+
 #include "engine/core/Error.h"
 #include "data/GlobalState.h"
 #include "engine/core/Math.h"
@@ -30,6 +32,36 @@ void BattleItemSlotManager::Awake() {
     if (!itemImg) itemImg = object().Find("Box/Item");
     if (!flash) flash = object().Find("Flash");
     if (!imgConvoyTimer) imgConvoyTimer = object().Find("convoyTimer");
+    if (!level) level = object().Find("Box/Lv/Text");
+    if (!countBox._countBox) countBox._countBox = object().Find("Box/Count");
+    if (!countBox.mixCnt) countBox.mixCnt = object().Find("Box/Count/MixCount");
+    if (!countBox.mixCntText) countBox.mixCntText = object().Find("Box/Count/MixCount/Text");
+    if (!countBox.haveCntText) countBox.haveCntText = object().Find("Box/Count/HaveCount/Text");
+}
+
+namespace {
+void WriteText(const engine::Ref<engine::Object>& holder, const std::string& text) {
+    if (engine::Object* o = holder.Get())
+        if (auto* label = o->Get<engine::ui::Text>()) label->SetText(text);
+}
+} // namespace
+
+void BattleItemSlotManager::SetViewDisabled() {
+    if (engine::Object* icon = itemImg.Get())
+        if (engine::Object* on = icon->Find("On")) on->SetActive(false);
+    if (itemBox) itemBox->SetActive(true);
+}
+
+void BattleItemSlotManager::SetHaveCount(int cnt) {
+    WriteText(countBox.haveCntText, std::to_string(cnt));
+}
+
+void BattleItemSlotManager::IsMixCountShow(bool isShow) {
+    if (countBox.mixCnt) countBox.mixCnt->SetActive(isShow);
+}
+
+void BattleItemSlotManager::SetLv(const std::string& lv) {
+    WriteText(level, lv);
 }
 
 void BattleItemSlotManager::SetItemWithoutFlash(int itemId, bool) {

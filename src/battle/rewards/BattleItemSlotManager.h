@@ -24,6 +24,12 @@ public:
     engine::Ref<engine::Object> flash;
     /// The convoy gauge; HUD slots only.
     engine::Ref<engine::Object> imgConvoyTimer;
+    engine::Ref<engine::Object> level;
+    /// The count box: the box, the mix-count marker with its text, and the held-count text.
+    struct CountBox {
+        engine::Ref<engine::Object> _countBox, mixCnt, mixCntText, haveCntText;
+    };
+    CountBox countBox;
     bool isFlashOn = false;
 
     void Awake() override;
@@ -35,6 +41,11 @@ public:
     /// The icon by sprite name of the item atlas.
     void SetImg(const std::string& name);
     void SetImgById(int itemId);
+    /// The greyed look of an item not won: the icon's highlight off, the box shown.
+    void SetViewDisabled();
+    void SetHaveCount(int cnt);
+    void IsMixCountShow(bool isShow);
+    void SetLv(const std::string& lv);
 
     void ShowConvoyTimer(bool show);
     /// The gauge's fill, 0..1 (clamped), drawn as its width.

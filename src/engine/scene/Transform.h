@@ -23,6 +23,8 @@ struct Affine {
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
+    /// The object this transform places.
+    Object& Owner() const { return owner_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);

@@ -35,12 +35,15 @@ void AppUpdateManager::RenderModal(bool isActive) {
 }
 
 engine::Routine AppUpdateManager::WaitUntilLocalizationLoad(bool isActive) {
+    // The service is made while its scene is still being built, and the tables may already be
+    // read by then: the popup's group is waited for as well, not only the texts.
     co_await engine::Until([] {
         return data::HasRows(GlobalState::localizationGuideMessageDatas) &&
-               data::HasRows(GlobalState::localizationGUITextDatas);
+               data::HasRows(GlobalState::localizationGUITextDatas) &&
+               engine::World::Get().FindWithTag("ModalGrp") != nullptr;
     });
     if (!renderedUpdatePopup) {
-        engine::Object* group = engine::World::Get().Find("ModalGrp");
+        engine::Object* group = engine::World::Get().FindWithTag("ModalGrp");
         engine::Object* templ = engine::SceneLoader::Template(popupTemplate);
         if (!group || !templ) {
             VexilUtil::DebugLogError("update popup: no ModalGrp or no template " + popupTemplate);

@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/World.h"
 #include "engine/scene/SceneLoader.h"
+#include "shell/modals/ModalShortMsgManager.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +100,11 @@ void ModalManager::SetDefault() {
 void ModalManager::SetRootUI(const std::string& tag) {
     const std::string& use = modalGrpTagName.empty() ? tag : modalGrpTagName;
     if (engine::Object* group = engine::World::Get().FindWithTag(use)) modalGrpTransform = group;
+}
+
+void ModalManager::ShowShortMessage(int shortMsgID) {
+    // The toast's component on the template serves as the way in before the first copy exists.
+    if (auto* toast = Current<ModalShortMsgManager>(Modal::ShortMessage)) toast->OnOpenModal(shortMsgID);
 }
 
 void ModalManager::OnOpenModal(int modalIdx) {

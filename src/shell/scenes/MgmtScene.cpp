@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "shell/audio/AudioManager.h"
@@ -106,8 +105,8 @@ engine::Routine MgmtScene::CoTransition(int sceneIdx, float step) {
     if (switchMusic) AudioManager::instance->BGMFadeOutSound();
     if (onTutorialHook) onTutorialHook(static_cast<SceneEnumData>(sceneIdx));
     co_await engine::Until([load] {
-        return load->progress >= 1 &&
-               engine::World::Get().FindComponent<engine::ui::EventSystem>() != nullptr &&
+        // A scene takes touches once its UI root exists.
+        return load->progress >= 1 && engine::World::Get().FindWithTag("Canvas") != nullptr &&
                (!isSceneReady || isSceneReady());
     });
     if (switchMusic)

@@ -1,6 +1,7 @@
 #include "shell/settings/CustomerServiceManager.h"
 
 #include "data/GlobalState.h"
+#include "engine/ui/Text.h"
 #include "engine/assets/Assets.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"

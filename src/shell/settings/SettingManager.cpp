@@ -1,6 +1,7 @@
 #include "shell/settings/SettingManager.h"
 
 #include "data/GlobalState.h"
+#include "engine/ui/Text.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "platform/Services.h"

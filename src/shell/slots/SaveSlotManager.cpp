@@ -2,6 +2,7 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "save/SavedSlotInfoList.h"
 #include "shell/audio/AudioManager.h"

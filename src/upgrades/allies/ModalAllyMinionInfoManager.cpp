@@ -15,8 +15,8 @@ using data::GlobalState;
 using M = ModalAllyMinionInfoManager;
 
 void ModalAllyMinionInfoManager::Describe(engine::Type<ModalAllyMinionInfoManager>& type) {
-    const std::string b = "Scroll/Content/";
-    type.Child("title", &M::title, "../ribbon/txt");
+    const std::string b = "frame/body/Scroll/Content/";
+    type.Child("title", &M::title, "frame/ribbon/txt");
     type.Child("rankImg", &M::rankImg, b + "Head/Rank");
     type.Child("unitImg", &M::unitImg, b + "Head/Pic");
     type.Child("unitInfoText", &M::unitInfoText, b + "Head/Info");
@@ -136,7 +136,8 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     auto weapon = [&](int projectileId, double damage, float sightMin, float sightMax,
                       engine::ui::Text& label, int labelId, engine::ui::Text& name, engine::ui::Image& icon,
                       engine::ui::Text& statLabel, engine::ui::Text& statText, engine::ui::Text& desc) {
-        const auto& p = data::RowAt(GlobalState::unitProjectileDatas, projectileId, "UnitProjectile");
+        const auto& p =
+            data::RowAt(GlobalState::unitProjectileDatas, projectileId, "frame/body/UnitProjectile");
         label.SetText(text::Label(labelId));
         name.SetText(text::Type(p.NameID));
         text::SetSpriteOr(&icon, p.ImgName);
@@ -152,7 +153,8 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     weapon(unit.SubProjectileID, att.SubProjDamage, unit.SubProjSightMin, unit.SubProjSightMax, *subLabel, 4,
            *subName, *subIcon, *subStatLabel, *subStat, *subDesc);
 
-    const auto& extra = data::RowAt(GlobalState::unitExtraSkillDatas, unit.ExtraSkillID1, "UnitExtraSkill");
+    const auto& extra =
+        data::RowAt(GlobalState::unitExtraSkillDatas, unit.ExtraSkillID1, "frame/body/UnitExtraSkill");
     extraLabel->SetText(text::Label(6));
     extraName->SetText(text::Type(extra.TypeID));
     text::SetSpriteOr(extraIcon.Get(), extra.ImgName);
@@ -160,7 +162,7 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     extraStat->SetText(static_cast<int>(extra.ExtraSkillType) != 0 ? text::Desc(extra.DetailDescriptionID)
                                                                    : "");
 
-    const auto& debuff = data::RowAt(GlobalState::unitDebuffDatas, unit.DebuffID, "UnitDebuff");
+    const auto& debuff = data::RowAt(GlobalState::unitDebuffDatas, unit.DebuffID, "frame/body/UnitDebuff");
     debuffLabel->SetText(text::Label(7));
     debuffName->SetText(text::Type(debuff.NameID));
     text::SetSpriteOr(debuffIcon.Get(), debuff.ImgName);
@@ -172,12 +174,14 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
                     static_cast<int>(debuff.DebuffType) == 0 ? "0" : Span(att.DebuffDamage, debuff.Deviance),
                     GeneralNumber(debuff.DebuffTime), debuff.RepeatCount));
 
-    const auto& armor = data::RowAt(GlobalState::unitArmorTypeDatas, unit.ArmorTypeID, "UnitArmorType");
+    const auto& armor =
+        data::RowAt(GlobalState::unitArmorTypeDatas, unit.ArmorTypeID, "frame/body/UnitArmorType");
     armorLabel->SetText(text::Label(11));
     armorName->SetText(text::Type(armor.NameID));
     text::SetSpriteOr(armorIcon.Get(), armor.ImgName);
     armorDesc->SetText(text::Desc(armor.DescriptionID));
-    const auto& signal = data::RowAt(GlobalState::unitHandSignalsDatas, unit.HandSignalID, "UnitHandSignal");
+    const auto& signal =
+        data::RowAt(GlobalState::unitHandSignalsDatas, unit.HandSignalID, "frame/body/UnitHandSignal");
     signalLabel->SetText(text::Label(12));
     signalName->SetText(text::Type(signal.TypeID));
     text::SetSpriteOr(signalIcon.Get(), signal.ImgName);

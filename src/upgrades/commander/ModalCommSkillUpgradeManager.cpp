@@ -27,24 +27,24 @@ using data::GlobalState;
 
 void ModalCommSkillUpgradeManager::Describe(engine::Type<ModalCommSkillUpgradeManager>& type) {
     using M = ModalCommSkillUpgradeManager;
-    type.Child("txtTitle", &M::txtTitle, "../ribbon/txt");
-    type.Child("statRow1", &M::statRow1, "Info/Stat1");
-    type.Child("statRow2", &M::statRow2, "Info/Stat2");
-    type.Child("sliderSkillLvStatus", &M::sliderSkillLvStatus, "Info/LvBar");
-    type.Child("txtSkillLvStatus", &M::txtSkillLvStatus, "Info/LvBar/txt");
-    type.Child("txtUpgradeGold", &M::txtUpgradeGold, "Bottom/Gold/txt");
-    type.Child("txtUpgradeBtn", &M::txtUpgradeBtn, "Bottom/BtnForge");
-    type.Child("itemSlot1", &M::itemSlot1, "Info/Items/Item1");
-    type.Child("itemSlot2", &M::itemSlot2, "Info/Items/Item2");
-    type.Child("standbyRoot", &M::standbyRoot, "Forge/Standby");
-    type.Child("successRoot", &M::successRoot, "Forge/Success");
-    type.Child("failRoot", &M::failRoot, "Forge/Fail");
-    type.Child("inforBox", &M::inforBox, "Chance/Labels");
-    type.Child("percentTxt", &M::percentTxt, "Chance/Big");
-    type.Child("txtChanceCaption", &M::txtChanceCaption, "Chance/Caption");
-    type.Child("giftArea", &M::giftArea, "Forge/Gifts");
-    type.Child("goGift", &M::goGift, "GiftBox");
-    type.Child("txtGiftCnt", &M::txtGiftCnt, "GiftBox/Count");
+    type.Child("txtTitle", &M::txtTitle, "frame/ribbon/txt");
+    type.Child("statRow1", &M::statRow1, "frame/body/Info/Stat1");
+    type.Child("statRow2", &M::statRow2, "frame/body/Info/Stat2");
+    type.Child("sliderSkillLvStatus", &M::sliderSkillLvStatus, "frame/body/Info/LvBar");
+    type.Child("txtSkillLvStatus", &M::txtSkillLvStatus, "frame/body/Info/LvBar/txt");
+    type.Child("txtUpgradeGold", &M::txtUpgradeGold, "frame/body/Bottom/Gold/txt");
+    type.Child("txtUpgradeBtn", &M::txtUpgradeBtn, "frame/body/Bottom/BtnForge");
+    type.Child("itemSlot1", &M::itemSlot1, "frame/body/Info/Items/Item1");
+    type.Child("itemSlot2", &M::itemSlot2, "frame/body/Info/Items/Item2");
+    type.Child("standbyRoot", &M::standbyRoot, "frame/body/Forge/Standby");
+    type.Child("successRoot", &M::successRoot, "frame/body/Forge/Success");
+    type.Child("failRoot", &M::failRoot, "frame/body/Forge/Fail");
+    type.Child("inforBox", &M::inforBox, "frame/body/Chance/Labels");
+    type.Child("percentTxt", &M::percentTxt, "frame/body/Chance/Big");
+    type.Child("txtChanceCaption", &M::txtChanceCaption, "frame/body/Chance/Caption");
+    type.Child("giftArea", &M::giftArea, "frame/body/Forge/Gifts");
+    type.Child("goGift", &M::goGift, "frame/body/GiftBox");
+    type.Child("txtGiftCnt", &M::txtGiftCnt, "frame/body/GiftBox/Count");
     type.Operation("OnSkillUpgrade", &M::OnSkillUpgrade);
     type.Operation("OnChangeGiftCnt", &M::OnChangeGiftCnt);
     type.Operation("OnTouchMixBtn", &M::OnTouchMixBtn);
@@ -206,7 +206,8 @@ void ModalCommSkillUpgradeManager::SetStat() {
         statRow2->object().SetActive(true);
         return;
     }
-    const auto& skill = data::RowAt(GlobalState::unitCommanderSkillDatas, skillID, "UnitCommanderSkill");
+    const auto& skill =
+        data::RowAt(GlobalState::unitCommanderSkillDatas, skillID, "frame/body/UnitCommanderSkill");
     auto cur = AttackRow(skillID, skillLv_), next = AttackRow(skillID, skillLv_ + 1);
     auto fill = [&](StatRow& row, int kind, int label) {
         const std::string c = cur ? GeneralNumber(AttackStatValue(*cur, kind)) : "0";

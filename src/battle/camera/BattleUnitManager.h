@@ -1,0 +1,28 @@
+#pragma once
+/// BattleUnitManager: the battle's lists of enemy and ally minions on the field. The units find
+/// their targets by their own searches, so nothing fills or reads these lists yet.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+
+#include <vector>
+
+namespace battle {
+
+class BattleUnitManager : public engine::Component {
+public:
+    static void Describe(engine::Type<BattleUnitManager>&) {}
+    static inline engine::Ref<BattleUnitManager> instance;
+
+    std::vector<engine::Ref<engine::Object>> enemyMinions;
+    std::vector<engine::Ref<engine::Object>> allyMinions;
+
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+    void OnDestroy() override {
+        if (instance.Get() == this) instance = nullptr;
+    }
+};
+
+} // namespace battle
