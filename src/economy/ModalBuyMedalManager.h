@@ -18,9 +18,9 @@ public:
         type.Child("txtDesc", &ModalBuyMedalManager::txtDesc, "frame/body/Message");
         type.Child("txtMedalQty", &ModalBuyMedalManager::txtMedalQty, "frame/body/Goods/Qty");
         type.Child("txtRubyToBuyBarQty", &ModalBuyMedalManager::txtRubyToBuyBarQty, "frame/body/Price/Need");
-        type.Child("txtHaveRubyQty", &ModalBuyMedalManager::txtHaveRubyQty, "frame/body/Price/Have");
-        type.Child("txtBtnCancel", &ModalBuyMedalManager::txtBtnCancel, "frame/Bottom/BtnCancel/Text");
-        type.Child("txtBtnBuy", &ModalBuyMedalManager::txtBtnBuy, "frame/Bottom/BtnBuy/Text");
+        type.Child("txtHaveRubyQty", &ModalBuyMedalManager::txtHaveRubyQty, "frame/body/Price/chip/Have");
+        type.Child("txtBtnCancel", &ModalBuyMedalManager::txtBtnCancel, "frame/body/Bottom/BtnCancel");
+        type.Child("txtBtnBuy", &ModalBuyMedalManager::txtBtnBuy, "frame/body/Bottom/BtnBuy");
         type.Operation("OnCallRubyBuy", &ModalBuyMedalManager::OnCallRubyBuy);
         type.Operation("OnCloseModal", &ModalBuyMedalManager::OnCloseModal);
         type.Operation("OnGoToShop", &ModalBuyMedalManager::OnGoToShop);

@@ -17,9 +17,10 @@ public:
         type.Child("txtMessage", &ModalInfiniteBarBuyManager::txtMessage, "frame/body/Message");
         type.Child("txtRubyToBuyBarQty", &ModalInfiniteBarBuyManager::txtRubyToBuyBarQty,
                    "frame/body/Price/Need");
-        type.Child("txtHaveRubyQty", &ModalInfiniteBarBuyManager::txtHaveRubyQty, "frame/body/Price/Have");
-        type.Child("txtBtnCancel", &ModalInfiniteBarBuyManager::txtBtnCancel, "frame/Bottom/BtnCancel/Text");
-        type.Child("txtBtnBuy", &ModalInfiniteBarBuyManager::txtBtnBuy, "frame/Bottom/BtnBuy/Text");
+        type.Child("txtHaveRubyQty", &ModalInfiniteBarBuyManager::txtHaveRubyQty,
+                   "frame/body/Price/chip/Have");
+        type.Child("txtBtnCancel", &ModalInfiniteBarBuyManager::txtBtnCancel, "frame/body/Bottom/BtnCancel");
+        type.Child("txtBtnBuy", &ModalInfiniteBarBuyManager::txtBtnBuy, "frame/body/Bottom/BtnBuy");
         type.Operation("OnCallRubyBuy", &ModalInfiniteBarBuyManager::OnCallRubyBuy);
         type.Operation("OnCloseModal", &ModalInfiniteBarBuyManager::OnCloseModal);
         type.Operation("OnGoToShop", &ModalInfiniteBarBuyManager::OnGoToShop);

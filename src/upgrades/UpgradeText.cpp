@@ -1,49 +1,46 @@
 #include "upgrades/UpgradeText.h"
 
+#include "common/LocalizationUtil.h"
 #include "data/GlobalState.h"
-#include "save/Settings.h"
+#include "engine/core/Error.h"
+#include "engine/render/Atlas.h"
 #include "shell/ScreenToast.h"
 
 namespace upgrades::text {
 
-namespace {
-
-bool English() {
-    return data::GlobalState::settings && data::GlobalState::settings->Lang() == data::LangCodeEnumData::EN;
+// The upgrade screens read their texts through the game's one text service.
+common::LocalizationUtil& Texts() {
+    engine::Require(common::LocalizationUtil::instance != nullptr, "the text service is not running");
+    return *common::LocalizationUtil::instance;
 }
-
-template <class Table> std::string Lookup(const Table& table, int id, const char* name) {
-    const auto& row = data::RowAt(table, id, name);
-    return English() ? row.EN : row.KR;
-}
-
-} // namespace
-
-using data::GlobalState;
 
 std::string Gui(int id) {
-    return Lookup(GlobalState::localizationGUITextDatas, id, "LocalizationGUIText");
+    return Texts().GetGUIText(id);
 }
 std::string Type(int id) {
-    return Lookup(GlobalState::localizationTypeDatas, id, "LocalizationType");
+    return Texts().GetTypeText(id);
 }
 std::string Desc(int id) {
-    return Lookup(GlobalState::localizationDescriptionDatas, id, "LocalizationDescription");
+    return Texts().GetDescriptionText(id);
 }
 std::string Guide(int id) {
-    return Lookup(GlobalState::localizationGuideMessageDatas, id, "LocalizationGuideMessage");
+    return Texts().GetGuideMsgText(id);
 }
 std::string Label(int id) {
-    return Lookup(GlobalState::localizationLabelDatas, id, "LocalizationLabel");
+    return Texts().GetLabelText(id);
 }
 std::string Unit(int id) {
-    return Lookup(GlobalState::localizationUnitDatas, id, "LocalizationUnit");
+    return Texts().GetUnitText(id);
 }
 std::string Item(int id) {
-    return Lookup(GlobalState::localizationItemDatas, id, "LocalizationItem");
+    return Texts().GetItemNameText(id);
 }
 std::string TypeKorean(int id) {
-    return data::RowAt(GlobalState::localizationTypeDatas, id, "LocalizationType").KR;
+    return data::RowAt(data::GlobalState::localizationTypeDatas, id, "LocalizationType").KR;
+}
+
+void SetSpriteOr(engine::ui::Image* image, const std::string& name, const std::string& fallback) {
+    if (image) image->SetSprite(engine::render::FindSprite(name) ? name : fallback);
 }
 
 void ShortMessage(int id) {

@@ -21,6 +21,7 @@
 #include "shell/slots/SlotItem.h"
 
 #include "common/DateTime.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"

@@ -16,7 +16,7 @@ public:
         type.Child("txtDesc", &ModalAllyMinionActivatedManager::txtDesc, "frame/body/Message");
         type.Child("txtUnitName", &ModalAllyMinionActivatedManager::txtUnitName, "frame/body/Name");
         type.Child("imgUnit", &ModalAllyMinionActivatedManager::imgUnit, "frame/body/Pic");
-        type.Child("txtOk", &ModalAllyMinionActivatedManager::txtOk, "frame/Bottom/BtnOK/Text");
+        type.Child("txtOk", &ModalAllyMinionActivatedManager::txtOk, "frame/body/Bottom/BtnOK");
         type.Operation("OnClose", &ModalAllyMinionActivatedManager::OnClose);
     }
 

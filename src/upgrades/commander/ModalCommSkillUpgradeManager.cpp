@@ -20,7 +20,6 @@
 #include "upgrades/commander/StatRow.h"
 
 #include <fmt/format.h>
-#include <random>
 
 namespace upgrades {
 
@@ -33,8 +32,8 @@ void ModalCommSkillUpgradeManager::Describe(engine::Type<ModalCommSkillUpgradeMa
     type.Child("statRow2", &M::statRow2, "frame/body/Info/Stat2");
     type.Child("sliderSkillLvStatus", &M::sliderSkillLvStatus, "frame/body/Info/LvBar");
     type.Child("txtSkillLvStatus", &M::txtSkillLvStatus, "frame/body/Info/LvBar/txt");
-    type.Child("txtUpgradeGold", &M::txtUpgradeGold, "frame/Bottom/Gold/txt");
-    type.Child("txtUpgradeBtn", &M::txtUpgradeBtn, "frame/Bottom/BtnForge/Text");
+    type.Child("txtUpgradeGold", &M::txtUpgradeGold, "frame/body/Bottom/Gold/txt");
+    type.Child("txtUpgradeBtn", &M::txtUpgradeBtn, "frame/body/Bottom/BtnForge");
     type.Child("itemSlot1", &M::itemSlot1, "frame/body/Info/Items/Item1");
     type.Child("itemSlot2", &M::itemSlot2, "frame/body/Info/Items/Item2");
     type.Child("standbyRoot", &M::standbyRoot, "frame/body/Forge/Standby");
@@ -73,7 +72,7 @@ ModalCommSkillUpgradeManager::TechObjects Arrangement(engine::Object* root) {
         };
         t.modalTitle = text("Title");
         t.modalArticle = text("Article");
-        t.modalBtnTxt = text("BtnOK/Text");
+        t.modalBtnTxt = text("BtnOK");
     }
     return t;
 }
@@ -162,7 +161,7 @@ void ModalCommSkillUpgradeManager::OpenModal(int skill) {
     txtUpgradeGold->SetText(std::to_string(isTrain ? (trainSkillLvData ? trainSkillLvData->Gold : 0)
                                                    : (attackSkillLvData ? attackSkillLvData->Gold : 0)));
     SetStat();
-    object().SetActive(true);
+    text::DialogRoot(object()).SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
@@ -207,7 +206,8 @@ void ModalCommSkillUpgradeManager::SetStat() {
         statRow2->object().SetActive(true);
         return;
     }
-    const auto& skill = data::RowAt(GlobalState::unitCommanderSkillDatas, skillID, "UnitCommanderSkill");
+    const auto& skill =
+        data::RowAt(GlobalState::unitCommanderSkillDatas, skillID, "frame/body/UnitCommanderSkill");
     auto cur = AttackRow(skillID, skillLv_), next = AttackRow(skillID, skillLv_ + 1);
     auto fill = [&](StatRow& row, int kind, int label) {
         const std::string c = cur ? GeneralNumber(AttackStatValue(*cur, kind)) : "0";
@@ -282,9 +282,8 @@ void ModalCommSkillUpgradeManager::OnChangeGiftCnt(std::string inOrOut) {
 }
 
 void ModalCommSkillUpgradeManager::OnSkillUpgrade() {
-    static std::random_device device;
-    std::mt19937 fresh(device());
-    TryUpgrade(std::uniform_int_distribution<int>(0, 99)(fresh));
+    // The game's own source, so that a seeded run forges the same way every time.
+    TryUpgrade(engine::Random::Range(0, 100));
 }
 
 void ModalCommSkillUpgradeManager::TryUpgrade(int roll) {
@@ -403,11 +402,13 @@ void ModalCommSkillUpgradeManager::OnCloseSubModal() {
 
 void ModalCommSkillUpgradeManager::OnTouchMixBtn(int slotIdx) {
     itemId = slotIdx != 0 ? item2Id : item1Id;
-    ItemModalLink::Open(itemId, -1, true);
+    ItemModalLink::Open(itemId, -1, true, [] {
+        if (instance) instance->SetItemInfo();
+    });
 }
 
 void ModalCommSkillUpgradeManager::OnCloseModal() {
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
 }
 

@@ -26,9 +26,9 @@ public:
         type.Child("adNeed", &ModalResetTacticsManager::adNeed, "frame/body/Status/ADCoin/Text");
         type.Child("adNow", &ModalResetTacticsManager::adNow,
                    "frame/body/Status/ADCoin/Count/HaveCount/Text");
-        type.Child("txtBtnCancel", &ModalResetTacticsManager::txtBtnCancel, "frame/Bottom/BtnCancel/Text");
-        type.Child("rubyBuy", &ModalResetTacticsManager::rubyBuy, "frame/Bottom/BtnRubyBuy/Text");
-        type.Child("adBuy", &ModalResetTacticsManager::adBuy, "frame/Bottom/BtnADCoinBuy/Text");
+        type.Child("txtBtnCancel", &ModalResetTacticsManager::txtBtnCancel, "frame/body/Bottom/BtnCancel");
+        type.Child("rubyBuy", &ModalResetTacticsManager::rubyBuy, "frame/body/Bottom/BtnRubyBuy");
+        type.Child("adBuy", &ModalResetTacticsManager::adBuy, "frame/body/Bottom/BtnADCoinBuy");
         type.Operation("OnCallRubyBuy", &ModalResetTacticsManager::OnCallRubyBuy);
         type.Operation("OnCallADCoinBuy", &ModalResetTacticsManager::OnCallADCoinBuy);
         type.Operation("OnGoToShop", &ModalResetTacticsManager::OnGoToShop);
