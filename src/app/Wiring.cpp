@@ -11,6 +11,7 @@
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
 #include "save/Register.h"
+#include "inventory/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
 #include "units/Register.h"
@@ -40,6 +41,7 @@ void RegisterAllComponents() {
     battle::RegisterBattleComponents();
     units::RegisterUnitComponents();
     upgrades::RegisterUpgradeComponents();
+    inventory::RegisterInventoryComponents();
 }
 
 } // namespace app
