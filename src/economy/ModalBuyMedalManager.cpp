@@ -33,7 +33,7 @@ void ModalBuyMedalManager::OnOpenModal(int need, int add, std::function<void()> 
     if (dialog && isAlreadyAdded)
         if (auto* m = dialog->Get<ModalBuyMedalManager>()) {
             m->Refresh();
-            m->object().SetActive(true);
+            text::DialogRoot(m->object()).SetActive(true);
         }
 }
 
@@ -52,7 +52,7 @@ void ModalBuyMedalManager::Start() {
     txtBtnCancel->SetText(text::Gui(cancelTxtId));
     txtBtnBuy->SetText(text::Guide(titleTxtId));
     Refresh();
-    object().SetActive(true);
+    text::DialogRoot(object()).SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
@@ -93,12 +93,12 @@ void ModalBuyMedalManager::SetCanRubyBuy(bool value) {
     wallet.SetMedalBuyCntByRuby(wallet.MedalBuyCntByRuby() + addMedalCnt);
     GlobalState::userStatus->SetRubyCnt(GlobalState::userStatus->RubyCnt() - needRubyCnt);
     if (actionAfterBuy) actionAfterBuy();
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::Ruby);
 }
 
 void ModalBuyMedalManager::OnCloseModal() {
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
 }
 

@@ -30,7 +30,7 @@ void ModalInfiniteBarBuyManager::OnOpenModal(engine::Object* button, std::functi
     if (dialog && isAlreadyAdded)
         if (auto* m = dialog->Get<ModalInfiniteBarBuyManager>()) {
             m->Refresh();
-            m->object().SetActive(true);
+            text::DialogRoot(m->object()).SetActive(true);
         }
 }
 
@@ -49,7 +49,7 @@ void ModalInfiniteBarBuyManager::Start() {
     txtBtnCancel->SetText(text::Gui(1));
     txtBtnBuy->SetText(text::Gui(0));
     Refresh();
-    object().SetActive(true);
+    text::DialogRoot(object()).SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
@@ -77,7 +77,7 @@ void ModalInfiniteBarBuyManager::SetCanRubyBuy(bool value) {
 }
 
 void ModalInfiniteBarBuyManager::OnCloseModal(bool isBuy) {
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(isBuy ? data::SFXKeyEnumData::Ruby : data::SFXKeyEnumData::PopupClose);
 }
 

@@ -31,7 +31,7 @@ void ModalRubyUseConfirmManager::Start() {
 }
 
 void ModalRubyUseConfirmManager::Show() {
-    object().SetActive(true);
+    text::DialogRoot(object()).SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
@@ -56,11 +56,11 @@ void ModalRubyUseConfirmManager::OnConfirm() {
         // screens; nothing of theirs lives in these scenes.
         break;
     }
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
 }
 
 void ModalRubyUseConfirmManager::OnCloseModal() {
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
 }
 

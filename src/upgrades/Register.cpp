@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "upgrades/UpgradeItemSlot.h"
+#include "upgrades/UpgradeWalletStrip.h"
 #include "upgrades/allies/AllyMinionInfoManager.h"
 #include "upgrades/allies/AllyMinionSlotManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
@@ -34,6 +35,7 @@ void RegisterUpgradeComponents() {
     engine::Register<ModalCommSkillUpgradeManager>("ModalCommSkillUpgradeManager");
     engine::Register<StatRow>("StatRow");
     engine::Register<UpgradeItemSlot>("UpgradeItemSlot");
+    engine::Register<UpgradeWalletStrip>("UpgradeWalletStrip");
     engine::Register<AllyMinionInfoManager>("AllyMinionInfoManager");
     engine::Register<AllyMinionStatUpgradeManager>("AllyMinionStatUpgradeManager");
     engine::Register<AllyMinionSlotManager>("AllyMinionSlotManager");

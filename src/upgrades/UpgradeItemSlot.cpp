@@ -1,6 +1,7 @@
 #include "upgrades/UpgradeItemSlot.h"
 
 #include "data/GlobalState.h"
+#include "engine/render/Atlas.h"
 #include "inventory/ItemSlotListUtil.h"
 
 namespace upgrades {
@@ -15,7 +16,8 @@ int UpgradeItemSlot::SetItem(int itemId) {
     id = itemId;
     tab = 3;
     object().SetActive(true);
-    icon->SetSprite(item.FileName);
+    // Item drawings arrive with the inventory's art; until an item has one it shows as a crate.
+    icon->SetSprite(engine::render::FindSprite(item.FileName) ? item.FileName : "ui/crate");
     const std::string lv = inventory::ItemSlotListUtil::GetItemLevel(itemId);
     level->SetText("Lv." + lv);
     const int held = inventory::ItemSlotListUtil::GetItemCount(item.Key);

@@ -1,6 +1,7 @@
 #include "upgrades/UpgradeText.h"
 
 #include "data/GlobalState.h"
+#include "engine/render/Atlas.h"
 #include "save/Settings.h"
 #include "shell/ScreenToast.h"
 
@@ -44,6 +45,10 @@ std::string Item(int id) {
 }
 std::string TypeKorean(int id) {
     return data::RowAt(GlobalState::localizationTypeDatas, id, "LocalizationType").KR;
+}
+
+void SetSpriteOr(engine::ui::Image* image, const std::string& name, const std::string& fallback) {
+    if (image) image->SetSprite(engine::render::FindSprite(name) ? name : fallback);
 }
 
 void ShortMessage(int id) {

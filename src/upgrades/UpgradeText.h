@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -19,6 +20,19 @@ std::string Unit(int id);
 std::string Item(int id);
 /// The Korean column of a type text, whatever the language.
 std::string TypeKorean(int id);
+
+/// The root of the dialog an object belongs to: the object just under the modal group (or the
+/// scene root), which is what shows and hides the whole dialog with its shade.
+inline engine::Object& DialogRoot(engine::Object& o) {
+    engine::Object* at = &o;
+    while (at->Parent() && at->Parent()->Tag() != "ModalGrp" && at->Parent()->Parent())
+        at = at->Parent();
+    return *at;
+}
+
+/// Sets a unit or item drawing by the name the tables give it; a drawing not made yet shows
+/// the fallback, so a screen never shows a hole.
+void SetSpriteOr(engine::ui::Image* image, const std::string& name, const std::string& fallback = "ui/crate");
 
 /// Opens the scene's toast with a timed message.
 void ShortMessage(int id);

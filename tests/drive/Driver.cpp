@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "drive/Givens.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -176,6 +178,14 @@ std::string Driver::Execute(const Command& c) {
         std::string shown = text->PlainText();
         if (shown != a[2]) return fmt::format("{} shows \"{}\"", a[1], shown);
         return {};
+    }
+    if (c.verb == "given") return Given(a[0]);
+    if (c.verb == "lang") return SetLanguage(a[0]);
+    if (c.verb == "open") {
+        auto problem = OpenScene(a[0]);
+        Step();
+        AfterOpen();
+        return problem;
     }
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);

@@ -40,6 +40,16 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 3 && a[0] == "text") return {};
         return "expected: expect shown|hidden PATH | expect text PATH TEXT";
     }
+    if (c.verb == "given") {
+        if (a.size() != 1 || (a[0] != "recruit" && a[0] != "veteran"))
+            return "expected: given recruit|veteran";
+        return {};
+    }
+    if (c.verb == "lang") {
+        if (a.size() != 1 || (a[0] != "en" && a[0] != "kr")) return "expected: lang en|kr";
+        return {};
+    }
+    if (c.verb == "open") return count(1, "open SCENE");
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";

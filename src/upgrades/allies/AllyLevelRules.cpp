@@ -39,7 +39,7 @@ std::pair<double, double> DamageSpan(double damage, double rate) {
 }
 
 std::string GeneralNumber(double value) {
-    return fmt::format("{:.7g}", value);
+    return fmt::format("{:.7g}", value == 0 ? 0.0 : value); // never "-0"
 }
 
 } // namespace upgrades

@@ -133,20 +133,21 @@ void AllyMinionInfoManager::SetAllyMinionUnit(int panelIdx, bool isLvUp) {
     const auto& attRow =
         data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, stat.attID, "UnitAllyMinionStat_ATT");
     const int unitLv = AllyUnitLevel(attRow.Lv, stat.attMaxLv, hpRow.Lv, stat.hpMaxLv);
-    if (panel.imgGrade) panel.imgGrade->SetSprite(fmt::format("min_grade_mark_{:02d}", unitLv));
+    text::SetSpriteOr(panel.imgGrade.Get(), fmt::format("min_grade_mark_{:02d}", unitLv));
     panel.SetUnitTotalLvSlider(unitLv, attRow.Lv, stat.attMaxLv, hpRow.Lv, stat.hpMaxLv);
     text::Write(panel.txtName, text::Unit(unit.NameID));
-    if (panel.imgUnit) panel.imgUnit->SetSprite("min_pic_" + unit.ImgName);
+    text::SetSpriteOr(panel.imgUnit.Get(), "min_pic_" + unit.ImgName);
 
     auto projectile = [](int id) {
         return data::RowAt(GlobalState::unitProjectileDatas, id < 1 ? 0 : id, "UnitProjectile");
     };
     const auto inactive = engine::Color::FromBytes(0x75, 0x6f, 0x63),
                active = engine::Color::FromBytes(0xf8, 0xb6, 0x2d);
-    if (panel.mainImg) panel.mainImg->SetSprite(projectile(unit.MainProjectileID).ImgName);
-    if (panel.subImg) panel.subImg->SetSprite(projectile(unit.SubProjectileID).ImgName);
+    text::SetSpriteOr(panel.mainImg.Get(), projectile(unit.MainProjectileID).ImgName);
+    text::SetSpriteOr(panel.subImg.Get(), projectile(unit.SubProjectileID).ImgName);
     if (panel.debuffImg)
-        panel.debuffImg->SetSprite(
+        text::SetSpriteOr(
+            panel.debuffImg.Get(),
             data::RowAt(GlobalState::unitDebuffDatas, unit.DebuffID < 1 ? 0 : unit.DebuffID, "UnitDebuff")
                 .ImgName);
     if (panel.mainTxt) panel.mainTxt->color = unit.MainProjectileID > 0 ? active : inactive;

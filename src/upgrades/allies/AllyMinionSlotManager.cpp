@@ -27,9 +27,9 @@ void ShowOn(engine::Object& icon, bool on) {
 void AllyMinionSlotItem::SetNameAndIconImg() {
     const auto& unit =
         data::RowAt(GlobalState::unitAllyMinionsDatas, Slot(index).selectedID, "UnitAllyMinion");
-    iconImg->SetSprite("ig_btn_" + unit.ImgName);
+    text::SetSpriteOr(iconImg.Get(), "ig_btn_" + unit.ImgName);
     if (engine::Object* on = iconImg->object().Find("On"))
-        if (auto* img = on->Get<engine::ui::Image>()) img->SetSprite("ig_btn_" + unit.ImgName);
+        text::SetSpriteOr(on->Get<engine::ui::Image>(), "ig_btn_" + unit.ImgName);
     unitName->SetText(text::Unit(unit.NameID));
 }
 

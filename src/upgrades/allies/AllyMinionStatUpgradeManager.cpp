@@ -186,7 +186,7 @@ void AllyMinionStatUpgradeManager::ToggleLockObj(int id) {
     text::Write(needGold, std::to_string(rule.GoldCnt));
     text::Write(needUnitLv, "Lv." + std::to_string(rule.HiredAllyMinMinionLv));
     text::Write(needUnitName, text::Unit(hired.NameID));
-    if (needUnitImg) needUnitImg->SetSprite("ig_btn_" + hired.ImgName);
+    text::SetSpriteOr(needUnitImg.Get(), "ig_btn_" + hired.ImgName);
 }
 
 void AllyMinionStatUpgradeManager::Upgrade(UpgradeType type) {

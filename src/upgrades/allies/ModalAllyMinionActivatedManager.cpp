@@ -35,13 +35,13 @@ void ModalAllyMinionActivatedManager::Start() {
 void ModalAllyMinionActivatedManager::OpenModal() {
     const auto& unit = data::RowAt(data::GlobalState::unitAllyMinionsDatas, allyMinionID, "UnitAllyMinion");
     txtUnitName->SetText(text::Unit(unit.NameID));
-    imgUnit->SetSprite("min_pic_" + unit.ImgName);
-    object().SetActive(true);
+    text::SetSpriteOr(imgUnit.Get(), "min_pic_" + unit.ImgName);
+    text::DialogRoot(object()).SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::UnitActivate);
 }
 
 void ModalAllyMinionActivatedManager::OnClose() {
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
 }
 

@@ -112,8 +112,8 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     const int level = att.Lv == stat.attMaxLv || att.Lv >= hp.Lv ? hp.Lv : att.Lv;
 
     title->SetText(text::Unit(unit.NameID));
-    rankImg->SetSprite(fmt::format("min_grade_mark_{:02d}", level));
-    unitImg->SetSprite("min_pic_" + unit.ImgName);
+    text::SetSpriteOr(rankImg.Get(), fmt::format("min_grade_mark_{:02d}", level));
+    text::SetSpriteOr(unitImg.Get(), "min_pic_" + unit.ImgName);
     unitInfoText->SetText(text::Desc(unit.DescriptionID) + "\n");
     unitCntLabel->SetText(text::Label(0));
     unitCnt->SetText(std::to_string(unit.AllyMinionCount) + text::Gui(34));
@@ -139,7 +139,7 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
         const auto& p = data::RowAt(GlobalState::unitProjectileDatas, projectileId, "UnitProjectile");
         label.SetText(text::Label(labelId));
         name.SetText(text::Type(p.NameID));
-        icon.SetSprite(p.ImgName);
+        text::SetSpriteOr(&icon, p.ImgName);
         statLabel.SetText(statCaption);
         const bool real = static_cast<int>(p.ProjectileType) != 0;
         statText.SetText(fmt::format(
@@ -155,7 +155,7 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     const auto& extra = data::RowAt(GlobalState::unitExtraSkillDatas, unit.ExtraSkillID1, "UnitExtraSkill");
     extraLabel->SetText(text::Label(6));
     extraName->SetText(text::Type(extra.TypeID));
-    extraIcon->SetSprite(extra.ImgName);
+    text::SetSpriteOr(extraIcon.Get(), extra.ImgName);
     extraDesc->SetText(text::Desc(extra.DescriptionID));
     extraStat->SetText(static_cast<int>(extra.ExtraSkillType) != 0 ? text::Desc(extra.DetailDescriptionID)
                                                                    : "");
@@ -163,7 +163,7 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     const auto& debuff = data::RowAt(GlobalState::unitDebuffDatas, unit.DebuffID, "UnitDebuff");
     debuffLabel->SetText(text::Label(7));
     debuffName->SetText(text::Type(debuff.NameID));
-    debuffIcon->SetSprite(debuff.ImgName);
+    text::SetSpriteOr(debuffIcon.Get(), debuff.ImgName);
     debuffDesc->SetText(text::Desc(debuff.DescriptionID));
     // The repeat count has a caption of its own; label 1 is the food cost's.
     debuffStatLabel->SetText(text::Label(8) + "\n" + text::Label(9) + "\n" + text::Label(10));
@@ -175,12 +175,12 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     const auto& armor = data::RowAt(GlobalState::unitArmorTypeDatas, unit.ArmorTypeID, "UnitArmorType");
     armorLabel->SetText(text::Label(11));
     armorName->SetText(text::Type(armor.NameID));
-    armorIcon->SetSprite(armor.ImgName);
+    text::SetSpriteOr(armorIcon.Get(), armor.ImgName);
     armorDesc->SetText(text::Desc(armor.DescriptionID));
     const auto& signal = data::RowAt(GlobalState::unitHandSignalsDatas, unit.HandSignalID, "UnitHandSignal");
     signalLabel->SetText(text::Label(12));
     signalName->SetText(text::Type(signal.TypeID));
-    signalIcon->SetSprite(signal.ImgName);
+    text::SetSpriteOr(signalIcon.Get(), signal.ImgName);
     signalDesc->SetText(text::Desc(signal.DescriptionID));
 }
 

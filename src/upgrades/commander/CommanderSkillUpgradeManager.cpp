@@ -33,8 +33,8 @@ void CommanderSkillUpgradeManager::Describe(engine::Type<CommanderSkillUpgradeMa
     type.Child("attackStatRow2", &M::attackStatRow2, "Attack/Stat2");
     type.Child("attackItem1", &M::attackItem1, "Attack/Items/Item1");
     type.Child("attackItem2", &M::attackItem2, "Attack/Items/Item2");
-    type.Child("attackItemMax1", &M::attackItemMax1, "Attack/Items/Max1");
-    type.Child("attackItemMax2", &M::attackItemMax2, "Attack/Items/Max2");
+    type.Child("attackItemMax1", &M::attackItemMax1, "Attack/Max1");
+    type.Child("attackItemMax2", &M::attackItemMax2, "Attack/Max2");
     type.Child("trainSkillType", &M::trainSkillType, "Train/Type");
     type.Child("trainSkillNeedItem", &M::trainSkillNeedItem, "Train/Need");
     type.Child("trainLvText", &M::trainLvText, "Train/LvBar/txt");
@@ -43,8 +43,8 @@ void CommanderSkillUpgradeManager::Describe(engine::Type<CommanderSkillUpgradeMa
     type.Child("trainStatRow2", &M::trainStatRow2, "Train/Stat2");
     type.Child("trainItem1", &M::trainItem1, "Train/Items/Item1");
     type.Child("trainItem2", &M::trainItem2, "Train/Items/Item2");
-    type.Child("trainItemMax1", &M::trainItemMax1, "Train/Items/Max1");
-    type.Child("trainItemMax2", &M::trainItemMax2, "Train/Items/Max2");
+    type.Child("trainItemMax1", &M::trainItemMax1, "Train/Max1");
+    type.Child("trainItemMax2", &M::trainItemMax2, "Train/Max2");
     type.Operation("OnCallAttackSkillUpgradeModal", &M::OnCallAttackSkillUpgradeModal);
     type.Operation("OnCallTrainSkillUpgradeModal", &M::OnCallTrainSkillUpgradeModal);
     type.Operation("RefreshSelectedIdx", &M::RefreshSelectedIdx);

@@ -24,9 +24,9 @@ void CommanderTabManager::Start() {
     const int labels[] = {98, 99, 100};
     for (int i = 0; i < static_cast<int>(tabBtns.size()) && i < 3; ++i) {
         if (!tabBtns[i]) continue;
-        for (const char* path : {"Text", "On/Text"})
-            if (auto* label = tabBtns[i]->Find(path))
-                if (auto* t = label->Get<engine::ui::Text>()) t->SetText(text::Gui(labels[i]));
+        if (auto* own = tabBtns[i]->Get<engine::ui::Text>()) own->SetText(text::Gui(labels[i]));
+        if (auto* label = tabBtns[i]->Find("On/label"))
+            if (auto* t = label->Get<engine::ui::Text>()) t->SetText(text::Gui(labels[i]));
         ShowTab(tabBtns, tabScreens, i, i == 0);
     }
 }

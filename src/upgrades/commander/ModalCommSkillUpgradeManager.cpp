@@ -20,7 +20,6 @@
 #include "upgrades/commander/StatRow.h"
 
 #include <fmt/format.h>
-#include <random>
 
 namespace upgrades {
 
@@ -28,24 +27,24 @@ using data::GlobalState;
 
 void ModalCommSkillUpgradeManager::Describe(engine::Type<ModalCommSkillUpgradeManager>& type) {
     using M = ModalCommSkillUpgradeManager;
-    type.Child("txtTitle", &M::txtTitle, "frame/ribbon/txt");
-    type.Child("statRow1", &M::statRow1, "frame/body/Info/Stat1");
-    type.Child("statRow2", &M::statRow2, "frame/body/Info/Stat2");
-    type.Child("sliderSkillLvStatus", &M::sliderSkillLvStatus, "frame/body/Info/LvBar");
-    type.Child("txtSkillLvStatus", &M::txtSkillLvStatus, "frame/body/Info/LvBar/txt");
-    type.Child("txtUpgradeGold", &M::txtUpgradeGold, "frame/Bottom/Gold/txt");
-    type.Child("txtUpgradeBtn", &M::txtUpgradeBtn, "frame/Bottom/BtnForge/Text");
-    type.Child("itemSlot1", &M::itemSlot1, "frame/body/Info/Items/Item1");
-    type.Child("itemSlot2", &M::itemSlot2, "frame/body/Info/Items/Item2");
-    type.Child("standbyRoot", &M::standbyRoot, "frame/body/Forge/Standby");
-    type.Child("successRoot", &M::successRoot, "frame/body/Forge/Success");
-    type.Child("failRoot", &M::failRoot, "frame/body/Forge/Fail");
-    type.Child("inforBox", &M::inforBox, "frame/body/Chance/Labels");
-    type.Child("percentTxt", &M::percentTxt, "frame/body/Chance/Big");
-    type.Child("txtChanceCaption", &M::txtChanceCaption, "frame/body/Chance/Caption");
-    type.Child("giftArea", &M::giftArea, "frame/body/Forge/Gifts");
-    type.Child("goGift", &M::goGift, "frame/body/GiftBox");
-    type.Child("txtGiftCnt", &M::txtGiftCnt, "frame/body/GiftBox/Count");
+    type.Child("txtTitle", &M::txtTitle, "../ribbon/txt");
+    type.Child("statRow1", &M::statRow1, "Info/Stat1");
+    type.Child("statRow2", &M::statRow2, "Info/Stat2");
+    type.Child("sliderSkillLvStatus", &M::sliderSkillLvStatus, "Info/LvBar");
+    type.Child("txtSkillLvStatus", &M::txtSkillLvStatus, "Info/LvBar/txt");
+    type.Child("txtUpgradeGold", &M::txtUpgradeGold, "Bottom/Gold/txt");
+    type.Child("txtUpgradeBtn", &M::txtUpgradeBtn, "Bottom/BtnForge");
+    type.Child("itemSlot1", &M::itemSlot1, "Info/Items/Item1");
+    type.Child("itemSlot2", &M::itemSlot2, "Info/Items/Item2");
+    type.Child("standbyRoot", &M::standbyRoot, "Forge/Standby");
+    type.Child("successRoot", &M::successRoot, "Forge/Success");
+    type.Child("failRoot", &M::failRoot, "Forge/Fail");
+    type.Child("inforBox", &M::inforBox, "Chance/Labels");
+    type.Child("percentTxt", &M::percentTxt, "Chance/Big");
+    type.Child("txtChanceCaption", &M::txtChanceCaption, "Chance/Caption");
+    type.Child("giftArea", &M::giftArea, "Forge/Gifts");
+    type.Child("goGift", &M::goGift, "GiftBox");
+    type.Child("txtGiftCnt", &M::txtGiftCnt, "GiftBox/Count");
     type.Operation("OnSkillUpgrade", &M::OnSkillUpgrade);
     type.Operation("OnChangeGiftCnt", &M::OnChangeGiftCnt);
     type.Operation("OnTouchMixBtn", &M::OnTouchMixBtn);
@@ -73,7 +72,7 @@ ModalCommSkillUpgradeManager::TechObjects Arrangement(engine::Object* root) {
         };
         t.modalTitle = text("Title");
         t.modalArticle = text("Article");
-        t.modalBtnTxt = text("BtnOK/Text");
+        t.modalBtnTxt = text("BtnOK");
     }
     return t;
 }
@@ -162,7 +161,7 @@ void ModalCommSkillUpgradeManager::OpenModal(int skill) {
     txtUpgradeGold->SetText(std::to_string(isTrain ? (trainSkillLvData ? trainSkillLvData->Gold : 0)
                                                    : (attackSkillLvData ? attackSkillLvData->Gold : 0)));
     SetStat();
-    object().SetActive(true);
+    text::DialogRoot(object()).SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
@@ -282,9 +281,8 @@ void ModalCommSkillUpgradeManager::OnChangeGiftCnt(std::string inOrOut) {
 }
 
 void ModalCommSkillUpgradeManager::OnSkillUpgrade() {
-    static std::random_device device;
-    std::mt19937 fresh(device());
-    TryUpgrade(std::uniform_int_distribution<int>(0, 99)(fresh));
+    // The game's own source, so that a seeded run forges the same way every time.
+    TryUpgrade(engine::Random::Range(0, 100));
 }
 
 void ModalCommSkillUpgradeManager::TryUpgrade(int roll) {
@@ -407,7 +405,7 @@ void ModalCommSkillUpgradeManager::OnTouchMixBtn(int slotIdx) {
 }
 
 void ModalCommSkillUpgradeManager::OnCloseModal() {
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
 }
 

@@ -49,20 +49,20 @@ void ModalResetTacticsManager::Start() {
 void ModalResetTacticsManager::OpenModal() {
     rubyRoot->SetActive(false);
     adRoot->SetActive(false);
-    rubyBuy->object().Parent()->SetActive(false);
-    adBuy->object().Parent()->SetActive(false);
+    rubyBuy->object().SetActive(false);
+    adBuy->object().SetActive(false);
     if (type == Type::ADCoin) {
         adRoot->SetActive(true);
         adNeed->SetText(std::to_string(needCnt));
         adNow->SetText(std::to_string(GlobalState::savedSlot->Inventory()->wallet.AdCnt()));
-        adBuy->object().Parent()->SetActive(true);
+        adBuy->object().SetActive(true);
     } else {
         rubyRoot->SetActive(true);
         rubyNeed->SetText(std::to_string(needCnt));
         rubyNow->SetText(std::to_string(GlobalState::userStatus->RubyCnt()));
-        rubyBuy->object().Parent()->SetActive(true);
+        rubyBuy->object().SetActive(true);
     }
-    object().SetActive(true);
+    text::DialogRoot(object()).SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
@@ -84,7 +84,7 @@ void ModalResetTacticsManager::OnCallRubyBuy() {
 
 void ModalResetTacticsManager::DoResetTactics() {
     if (type == Type::Ruby && actionAfterBuy) actionAfterBuy();
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::Ruby);
 }
 
@@ -94,7 +94,7 @@ void ModalResetTacticsManager::OnCallADCoinBuy() {
         return;
     }
     if (type == Type::ADCoin && actionAfterBuy) actionAfterBuy();
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::FireFightAdCoinOn);
 }
 
@@ -104,7 +104,7 @@ void ModalResetTacticsManager::OnGoToShop() {
 }
 
 void ModalResetTacticsManager::OnCloseModal() {
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
 }
 

@@ -1,0 +1,22 @@
+#include "upgrades/UpgradeWalletStrip.h"
+
+#include "data/GlobalState.h"
+#include "save/Inventory.h"
+#include "save/SavedSlot.h"
+#include "save/UserStatus.h"
+
+#include <fmt/format.h>
+
+namespace upgrades {
+
+void UpgradeWalletStrip::Update() {
+    using data::GlobalState;
+    if (!GlobalState::savedSlot) return;
+    const auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
+    if (gold) gold->SetText(fmt::format("{}", wallet.GoldCnt()));
+    if (medal) medal->SetText(std::to_string(wallet.medalCnt));
+    if (ruby && GlobalState::userStatus) ruby->SetText(std::to_string(GlobalState::userStatus->RubyCnt()));
+    if (adCoin) adCoin->SetText(std::to_string(wallet.AdCnt()));
+}
+
+} // namespace upgrades

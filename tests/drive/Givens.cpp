@@ -1,0 +1,146 @@
+#include "drive/Givens.h"
+
+#include "data/GlobalDataImporter.h"
+#include "data/GlobalState.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "save/AllyMinion.h"
+#include "save/Commander.h"
+#include "save/Inventory.h"
+#include "save/SavedSlot.h"
+#include "save/SavedSlotInfoList.h"
+#include "save/Settings.h"
+#include "save/Stage.h"
+#include "save/UserStatus.h"
+#include "shell/loading/LoadingManager.h"
+#include "shell/modals/ModalManager.h"
+#include "upgrades/UpgradeText.h"
+
+#include <algorithm>
+
+namespace drive {
+
+using data::GlobalState;
+
+namespace {
+
+// The dialogs of the screens a journey opens directly; the loading screen registers them in play.
+const char* kModals[] = {"ResetTactics=Modal_ResetTactics",
+                         "RubyUseConfirm=Modal_RubyUseConfirm",
+                         "BuyMedal=Modal_BuyMedal",
+                         "BuyInfiniteBar=Modal_BuyInfiniteBar",
+                         "CommAttackUpgrade=Modal_CommAttackUpgrade",
+                         "CommTrainUpgrade=Modal_CommTrainUpgrade",
+                         "AllyMinionActivated=Modal_AllyMinionActivated"};
+
+void EnsureRegistry() {
+    if (shell::ModalManager::instance) return;
+    auto& world = engine::World::Get();
+    engine::Object& o = world.Create("ModalManager");
+    auto& registry = o.Add<shell::ModalManager>();
+    for (const char* entry : kModals) {
+        std::string e(entry);
+        if (engine::SceneLoader::Template(e.substr(e.find('=') + 1))) registry.modalsToRender.push_back(e);
+    }
+}
+
+void InstallTextKeys() {
+    // Labels name their rows as "Sheet:id"; resolve them as the text service does.
+    engine::ui::SetTextLookup([](std::string_view key) -> std::optional<std::string> {
+        auto colon = key.find(':');
+        if (colon == std::string_view::npos) return std::nullopt;
+        std::string sheet(key.substr(0, colon));
+        int id = 0;
+        try {
+            id = std::stoi(std::string(key.substr(colon + 1)));
+        } catch (...) {
+            return std::nullopt;
+        }
+        namespace t = upgrades::text;
+        if (sheet == "GUI") return t::Gui(id);
+        if (sheet == "Guide") return t::Guide(id);
+        if (sheet == "Label") return t::Label(id);
+        if (sheet == "Desc") return t::Desc(id);
+        if (sheet == "Type") return t::Type(id);
+        return std::nullopt;
+    });
+}
+
+void Give(save::Inventory::Counts& counts, int id, int qty) {
+    if (counts.ContainsKey(id))
+        counts.Set(id, qty);
+    else
+        counts.Add(id, qty);
+}
+
+} // namespace
+
+std::string Given(const std::string& who) {
+    if (who != "recruit" && who != "veteran") return "given recruit|veteran";
+    if (!data::HasRows(GlobalState::unitCommanderDatas))
+        if (auto fault = data::ImportTables()) return "tables: " + *fault;
+    if (GlobalState::itemInfoDic.empty()) {
+        int steps = 0;
+        shell::LoadingManager::SheetDataProcess(steps);
+    }
+    if (!GlobalState::settings) GlobalState::settings = std::make_shared<save::Settings>();
+    if (!GlobalState::userStatus) GlobalState::userStatus = std::make_shared<save::UserStatus>();
+    if (!GlobalState::savedSlotInfoList)
+        GlobalState::savedSlotInfoList = std::make_shared<save::SavedSlotInfoList>();
+    GlobalState::currentSaveSlotId = 0;
+    save::SavedSlotInfo summary;
+    summary.slotId = 0;
+    if (!GlobalState::savedSlotInfoList->GetListData(0)) GlobalState::savedSlotInfoList->AddData(summary);
+    auto slot = std::make_shared<save::SavedSlot>();
+    GlobalState::savedSlot = slot;
+    slot->Commander()->SetData(nullptr);
+    slot->AllyMinion()->SetData(nullptr);
+    slot->Stage()->SetData(nullptr);
+    auto inventory = slot->Inventory();
+    inventory->items.Init();
+    inventory->wallet.Init();
+    GlobalState::isLoaded = true;
+    for (const auto& item : *GlobalState::itemItemInfoDatas) {
+        if (item.Key == "달콤푸딩") GlobalState::puddingItemId = item.ID;
+        if (item.Key == "참치맛고양이밥") GlobalState::catFoodItemId = item.ID;
+    }
+    if (who == "veteran") {
+        inventory->wallet.SetGoldCnt(60000);
+        inventory->wallet.SetMedalCnt(12);
+        inventory->wallet.SetAdCnt(5);
+        GlobalState::userStatus->SetRubyCnt(300);
+        auto& items = inventory->items;
+        for (const auto& item : *GlobalState::itemItemInfoDatas) {
+            if (auto* counts = save::Inventory::CountsFor(item.Type)) Give(*counts, item.ID, 3);
+        }
+        Give(items.comItemGtCount, GlobalState::puddingItemId, 4);
+        Give(items.comItemGtCount, GlobalState::catFoodItemId, 4);
+    }
+    EnsureRegistry();
+    InstallTextKeys();
+    return {};
+}
+
+std::string SetLanguage(const std::string& lang) {
+    if (!GlobalState::settings) GlobalState::settings = std::make_shared<save::Settings>();
+    if (lang != "en" && lang != "kr") return "lang en|kr";
+    GlobalState::settings->SetLang(lang == "en" ? data::LangCodeEnumData::EN : data::LangCodeEnumData::KR);
+    engine::ui::RefreshTexts();
+    return {};
+}
+
+std::string OpenScene(const std::string& name) {
+    auto& world = engine::World::Get();
+    const auto& list = world.BuildList();
+    auto it = std::find(list.begin(), list.end(), name);
+    if (it == list.end()) return "no scene " + name + " in the build list";
+    world.LoadScene(static_cast<int>(it - list.begin()));
+    return {};
+}
+
+void AfterOpen() {
+    if (shell::ModalManager::instance) shell::ModalManager::instance->SetDefault();
+}
+
+} // namespace drive

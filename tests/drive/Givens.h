@@ -1,0 +1,18 @@
+#pragma once
+/// Givens: the states a journey may start from without playing up to them: a fresh recruit's
+/// save slot or a veteran's with gold, medals, rubies and items, and a screen opened directly.
+
+#include <string>
+
+namespace drive {
+
+/// Loads the tables when needed and puts a new save slot in play; "" or why it could not.
+std::string Given(const std::string& who);
+/// Switches the language ("en" or "kr") and refreshes every label.
+std::string SetLanguage(const std::string& lang);
+/// Loads a scene by its name and points the dialog registry at it.
+std::string OpenScene(const std::string& name);
+/// Once the opened scene is in place: the dialog registry forgets the last scene's dialogs.
+void AfterOpen();
+
+} // namespace drive
