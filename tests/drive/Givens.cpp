@@ -26,13 +26,24 @@ using data::GlobalState;
 namespace {
 
 // The dialogs of the screens a journey opens directly; the loading screen registers them in play.
-const char* kModals[] = {"ResetTactics=Modal_ResetTactics",
+const char* kModals[] = {"ShortMessage=Modal_Toast",
+                         "ResetTactics=Modal_ResetTactics",
                          "RubyUseConfirm=Modal_RubyUseConfirm",
                          "BuyMedal=Modal_BuyMedal",
                          "BuyInfiniteBar=Modal_BuyInfiniteBar",
                          "CommAttackUpgrade=Modal_CommAttackUpgrade",
                          "CommTrainUpgrade=Modal_CommTrainUpgrade",
-                         "AllyMinionActivated=Modal_AllyMinionActivated"};
+                         "AllyMinionActivated=Modal_AllyMinionActivated",
+                         "InventoryHelp=Modal_InventoryHelp",
+                         "ItemBuy=Modal_ItemBuy",
+                         "ItemInfo=Modal_ItemInfo",
+                         "ItemLv1PlaceInfo=Modal_ItemLv1PlaceInfo",
+                         "ItemSell=Modal_ItemSell",
+                         "ItemMix3Slot=Modal_ItemMix3Slot",
+                         "ItemMix5Slot=Modal_ItemMix5Slot",
+                         "ItemMix7Slot=Modal_ItemMix7Slot",
+                         "Confirm=Modal_Confirm",
+                         "ItemOrganize=Modal_ItemOrganize"};
 
 void EnsureRegistry() {
     if (shell::ModalManager::instance) return;
