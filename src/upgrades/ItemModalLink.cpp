@@ -22,14 +22,15 @@ bool ItemModalLink::MixKindFor(int itemId, const std::string& level, shell::Moda
     return false;
 }
 
-bool ItemModalLink::Open(int itemId, int allyPanelIdx, bool callBySkillModal) {
+bool ItemModalLink::Open(int itemId, int allyPanelIdx, bool callBySkillModal,
+                         std::function<void()> afterPurchase) {
     const std::string level = inventory::ItemSlotListUtil::GetItemLevel(itemId);
     if (level == "1") {
         if (!openLv1Source) {
             common::VexilUtil::DebugLogWarning("the level-1 source dialog is not installed");
             return false;
         }
-        openLv1Source(itemId, callBySkillModal);
+        openLv1Source(itemId, callBySkillModal, std::move(afterPurchase));
         return true;
     }
     shell::Modal kind;

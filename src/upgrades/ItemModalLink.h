@@ -14,13 +14,17 @@ struct ItemModalLink {
     /// `allyPanelIdx` is the ally panel to refresh afterwards, -1 from the commander screen.
     static inline std::function<void(int itemId, shell::Modal kind, int allyPanelIdx)> openMix;
     /// Opens the sources of a level-1 item; `callBySkillModal` makes it refresh the forge on close.
-    static inline std::function<void(int itemId, bool callBySkillModal)> openLv1Source;
+    /// The dialog runs `afterPurchase` once an item was bought there, so the screen behind it
+    /// shows the new count at once.
+    static inline std::function<void(int itemId, bool callBySkillModal, std::function<void()> afterPurchase)>
+        openLv1Source;
 
     /// The mixing dialog for an item of a level above 1, or none: items of unit kinds use a
     /// dialog that grows with their level, every other kind the 3-slot one.
     static bool MixKindFor(int itemId, const std::string& level, shell::Modal& kind);
     /// Opens what a touch on a cost item opens; false when nothing opens.
-    static bool Open(int itemId, int allyPanelIdx, bool callBySkillModal);
+    static bool Open(int itemId, int allyPanelIdx, bool callBySkillModal,
+                     std::function<void()> afterPurchase = {});
 };
 
 } // namespace upgrades

@@ -117,6 +117,9 @@ std::string Given(const std::string& who) {
         if (item.Key == "참치맛고양이밥") GlobalState::catFoodItemId = item.ID;
     }
     if (who == "veteran") {
+        // Six battles of the first chapter behind them.
+        for (int stage = 0; stage < 6; ++stage)
+            slot->Stage()->SetStageCleared(stage, true, 1, 120, 3, {}, false);
         inventory->wallet.SetGoldCnt(60000);
         inventory->wallet.SetMedalCnt(12);
         inventory->wallet.SetAdCnt(5);

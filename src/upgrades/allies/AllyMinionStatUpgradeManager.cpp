@@ -1,6 +1,7 @@
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 
 #include "data/GlobalState.h"
+#include "engine/scene/World.h"
 #include "save/AllyMinion.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
@@ -297,7 +298,11 @@ void AllyMinionStatUpgradeManager::OnTouchMixBtn(bool isHp) {
     const int itemId = isHp ? upgradeHpItemId_ : upgradeAttItemId_;
     if (itemId < 0) return;
     const bool levelOne = inventory::ItemSlotListUtil::GetItemLevel(itemId) == "1";
-    ItemModalLink::Open(itemId, panelIdx, false);
+    // A level-1 item bought from its sources must show its new count on every panel, not only
+    // in the forge, so the panels refresh after the purchase.
+    ItemModalLink::Open(itemId, panelIdx, false, [] {
+        if (AllyMinionInfoManager::instance) AllyMinionInfoManager::instance->SetPanelInfoAll(-1);
+    });
     if (!levelOne) shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
@@ -306,7 +311,11 @@ void AllyMinionStatUpgradeManager::OnSelect() {
 }
 
 void AllyMinionStatUpgradeManager::OnOpenDetailModal() {
-    if (ModalAllyMinionInfoManager::instance) ModalAllyMinionInfoManager::instance->OpenModal(allyMinionID_);
+    // The detail dialog lives in the screen's dialog group, hidden until asked for.
+    if (!modalAllyMinionInfo)
+        if (engine::Object* dialog = engine::World::Get().Find("Canvas/ModalGrp/Modal_AllyMinionInfo"))
+            modalAllyMinionInfo = dialog->GetInChildren<ModalAllyMinionInfoManager>(true);
+    if (modalAllyMinionInfo) modalAllyMinionInfo->OpenModal(allyMinionID_);
 }
 
 } // namespace upgrades

@@ -14,6 +14,7 @@
 namespace upgrades {
 
 class UpgradeItemSlot;
+class ModalAllyMinionInfoManager;
 
 class AllyMinionStatUpgradeManager : public engine::Component {
 public:
@@ -35,6 +36,7 @@ public:
 
     static void Describe(engine::Type<AllyMinionStatUpgradeManager>& type);
 
+    engine::Ref<ModalAllyMinionInfoManager> modalAllyMinionInfo;
     int slotIdx = 0, panelIdx = 0;
     engine::Ref<engine::Object> baseOn, chkSelected, borderActive;
     engine::Ref<engine::ui::Image> imgGrade, imgUnit;

@@ -15,8 +15,8 @@ using data::GlobalState;
 using M = ModalAllyMinionInfoManager;
 
 void ModalAllyMinionInfoManager::Describe(engine::Type<ModalAllyMinionInfoManager>& type) {
-    const std::string b = "frame/body/Scroll/Content/";
-    type.Child("title", &M::title, "frame/ribbon/txt");
+    const std::string b = "Scroll/Content/";
+    type.Child("title", &M::title, "../ribbon/txt");
     type.Child("rankImg", &M::rankImg, b + "Head/Rank");
     type.Child("unitImg", &M::unitImg, b + "Head/Pic");
     type.Child("unitInfoText", &M::unitInfoText, b + "Head/Info");
@@ -80,13 +80,13 @@ void ModalAllyMinionInfoManager::OnDestroy() {
 }
 
 void ModalAllyMinionInfoManager::OpenModal(int id) {
-    object().SetActive(true);
+    text::DialogRoot(object()).SetActive(true);
     SetInfo(id);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
 void ModalAllyMinionInfoManager::OnCloseModal() {
-    object().SetActive(false);
+    text::DialogRoot(object()).SetActive(false);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
 }
 

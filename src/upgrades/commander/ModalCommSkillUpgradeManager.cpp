@@ -401,7 +401,9 @@ void ModalCommSkillUpgradeManager::OnCloseSubModal() {
 
 void ModalCommSkillUpgradeManager::OnTouchMixBtn(int slotIdx) {
     itemId = slotIdx != 0 ? item2Id : item1Id;
-    ItemModalLink::Open(itemId, -1, true);
+    ItemModalLink::Open(itemId, -1, true, [] {
+        if (instance) instance->SetItemInfo();
+    });
 }
 
 void ModalCommSkillUpgradeManager::OnCloseModal() {
