@@ -19,7 +19,6 @@
 #include "inventory/supplies/ModalItemOrganizeManager.h"
 #include "inventory/supplies/SuppliesOpenManager.h"
 #include "upgrades/ItemModalLink.h"
-#include "upgrades/allies/AllyMinionInfoManager.h"
 
 namespace inventory {
 
@@ -47,12 +46,10 @@ void RegisterInventoryComponents() {
         if (allyPanelIdx >= 0) ModalItemMixManager::allyMinionRefreshPanelIdx = allyPanelIdx;
         ModalItemMixManager::OnOpenModal(itemId, CurrentTab::None, kind);
     };
-    upgrades::ItemModalLink::openLv1Source = [](int itemId, bool callBySkillModal) {
-        // A purchase shows at once on the ally panels, which hold the bought item's count.
-        ModalItemLv1PlaceInfoManager::OnOpenModal(itemId, nullptr, callBySkillModal, [] {
-            if (upgrades::AllyMinionInfoManager::instance)
-                upgrades::AllyMinionInfoManager::instance->SetPanelInfoAll(-1);
-        });
+    upgrades::ItemModalLink::openLv1Source = [](int itemId, bool callBySkillModal,
+                                                std::function<void()> afterPurchase) {
+        ModalItemLv1PlaceInfoManager::OnOpenModal(itemId, nullptr, callBySkillModal,
+                                                  std::move(afterPurchase));
     };
 }
 

@@ -181,6 +181,7 @@ std::string Driver::Execute(const Command& c) {
     }
     if (c.verb == "given") return Given(a[0]);
     if (c.verb == "lang") return SetLanguage(a[0]);
+    if (c.verb == "give") return Give(a);
     if (c.verb == "open") {
         auto problem = OpenScene(a[0]);
         Step();

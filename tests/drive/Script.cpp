@@ -50,6 +50,13 @@ std::string CheckArguments(const Command& c) {
         return {};
     }
     if (c.verb == "open") return count(1, "open SCENE");
+    if (c.verb == "give") {
+        if (a.size() == 2 &&
+            (a[0] == "boxes" || a[0] == "bars" || a[0] == "supply" || a[0] == "gold" || a[0] == "cleared"))
+            return {};
+        if (a.size() == 3 && a[0] == "item") return {};
+        return "expected: give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
+    }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";

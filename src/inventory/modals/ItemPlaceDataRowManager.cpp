@@ -1,6 +1,6 @@
 #include "inventory/modals/ItemPlaceDataRowManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
 #include "save/SavedSlot.h"
@@ -14,7 +14,7 @@ namespace inventory {
 
 namespace {
 std::string Gui(int id) {
-    return common::LocalizationUtil::instance ? common::LocalizationUtil::instance->GetGUIText(id) : "";
+    return text::Gui(id);
 }
 } // namespace
 

@@ -16,7 +16,7 @@ public:
         type.Child("txtStage", &ItemPlaceDataRowManager::txtStage, "txtStage");
         type.Child("txtDifficulty", &ItemPlaceDataRowManager::txtDifficulty, "txtDifficulty");
         type.Child("txtPercent", &ItemPlaceDataRowManager::txtPercent, "txtPercent");
-        type.Child("txtBuyBtn", &ItemPlaceDataRowManager::txtBuyBtn, "btnMove/Text");
+        type.Child("txtBuyBtn", &ItemPlaceDataRowManager::txtBuyBtn, "btnMove");
         type.Child("locked", &ItemPlaceDataRowManager::locked, "btnMove/Locked");
         type.Operation("OnMoveStage", &ItemPlaceDataRowManager::OnMoveStage);
     }

@@ -1,6 +1,6 @@
 #include "inventory/modals/ModalItemBuyManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
 #include "inventory/ItemSlotListUtil.h"
@@ -89,15 +89,14 @@ void ModalItemBuyManager::OpenModal(int id, int msg) {
         itemSlot->SetIsMixMark(ItemSlotManager::ItemMixType::Normal);
         itemSlot->OnItemBoxShow(true);
     }
-    auto* l = common::LocalizationUtil::instance;
     if (txtRubyToBuyItemQty) txtRubyToBuyItemQty->SetText(std::to_string(price));
     if (txtHaveRubyQty && GlobalState::userStatus)
         txtHaveRubyQty->SetText(std::to_string(GlobalState::userStatus->RubyCnt()));
-    if (l) {
-        if (itemName) itemName->SetText(l->GetItemNameText(item.NameID));
-        if (txtMessage) txtMessage->SetText(l->GetGuideMsgText(msg));
-        if (btnTxtCancel) btnTxtCancel->SetText(l->GetGUIText(1));
-        if (btnTxtBuy) btnTxtBuy->SetText(l->GetGUIText(2));
+    {
+        if (itemName) itemName->SetText(text::Item(item.NameID));
+        if (txtMessage) txtMessage->SetText(text::Guide(msg));
+        if (btnTxtCancel) btnTxtCancel->SetText(text::Gui(1));
+        if (btnTxtBuy) btnTxtBuy->SetText(text::Gui(2));
     }
     object().SetActive(true);
     if (callbacks.open) callbacks.open();

@@ -23,8 +23,8 @@ public:
                    "frame/body/price/need/txt");
         type.Child("txtHaveRubyQty", &ModalItemBuyManager::txtHaveRubyQty, "frame/body/price/have/txt");
         type.Child("txtMessage", &ModalItemBuyManager::txtMessage, "frame/body/message");
-        type.Child("btnTxtCancel", &ModalItemBuyManager::btnTxtCancel, "frame/body/buttons/btnCancel/Text");
-        type.Child("btnTxtBuy", &ModalItemBuyManager::btnTxtBuy, "frame/body/buttons/btnBuy/Text");
+        type.Child("btnTxtCancel", &ModalItemBuyManager::btnTxtCancel, "frame/body/buttons/btnCancel");
+        type.Child("btnTxtBuy", &ModalItemBuyManager::btnTxtBuy, "frame/body/buttons/btnBuy");
         type.Operation("OnBuyItemByRuby", &ModalItemBuyManager::OnBuyItemByRuby);
         type.Operation("OnCloseModal", &ModalItemBuyManager::OnCloseModal);
         type.Operation("OnClose", &ModalItemBuyManager::OnClose);

@@ -1,6 +1,6 @@
 #include "inventory/modals/ModalItemInfoManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
@@ -115,11 +115,11 @@ void ModalItemInfoManager::OpenModal() {
     mark(goods, 0, c.food);
     mark(goods, 1, c.tool);
     mark(goods, 2, c.weapon);
-    if (auto* l = common::LocalizationUtil::instance) {
-        if (itemName) itemName->SetText(l->GetItemNameText(item.NameID));
-        if (itemShortDesc) itemShortDesc->SetText(l->GetDescriptionText(item.DescriptionID));
-        if (itemLongDesc) itemLongDesc->SetText(l->GetDescriptionText(item.DetailDescriptionID));
-        if (btnTxtOK) btnTxtOK->SetText(l->GetGUIText(0));
+    {
+        if (itemName) itemName->SetText(text::Item(item.NameID));
+        if (itemShortDesc) itemShortDesc->SetText(text::Desc(item.DescriptionID));
+        if (itemLongDesc) itemLongDesc->SetText(text::Desc(item.DetailDescriptionID));
+        if (btnTxtOK) btnTxtOK->SetText(text::Gui(0));
     }
     object().SetActive(true);
     if (isRevisit) SetTextResize();

@@ -23,7 +23,7 @@ public:
         type.Child("itemDescDivider", &ModalItemInfoManager::itemDescDivider,
                    "frame/body/desc/Content/divider");
         type.Child("itemLongDesc", &ModalItemInfoManager::itemLongDesc, "frame/body/desc/Content/long");
-        type.Child("btnTxtOK", &ModalItemInfoManager::btnTxtOK, "frame/body/btnOK/Text");
+        type.Child("btnTxtOK", &ModalItemInfoManager::btnTxtOK, "frame/body/btnOK");
         type.Field("goods", &ModalItemInfoManager::goods);
         type.Field("units", &ModalItemInfoManager::units);
         type.Operation("OnCloseModal", &ModalItemInfoManager::OnCloseModal);

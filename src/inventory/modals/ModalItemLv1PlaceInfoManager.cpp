@@ -1,6 +1,6 @@
 #include "inventory/modals/ModalItemLv1PlaceInfoManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
@@ -84,13 +84,12 @@ void ModalItemLv1PlaceInfoManager::OpenModal(int id) {
     if (economy::GoogleMobileAdsManager::instance && adBlockerMgr)
         economy::GoogleMobileAdsManager::instance->SetBlockerAction(adBlockerMgr.Get());
     const auto& item = data::RowAt(GlobalState::itemItemInfoDatas, id, "ItemItemInfo");
-    auto* l = common::LocalizationUtil::instance;
     if (imgItem) imgItem->SetSprite("item/" + item.FileName);
-    if (l) {
-        if (txtItemName) txtItemName->SetText(l->GetItemNameText(item.NameID));
-        if (guideMsg) guideMsg->SetText(l->GetGuideMsgText(guideMsgId));
-        if (rubyBuyBtn) rubyBuyBtn->SetText(fmt::format("{}  {}", l->GetGUIText(130), item.Ruby));
-        if (adBuyBtn) adBuyBtn->SetText(l->GetGUIText(131));
+    {
+        if (txtItemName) txtItemName->SetText(text::Item(item.NameID));
+        if (guideMsg) guideMsg->SetText(text::Guide(guideMsgId));
+        if (rubyBuyBtn) rubyBuyBtn->SetText(fmt::format("{}  {}", text::Gui(130), item.Ruby));
+        if (adBuyBtn) adBuyBtn->SetText(text::Gui(131));
     }
     std::vector<int> missing;
     auto sources = OrderSources(

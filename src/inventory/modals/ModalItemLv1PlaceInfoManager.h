@@ -24,9 +24,8 @@ public:
         type.Child("imgItem", &ModalItemLv1PlaceInfoManager::imgItem, "frame/body/item/icon");
         type.Child("txtItemName", &ModalItemLv1PlaceInfoManager::txtItemName, "frame/body/item/name");
         type.Child("guideMsg", &ModalItemLv1PlaceInfoManager::guideMsg, "frame/body/guide");
-        type.Child("rubyBuyBtn", &ModalItemLv1PlaceInfoManager::rubyBuyBtn,
-                   "frame/body/buttons/btnRuby/Text");
-        type.Child("adBuyBtn", &ModalItemLv1PlaceInfoManager::adBuyBtn, "frame/body/buttons/btnAd/Text");
+        type.Child("rubyBuyBtn", &ModalItemLv1PlaceInfoManager::rubyBuyBtn, "frame/body/buttons/btnRuby");
+        type.Child("adBuyBtn", &ModalItemLv1PlaceInfoManager::adBuyBtn, "frame/body/buttons/btnAd");
         type.Child("adBlockerMgr", &ModalItemLv1PlaceInfoManager::adBlockerMgr,
                    "frame/body/buttons/btnWatch/AdBlocker");
         type.Field("dataRows", &ModalItemLv1PlaceInfoManager::dataRows);

@@ -1,6 +1,6 @@
 #include "inventory/modals/ModalItemMixManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
@@ -36,7 +36,7 @@ int MaxHolding() {
 }
 
 std::string Gui(int id) {
-    return common::LocalizationUtil::instance ? common::LocalizationUtil::instance->GetGUIText(id) : "";
+    return text::Gui(id);
 }
 
 } // namespace
@@ -80,9 +80,8 @@ void ModalItemMixManager::SetSlotItemInfo(int id, bool withSound) {
         mainSlot->SetIsMixMark(ItemSlotManager::ItemMixType::Normal);
         mainSlot->IsImageDim(false);
     }
-    auto* l = common::LocalizationUtil::instance;
-    if (title) title->SetText("Lv " + level + " " + (l ? l->GetItemNameText(item.NameID) : item.Key));
-    if (txtItemDesc && l) txtItemDesc->SetText(l->GetDescriptionText(item.DescriptionID));
+    if (title) title->SetText("Lv " + level + " " + text::Item(item.NameID));
+    if (txtItemDesc) txtItemDesc->SetText(text::Desc(item.DescriptionID));
     if (btnTxtBuy) btnTxtBuy->SetText(Gui(2));
     if (btnTxtMix) btnTxtMix->SetText(Gui(97));
     for (size_t i = 0; i < slots.size(); ++i) {

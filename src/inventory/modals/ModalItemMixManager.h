@@ -30,8 +30,8 @@ public:
         type.Child("arrow", &ModalItemMixManager::arrow, "bg/baseBox/arrow");
         type.Child("title", &ModalItemMixManager::title, "bg/baseBox/ribbon/txt");
         type.Field("txtItemDesc", &ModalItemMixManager::txtItemDesc);
-        type.Child("btnTxtBuy", &ModalItemMixManager::btnTxtBuy, "bg/baseBox/buttons/btnBuy/Text");
-        type.Child("btnTxtMix", &ModalItemMixManager::btnTxtMix, "bg/baseBox/buttons/btnMix/Text");
+        type.Child("btnTxtBuy", &ModalItemMixManager::btnTxtBuy, "bg/baseBox/buttons/btnBuy");
+        type.Child("btnTxtMix", &ModalItemMixManager::btnTxtMix, "bg/baseBox/buttons/btnMix");
         type.Child("moneyText", &ModalItemMixManager::moneyText, "bg/baseBox/price/txt");
         type.Operation("OnMixBtn", &ModalItemMixManager::OnMixBtn);
         type.Operation("OnRubyBuyBtn", &ModalItemMixManager::OnRubyBuyBtn);

@@ -1,6 +1,6 @@
 #include "inventory/modals/ModalItemSellManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"
@@ -66,12 +66,11 @@ void ModalItemSellManager::OpenModal(int id) {
         slot->SetIsMixMark(ItemSlotManager::ItemMixType::Normal);
         slot->OnItemBoxShow(true);
     }
-    auto* l = common::LocalizationUtil::instance;
-    if (l) {
-        if (itemName) itemName->SetText(l->GetItemNameText(item.NameID));
-        if (itemShortDesc) itemShortDesc->SetText(l->GetDescriptionText(item.DescriptionID));
-        if (btnTxtCancel) btnTxtCancel->SetText(l->GetGUIText(1));
-        if (btnTxtSell) btnTxtSell->SetText(l->GetGUIText(96));
+    {
+        if (itemName) itemName->SetText(text::Item(item.NameID));
+        if (itemShortDesc) itemShortDesc->SetText(text::Desc(item.DescriptionID));
+        if (btnTxtCancel) btnTxtCancel->SetText(text::Gui(1));
+        if (btnTxtSell) btnTxtSell->SetText(text::Gui(96));
     }
     value = 1;
     if (slider) {

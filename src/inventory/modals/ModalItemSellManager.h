@@ -21,8 +21,8 @@ public:
         type.Child("goldOfSlider", &ModalItemSellManager::goldOfSlider, "frame/body/gold/txt");
         type.Child("slider", &ModalItemSellManager::slider, "frame/body/qty/slider");
         type.Child("itemQtyInfo", &ModalItemSellManager::itemQtyInfo, "frame/body/qty/txt");
-        type.Child("btnTxtCancel", &ModalItemSellManager::btnTxtCancel, "frame/body/buttons/btnCancel/Text");
-        type.Child("btnTxtSell", &ModalItemSellManager::btnTxtSell, "frame/body/buttons/btnSell/Text");
+        type.Child("btnTxtCancel", &ModalItemSellManager::btnTxtCancel, "frame/body/buttons/btnCancel");
+        type.Child("btnTxtSell", &ModalItemSellManager::btnTxtSell, "frame/body/buttons/btnSell");
         type.Field("slotTemplate", &ModalItemSellManager::slotTemplate);
         type.Operation("OnChangeItemQtySlider", &ModalItemSellManager::OnChangeItemQtySlider);
         type.Operation("OnSellItemToGold", &ModalItemSellManager::OnSellItemToGold);

@@ -76,6 +76,8 @@ void ItemGridManager::Start() {
         if (!content) continue;
         for (int i = 0; i < totalItemCountDic[sub]; ++i) {
             engine::Object& copy = engine::World::Get().Instantiate(*templ, content);
+            // The first keeps the template's name, which the tutorial looks for; the rest are numbered.
+            if (i > 0) copy.SetName(slotTemplate + std::to_string(i));
             copy.transform.SetLocalPosition({0, 0, 0});
             copy.SetActive(true);
             auto* slot = copy.Get<ItemSlotManager>();

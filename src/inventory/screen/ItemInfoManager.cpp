@@ -1,6 +1,6 @@
 #include "inventory/screen/ItemInfoManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "data/GlobalState.h"
 #include "inventory/ItemSlotListUtil.h"
 #include "inventory/modals/ItemModalRules.h"
@@ -21,11 +21,9 @@ using data::GlobalState;
 namespace {
 
 std::string Text(const char* table, int id) {
-    auto* l = common::LocalizationUtil::instance;
-    if (!l) return "";
     std::string t = table;
-    if (t == "item") return l->GetItemNameText(id);
-    return l->GetDescriptionText(id);
+    if (t == "item") return text::Item(id);
+    return text::Desc(id);
 }
 
 struct SlotPair {

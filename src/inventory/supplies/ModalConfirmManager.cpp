@@ -1,6 +1,6 @@
 #include "inventory/supplies/ModalConfirmManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
 #include "inventory/supplies/ModalItemOrganizeManager.h"
@@ -28,11 +28,11 @@ void ModalConfirmManager::Start() {
 }
 
 void ModalConfirmManager::OpenModal(ConfirmType) {
-    if (auto* l = common::LocalizationUtil::instance) {
-        if (title) title->SetText(l->GetGUIText(titleTxtId));
-        if (desc) desc->SetText(l->GetGuideMsgText(goldExchangeNeededTxtId));
-        if (btnCancel) btnCancel->SetText(l->GetGUIText(1));
-        if (btnOK) btnOK->SetText(l->GetGUIText(0));
+    {
+        if (title) title->SetText(text::Gui(titleTxtId));
+        if (desc) desc->SetText(text::Guide(goldExchangeNeededTxtId));
+        if (btnCancel) btnCancel->SetText(text::Gui(1));
+        if (btnOK) btnOK->SetText(text::Gui(0));
     }
     // The player sees at once what the overflow sells for.
     if (gold && SuppliesOpenManager::instance)

@@ -17,8 +17,8 @@ public:
         type.Child("title", &ModalConfirmManager::title, "frame/ribbon/txt");
         type.Child("desc", &ModalConfirmManager::desc, "frame/body/desc");
         type.Child("image", &ModalConfirmManager::image, "frame/body/image");
-        type.Child("btnCancel", &ModalConfirmManager::btnCancel, "frame/body/buttons/btnCancel/Text");
-        type.Child("btnOK", &ModalConfirmManager::btnOK, "frame/body/buttons/btnOK/Text");
+        type.Child("btnCancel", &ModalConfirmManager::btnCancel, "frame/body/buttons/btnCancel");
+        type.Child("btnOK", &ModalConfirmManager::btnOK, "frame/body/buttons/btnOK");
         type.Child("gold", &ModalConfirmManager::gold, "frame/body/gold/txt");
         type.Operation("OnConfirm", &ModalConfirmManager::OnConfirm);
         type.Operation("OnCloseModal", &ModalConfirmManager::OnCloseModal);

@@ -1,6 +1,6 @@
 #include "inventory/supplies/ModalItemOrganizeManager.h"
 
-#include "common/LocalizationUtil.h"
+#include "inventory/ItemText.h"
 #include "engine/scene/Object.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
@@ -11,10 +11,10 @@ namespace inventory {
 
 namespace {
 std::string Gui(int id) {
-    return common::LocalizationUtil::instance ? common::LocalizationUtil::instance->GetGUIText(id) : "";
+    return text::Gui(id);
 }
 std::string Guide(int id) {
-    return common::LocalizationUtil::instance ? common::LocalizationUtil::instance->GetGuideMsgText(id) : "";
+    return text::Guide(id);
 }
 std::string Thousands(long long v) {
     std::string digits = std::to_string(v < 0 ? -v : v);

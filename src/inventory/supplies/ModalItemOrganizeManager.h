@@ -18,7 +18,7 @@ public:
     static void Describe(engine::Type<ModalItemOrganizeManager>& type) {
         type.Child("baseGoldExchanged", &ModalItemOrganizeManager::baseGoldExchanged, "frame/body/BaseGold");
         type.Child("txtGoldExchangedContent", &ModalItemOrganizeManager::txtGoldExchangedContent,
-                   "frame/body/BaseGold/Text");
+                   "frame/body/BaseGold/Msg");
         type.Child("txtGoldExchangedQty", &ModalItemOrganizeManager::txtGoldExchangedQty,
                    "frame/body/BaseGold/GoldGage/GoldQty");
         type.Child("baseItemOrganized", &ModalItemOrganizeManager::baseItemOrganized,
@@ -26,7 +26,7 @@ public:
         type.Child("txtOrganizeContent", &ModalItemOrganizeManager::txtOrganizeContent,
                    "frame/body/BaseOrganize/Desc");
         type.Child("txtTitle", &ModalItemOrganizeManager::txtTitle, "frame/ribbon/txt");
-        type.Child("txtOKBtn", &ModalItemOrganizeManager::txtOKBtn, "frame/body/BtnOK/Text");
+        type.Child("txtOKBtn", &ModalItemOrganizeManager::txtOKBtn, "frame/body/BtnOK");
         type.Operation("OnCloseModal", &ModalItemOrganizeManager::OnCloseModal);
         type.Operation("OnClose", &ModalItemOrganizeManager::OnCloseModal);
     }

@@ -72,6 +72,7 @@ void SuppliesOpenManager::MakeItemSlot(int index) {
     engine::Object* templ = engine::SceneLoader::Template(slotTemplate);
     if (!templ || !scrollView || !scrollView->content) return;
     engine::Object& copy = engine::World::Get().Instantiate(*templ, scrollView->content.Get());
+    if (index > 0) copy.SetName(slotTemplate + std::to_string(index));
     copy.transform.SetLocalPosition({0, 0, 0});
     copy.SetActive(true);
     auto* slot = copy.Get<ItemSlotManager>();
