@@ -14,13 +14,13 @@ namespace economy {
 class ModalBuyMedalManager : public engine::Component {
 public:
     static void Describe(engine::Type<ModalBuyMedalManager>& type) {
-        type.Child("txtTitle", &ModalBuyMedalManager::txtTitle, "../ribbon/txt");
-        type.Child("txtDesc", &ModalBuyMedalManager::txtDesc, "Message");
-        type.Child("txtMedalQty", &ModalBuyMedalManager::txtMedalQty, "Goods/Qty");
-        type.Child("txtRubyToBuyBarQty", &ModalBuyMedalManager::txtRubyToBuyBarQty, "Price/Need");
-        type.Child("txtHaveRubyQty", &ModalBuyMedalManager::txtHaveRubyQty, "Price/chip/Have");
-        type.Child("txtBtnCancel", &ModalBuyMedalManager::txtBtnCancel, "Bottom/BtnCancel");
-        type.Child("txtBtnBuy", &ModalBuyMedalManager::txtBtnBuy, "Bottom/BtnBuy");
+        type.Child("txtTitle", &ModalBuyMedalManager::txtTitle, "frame/ribbon/txt");
+        type.Child("txtDesc", &ModalBuyMedalManager::txtDesc, "frame/body/Message");
+        type.Child("txtMedalQty", &ModalBuyMedalManager::txtMedalQty, "frame/body/Goods/Qty");
+        type.Child("txtRubyToBuyBarQty", &ModalBuyMedalManager::txtRubyToBuyBarQty, "frame/body/Price/Need");
+        type.Child("txtHaveRubyQty", &ModalBuyMedalManager::txtHaveRubyQty, "frame/body/Price/chip/Have");
+        type.Child("txtBtnCancel", &ModalBuyMedalManager::txtBtnCancel, "frame/body/Bottom/BtnCancel");
+        type.Child("txtBtnBuy", &ModalBuyMedalManager::txtBtnBuy, "frame/body/Bottom/BtnBuy");
         type.Operation("OnCallRubyBuy", &ModalBuyMedalManager::OnCallRubyBuy);
         type.Operation("OnCloseModal", &ModalBuyMedalManager::OnCloseModal);
         type.Operation("OnGoToShop", &ModalBuyMedalManager::OnGoToShop);

@@ -13,12 +13,14 @@ namespace economy {
 class ModalInfiniteBarBuyManager : public engine::Component {
 public:
     static void Describe(engine::Type<ModalInfiniteBarBuyManager>& type) {
-        type.Child("txtTitle", &ModalInfiniteBarBuyManager::txtTitle, "../ribbon/txt");
-        type.Child("txtMessage", &ModalInfiniteBarBuyManager::txtMessage, "Message");
-        type.Child("txtRubyToBuyBarQty", &ModalInfiniteBarBuyManager::txtRubyToBuyBarQty, "Price/Need");
-        type.Child("txtHaveRubyQty", &ModalInfiniteBarBuyManager::txtHaveRubyQty, "Price/chip/Have");
-        type.Child("txtBtnCancel", &ModalInfiniteBarBuyManager::txtBtnCancel, "Bottom/BtnCancel");
-        type.Child("txtBtnBuy", &ModalInfiniteBarBuyManager::txtBtnBuy, "Bottom/BtnBuy");
+        type.Child("txtTitle", &ModalInfiniteBarBuyManager::txtTitle, "frame/ribbon/txt");
+        type.Child("txtMessage", &ModalInfiniteBarBuyManager::txtMessage, "frame/body/Message");
+        type.Child("txtRubyToBuyBarQty", &ModalInfiniteBarBuyManager::txtRubyToBuyBarQty,
+                   "frame/body/Price/Need");
+        type.Child("txtHaveRubyQty", &ModalInfiniteBarBuyManager::txtHaveRubyQty,
+                   "frame/body/Price/chip/Have");
+        type.Child("txtBtnCancel", &ModalInfiniteBarBuyManager::txtBtnCancel, "frame/body/Bottom/BtnCancel");
+        type.Child("txtBtnBuy", &ModalInfiniteBarBuyManager::txtBtnBuy, "frame/body/Bottom/BtnBuy");
         type.Operation("OnCallRubyBuy", &ModalInfiniteBarBuyManager::OnCallRubyBuy);
         type.Operation("OnCloseModal", &ModalInfiniteBarBuyManager::OnCloseModal);
         type.Operation("OnGoToShop", &ModalInfiniteBarBuyManager::OnGoToShop);

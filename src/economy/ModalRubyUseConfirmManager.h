@@ -13,10 +13,10 @@ namespace economy {
 class ModalRubyUseConfirmManager : public engine::Component {
 public:
     static void Describe(engine::Type<ModalRubyUseConfirmManager>& type) {
-        type.Child("txtTitle", &ModalRubyUseConfirmManager::txtTitle, "../ribbon/txt");
-        type.Child("txtContent", &ModalRubyUseConfirmManager::txtContent, "Message");
-        type.Child("btnTxtCancel", &ModalRubyUseConfirmManager::btnTxtCancel, "Bottom/BtnCancel");
-        type.Child("btnTxtBuy", &ModalRubyUseConfirmManager::btnTxtBuy, "Bottom/BtnOK");
+        type.Child("txtTitle", &ModalRubyUseConfirmManager::txtTitle, "frame/ribbon/txt");
+        type.Child("txtContent", &ModalRubyUseConfirmManager::txtContent, "frame/body/Message");
+        type.Child("btnTxtCancel", &ModalRubyUseConfirmManager::btnTxtCancel, "frame/body/Bottom/BtnCancel");
+        type.Child("btnTxtBuy", &ModalRubyUseConfirmManager::btnTxtBuy, "frame/body/Bottom/BtnOK");
         type.Operation("OnConfirm", &ModalRubyUseConfirmManager::OnConfirm);
         type.Operation("OnCloseModal", &ModalRubyUseConfirmManager::OnCloseModal);
     }

@@ -12,11 +12,11 @@ namespace upgrades {
 class ModalAllyMinionActivatedManager : public engine::Component {
 public:
     static void Describe(engine::Type<ModalAllyMinionActivatedManager>& type) {
-        type.Child("txtTitle", &ModalAllyMinionActivatedManager::txtTitle, "../ribbon/txt");
-        type.Child("txtDesc", &ModalAllyMinionActivatedManager::txtDesc, "Message");
-        type.Child("txtUnitName", &ModalAllyMinionActivatedManager::txtUnitName, "Name");
-        type.Child("imgUnit", &ModalAllyMinionActivatedManager::imgUnit, "Pic");
-        type.Child("txtOk", &ModalAllyMinionActivatedManager::txtOk, "Bottom/BtnOK");
+        type.Child("txtTitle", &ModalAllyMinionActivatedManager::txtTitle, "frame/ribbon/txt");
+        type.Child("txtDesc", &ModalAllyMinionActivatedManager::txtDesc, "frame/body/Message");
+        type.Child("txtUnitName", &ModalAllyMinionActivatedManager::txtUnitName, "frame/body/Name");
+        type.Child("imgUnit", &ModalAllyMinionActivatedManager::imgUnit, "frame/body/Pic");
+        type.Child("txtOk", &ModalAllyMinionActivatedManager::txtOk, "frame/body/Bottom/BtnOK");
         type.Operation("OnClose", &ModalAllyMinionActivatedManager::OnClose);
     }
 

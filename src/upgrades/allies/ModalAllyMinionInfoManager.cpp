@@ -15,8 +15,8 @@ using data::GlobalState;
 using M = ModalAllyMinionInfoManager;
 
 void ModalAllyMinionInfoManager::Describe(engine::Type<ModalAllyMinionInfoManager>& type) {
-    const std::string b = "Scroll/Content/";
-    type.Child("title", &M::title, "../ribbon/txt");
+    const std::string b = "frame/body/Scroll/Content/";
+    type.Child("title", &M::title, "frame/ribbon/txt");
     type.Child("rankImg", &M::rankImg, b + "Head/Rank");
     type.Child("unitImg", &M::unitImg, b + "Head/Pic");
     type.Child("unitInfoText", &M::unitInfoText, b + "Head/Info");
