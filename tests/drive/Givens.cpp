@@ -74,6 +74,13 @@ void InstallTextKeys() {
         if (sheet == "Label") return t::Label(id);
         if (sheet == "Desc") return t::Desc(id);
         if (sheet == "Type") return t::Type(id);
+        if (sheet == "Timed") {
+            const auto& row =
+                data::RowAt(GlobalState::localizationTimedMessageDatas, id, "LocalizationTimedMessage");
+            return GlobalState::settings && GlobalState::settings->Lang() == data::LangCodeEnumData::EN
+                       ? row.EN
+                       : row.KR;
+        }
         return std::nullopt;
     });
 }
