@@ -14,6 +14,7 @@
 #include "engine/ui/Register.h"
 #include "inventory/Register.h"
 #include "save/Register.h"
+#include "inventory/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
 #include "units/Register.h"

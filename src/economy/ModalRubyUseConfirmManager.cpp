@@ -2,6 +2,7 @@
 
 #include "economy/ModalBuyMedalManager.h"
 #include "economy/ModalInfiniteBarBuyManager.h"
+#include "inventory/modals/ModalItemBuyManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/UpgradeText.h"
@@ -45,6 +46,10 @@ void ModalRubyUseConfirmManager::OnConfirm() {
     case shell::Modal::ResetTactics:
         if (upgrades::ModalResetTacticsManager::instance)
             upgrades::ModalResetTacticsManager::instance->DoResetTactics();
+        break;
+    case shell::Modal::ItemBuy:
+        if (inventory::ModalItemBuyManager::instance)
+            inventory::ModalItemBuyManager::instance->SetCanRubyBuy(true);
         break;
     default:
         // The other askers (raid band, item purchase, shop) hand their purchase back on their own

@@ -1,4 +1,6 @@
 #include "drive/Driver.h"
+
+#include "drive/Give.h"
 #include "battle/flow/BattleSlot.h"
 #include "campaign/duel/FireFightManager.h"
 #include "save/Inventory.h"
@@ -248,6 +250,7 @@ std::string Driver::Execute(const Command& c) {
         platform::TimeSource::SetLocalClock(*at);
         return {};
     }
+    if (c.verb == "give") return drive::Give(a);
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
         std::fflush(stdout);
@@ -290,7 +293,7 @@ std::string Driver::EnterBattle(int stageId, const std::string& scene) {
 
 namespace {
 
-// All of Normal won with three stars, every ally and deploy slot open, a full purse and twenty of
+// All of Normal won with three stars, every ally and deploy slot open, a full purse and three of
 // every item: a player who can open any screen with something on it.
 void MakeVeteran(save::SavedSlotInfo& info) {
     using data::GlobalState;
@@ -325,7 +328,7 @@ void MakeVeteran(save::SavedSlotInfo& info) {
     GlobalState::userStatus->SetRubyCnt(2000);
     if (GlobalState::itemItemInfoDatas)
         for (auto& item : *GlobalState::itemItemInfoDatas)
-            if (static_cast<int>(item.Type) <= 6) save::Inventory::SetItemQty(item.Type, item.ID, 20, true);
+            if (static_cast<int>(item.Type) <= 6) save::Inventory::SetItemQty(item.Type, item.ID, 3, true);
     save::Inventory::SaveData();
 }
 

@@ -77,6 +77,13 @@ std::string CheckArguments(const Command& c) {
         if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return "expected: network on|off";
         return {};
     }
+    if (c.verb == "give") {
+        if (a.size() == 2 &&
+            (a[0] == "boxes" || a[0] == "bars" || a[0] == "supply" || a[0] == "gold" || a[0] == "cleared"))
+            return {};
+        if (a.size() == 3 && a[0] == "item") return {};
+        return "expected: give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
+    }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";

@@ -1,0 +1,53 @@
+#include "drive/Give.h"
+
+#include "data/GlobalDataImporter.h"
+#include "data/GlobalState.h"
+#include "save/AllyMinion.h"
+#include "save/Commander.h"
+#include "save/Inventory.h"
+#include "save/SavedSlot.h"
+#include "save/SavedSlotInfoList.h"
+#include "save/Settings.h"
+#include "save/Stage.h"
+#include "save/UserStatus.h"
+#include <algorithm>
+
+#include <exception>
+
+namespace drive {
+
+using data::GlobalState;
+
+std::string Give(const std::vector<std::string>& what) {
+    if (!GlobalState::savedSlot) return "give needs a slot in play (given ...)";
+    auto number = [](const std::string& t) { return std::stoi(t); };
+    try {
+        auto inventory = GlobalState::savedSlot->Inventory();
+        if (what[0] == "boxes" && what.size() == 2) {
+            inventory->items.SetSupplyBoxCnt(inventory->items.SupplyBoxCnt() + number(what[1]));
+        } else if (what[0] == "bars" && what.size() == 2) {
+            auto& p = GlobalState::userStatus->passiveItems;
+            p.SetInfinityBarCnt(p.InfinityBarCnt() + number(what[1]));
+        } else if (what[0] == "item" && what.size() == 3) {
+            const auto& item = data::RowAt(GlobalState::itemItemInfoDatas, number(what[1]), "ItemItemInfo");
+            auto* counts = save::Inventory::CountsFor(item.Type);
+            if (!counts) return "item " + what[1] + " is never held";
+            if (counts->ContainsKey(item.ID)) counts->Remove(item.ID);
+            if (number(what[2]) > 0) counts->Add(item.ID, number(what[2]));
+        } else if (what[0] == "supply" && what.size() == 2) {
+            data::RowAt(GlobalState::itemItemInfoDatas, number(what[1]), "ItemItemInfo");
+            inventory->items.suppliesItemList.Add(number(what[1]));
+        } else if (what[0] == "gold" && what.size() == 2) {
+            inventory->wallet.SetGoldCnt(number(what[1]));
+        } else if (what[0] == "cleared" && what.size() == 2) {
+            GlobalState::savedSlot->Stage()->SetStageCleared(number(what[1]), true, 1, 60, 3, {}, false);
+        } else {
+            return "give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
+        }
+    } catch (const std::exception& e) {
+        return std::string("give: ") + e.what();
+    }
+    return {};
+}
+
+} // namespace drive
