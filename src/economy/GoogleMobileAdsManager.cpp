@@ -1,6 +1,5 @@
 #include "economy/GoogleMobileAdsManager.h"
 
-#include "battle/flow/Peer.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
@@ -18,6 +17,20 @@
 #include <fmt/format.h>
 
 namespace economy {
+
+namespace {
+// The screens that show ad coins are reached by their registered names: the service knows none of them.
+void CallOn(std::string_view typeName, std::string_view operation, engine::Value argument = {}) {
+    const engine::TypeInfo* type = engine::FindType(typeName);
+    if (!type) return;
+    for (engine::Component* c : engine::World::Get().FindComponents<engine::Component>(true))
+        if (c->type().IsA(*type) && !c->object().IsTemplate() && c->HasOperation(operation)) {
+            c->Call(operation, std::move(argument));
+            return;
+        }
+}
+} // namespace
+
 
 using common::VexilUtil;
 
@@ -341,13 +354,12 @@ engine::Routine GoogleMobileAdsManager::CoMonitorGetReward() {
     if (auto& slot = data::GlobalState::savedSlot) {
         auto& wallet = slot->Inventory()->wallet;
         wallet.SetAdCnt(wallet.AdCnt() + 1);
-        battle::Peer bar{"WalletManager"};
-        bar.Call("SetADCoinCnt", std::min(wallet.AdCnt(), 999));
+        CallOn("WalletManager", "SetADCoinCnt", std::min(wallet.AdCnt(), 999));
     }
     for (const char* screen : {"BattleVictoryModalManager"})
-        battle::Peer{screen}.Call("InitAdCoinStatus");
-    battle::Peer{"AirborneManager"}.Call("SetAdCnt");
-    battle::Peer{"FireFightManager"}.Call("RefreshAdCoinStatus");
+        CallOn(screen, "InitAdCoinStatus");
+    CallOn("AirborneManager", "SetAdCnt");
+    CallOn("FireFightManager", "RefreshAdCoinStatus");
     if (shell::AnalyticsManager::instance)
         shell::AnalyticsManager::instance->OnSetAdCoin(static_cast<int>(aDReq));
     Mute(false);
