@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
 
@@ -37,6 +38,8 @@ bool Application::Start() {
     if (!lock_.Acquire(options_.userDir))
         return Fail("another copy is already running on " + options_.userDir.string());
     if (!log_.Open(options_.userDir)) return false;
+    // Saves and preferences live in the data folder the copy holds, not where it was started.
+    platform::Files::SetDataRoot(options_.userDir);
     if (!std::filesystem::exists(options_.assets / "Scenes"))
         return Fail("no baked assets in " + options_.assets.string() + " (run tools/build.sh)");
     engine::Assets::SetRoot(options_.assets);
@@ -110,7 +113,7 @@ int Application::RunWindowed() {
         last = now;
         Frame(dt);
         auto spent = Clock::now() - now;
-        if (spent < frame && !engine::Engine::Get().Unthrottled()) std::this_thread::sleep_for(frame - spent);
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
 #include "inventory/Register.h"
+#include "save/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
 #include "units/Register.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
 
     // Then each game folder, one call per folder.
     data::RegisterDataComponents();
+    save::RegisterSaveComponents();
     common::RegisterCommonComponents();
     economy::RegisterEconomyComponents();
     shell::RegisterShellComponents();

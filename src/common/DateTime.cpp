@@ -15,7 +15,11 @@ DateTime NowUtc() {
 }
 
 DateTime NowLocal() {
-    std::time_t now = std::time(nullptr);
+    return ToLocal(NowUtc());
+}
+
+DateTime ToLocal(DateTime utc) {
+    std::time_t now = std::chrono::system_clock::to_time_t(utc);
     std::tm local{};
     localtime_r(&now, &local);
     return date::sys_days(date::year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday) +

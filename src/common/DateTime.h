@@ -15,6 +15,8 @@ DateTime MinDateTime();
 DateTime NowUtc();
 /// The local wall-clock time, held on the same clock so that it formats as the phone shows it.
 DateTime NowLocal();
+/// A UTC time as the phone's wall clock shows it, held on the same clock.
+DateTime ToLocal(DateTime utc);
 /// "yyyy-MM-ddTHH:mm:ss", the save files' form.
 std::string FormatIso(DateTime t);
 /// Reads the save form, with or without fractions and a trailing "Z" or offset.

@@ -3,6 +3,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "save/Settings.h"
 
 #include <fmt/format.h>
@@ -18,10 +19,52 @@ void LocalizationUtil::Awake() {
     }
     instance = this;
     engine::World::Get().KeepAcrossLoads(object());
+    engine::ui::SetTextLookup([](std::string_view key) -> std::optional<std::string> {
+        if (!instance) return std::nullopt;
+        return instance->FindKeyText(key);
+    });
 }
 
 void LocalizationUtil::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+std::optional<std::string> LocalizationUtil::FindKeyText(std::string_view key) {
+    using Getter = std::string (LocalizationUtil::*)(int);
+    static const std::pair<std::string_view, Getter> prefixes[] = {
+        {"Type", &LocalizationUtil::GetTypeText},
+        {"Item", &LocalizationUtil::GetItemNameText},
+        {"Desc", &LocalizationUtil::GetDescriptionText},
+        {"GUI", &LocalizationUtil::GetGUIText},
+        {"Label", &LocalizationUtil::GetLabelText},
+        {"Guide", &LocalizationUtil::GetGuideMsgText},
+        {"Chapter", &LocalizationUtil::GetChapterText},
+        {"Store", &LocalizationUtil::GetStoreText},
+        {"Operation", &LocalizationUtil::GetOperationText},
+        {"Timed", &LocalizationUtil::GetTimedMsgText},
+        {"Unit", &LocalizationUtil::GetUnitText},
+        {"Submission", &LocalizationUtil::GetSubmissionText},
+        {"Daily", &LocalizationUtil::GetDailyMissonText},
+    };
+    auto colon = key.find(':');
+    if (colon == std::string_view::npos || colon + 1 == key.size() || key.size() - colon > 7)
+        return std::nullopt;
+    int id = 0;
+    for (char c : key.substr(colon + 1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        id = id * 10 + (c - '0');
+    }
+    for (auto& [prefix, getter] : prefixes)
+        if (key.substr(0, colon) == prefix) {
+            // A layout naming a missing row is a content fault: say so and show the key.
+            try {
+                return (this->*getter)(id);
+            } catch (const engine::Error& e) {
+                VexilUtil::DebugLogError(fmt::format("text key {}: {}", key, e.what()));
+                return std::nullopt;
+            }
+        }
+    return std::nullopt;
 }
 
 template <class Table> std::string LocalizationUtil::Lookup(const Table& table, int id, const char* name) {

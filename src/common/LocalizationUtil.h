@@ -6,7 +6,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -30,6 +32,10 @@ public:
     std::string GetUnitText(int id);
     std::string GetSubmissionText(int id);
     std::string GetDailyMissonText(int id);
+
+    /// A text key of the layouts ("GUI:101", "Guide:75", "Label:3", ...) in the player's
+    /// language; nothing for text that is not a key, so it shows as written.
+    std::optional<std::string> FindKeyText(std::string_view key);
 
 private:
     template <class Table> std::string Lookup(const Table& table, int id, const char* name);

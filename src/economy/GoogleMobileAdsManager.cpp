@@ -1,5 +1,6 @@
 #include "economy/GoogleMobileAdsManager.h"
 
+#include "battle/camera/AirborneManager.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
@@ -10,6 +11,7 @@
 #include "platform/AdService.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
+#include "save/WalletManager.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
@@ -17,20 +19,6 @@
 #include <fmt/format.h>
 
 namespace economy {
-
-namespace {
-// The screens that show ad coins are reached by their registered names: the service knows none of them.
-void CallOn(std::string_view typeName, std::string_view operation, engine::Value argument = {}) {
-    const engine::TypeInfo* type = engine::FindType(typeName);
-    if (!type) return;
-    for (engine::Component* c : engine::World::Get().FindComponents<engine::Component>(true))
-        if (c->type().IsA(*type) && !c->object().IsTemplate() && c->HasOperation(operation)) {
-            c->Call(operation, std::move(argument));
-            return;
-        }
-}
-} // namespace
-
 
 using common::VexilUtil;
 
@@ -354,12 +342,10 @@ engine::Routine GoogleMobileAdsManager::CoMonitorGetReward() {
     if (auto& slot = data::GlobalState::savedSlot) {
         auto& wallet = slot->Inventory()->wallet;
         wallet.SetAdCnt(wallet.AdCnt() + 1);
-        CallOn("WalletManager", "SetADCoinCnt", std::min(wallet.AdCnt(), 999));
+        if (save::WalletManager::instance)
+            save::WalletManager::instance->SetADCoinCnt(std::min(wallet.AdCnt(), 999));
     }
-    for (const char* screen : {"BattleVictoryModalManager"})
-        CallOn(screen, "InitAdCoinStatus");
-    CallOn("AirborneManager", "SetAdCnt");
-    CallOn("FireFightManager", "RefreshAdCoinStatus");
+    if (battle::AirborneManager::instance) battle::AirborneManager::instance->SetAdCnt();
     if (shell::AnalyticsManager::instance)
         shell::AnalyticsManager::instance->OnSetAdCoin(static_cast<int>(aDReq));
     Mute(false);

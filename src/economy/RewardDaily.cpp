@@ -189,9 +189,7 @@ std::shared_ptr<RewardDaily> RewardDaily::FromJson(const std::string& text) {
 }
 
 std::shared_ptr<RewardDaily> RewardDaily::Load(int slotId) {
-    auto text = save::LocalStorage::LoadData(save::StorageType::Type::RewardDaily, slotId);
-    if (!text) return nullptr;
-    return FromJson(*text);
+    return save::LocalStorage::LoadRecord(save::StorageType::Type::RewardDaily, slotId, &FromJson);
 }
 
 } // namespace economy

@@ -1,5 +1,7 @@
 #include "platform/Network.h"
 
+#include "platform/Services.h"
+
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -14,6 +16,8 @@ static std::optional<bool>& Forced() {
 
 bool Network::IsReachable() {
     if (Forced()) return *Forced();
+    // The services' switch is what the driver turns off to play a device in flight mode.
+    if (!Services::Get().Network().IsReachable()) return false;
     // A default route in the kernel's table is what a phone would call "connected".
     std::ifstream routes("/proc/net/route");
     std::string line;

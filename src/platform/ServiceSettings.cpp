@@ -15,8 +15,9 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& folder) {
     try {
         auto json = nlohmann::json::parse(in);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
-        settings.timeUrl = json.value("timeUrl", "");
-        settings.configUrl = json.value("configUrl", "");
+        settings.timeUrl = WithScheme(json.value("timeUrl", ""));
+        settings.configUrl = WithScheme(json.value("configUrl", ""));
+        settings.worldTimeUrl = WithScheme(json.value("worldTimeUrl", ""));
         settings.homeUrl = json.value("homeUrl", settings.homeUrl);
         settings.forumUrl = json.value("forumUrl", settings.forumUrl);
         settings.supportMail = json.value("supportMail", settings.supportMail);
@@ -27,6 +28,11 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& folder) {
         return {};
     }
     return settings;
+}
+
+std::string ServiceSettings::WithScheme(const std::string& address) {
+    if (address.empty() || address.find("://") != std::string::npos) return address;
+    return "https://" + address;
 }
 
 } // namespace platform

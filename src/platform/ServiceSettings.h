@@ -3,7 +3,10 @@
 /// the data folder. A missing file or key leaves the embedded default, which contacts nobody:
 ///
 ///     { "timeUrl": "https://example.org/", "configUrl": "https://example.org/config.json",
+///       "worldTimeUrl": "https://example.org/api/ip",
 ///       "homeUrl": "...", "forumUrl": "...", "supportMail": "...", "privacyUrl": "...", "termsUrl": "..." }
+///
+/// An address written without a scheme is taken as HTTPS; every request checks certificates.
 
 #include <filesystem>
 #include <string>
@@ -11,8 +14,9 @@
 namespace platform {
 
 struct ServiceSettings {
-    std::string timeUrl;   // a site whose answers carry a "date" header
-    std::string configUrl; // a JSON object of configuration values
+    std::string timeUrl;      // a site whose answers carry a "date" header
+    std::string configUrl;    // a JSON object of configuration values
+    std::string worldTimeUrl; // a service answering the time as JSON (offered, not used by play)
     // The maker's pages and mailbox, opened from the settings screen. Empty policy pages mean
     // the short local copies that ship with the game.
     std::string homeUrl = "https://kestrava.example/";
@@ -22,6 +26,8 @@ struct ServiceSettings {
 
     /// Reads `folder`/services.json; a file that does not parse is logged and ignored.
     static ServiceSettings Load(const std::filesystem::path& folder);
+    /// "host/path" becomes "https://host/path"; an address with a scheme, or none, stays.
+    static std::string WithScheme(const std::string& address);
 };
 
 } // namespace platform

@@ -15,8 +15,8 @@ Services& Services::Get() {
 }
 
 void Services::Start(const std::filesystem::path& dataFolder) {
-    auto settings = ServiceSettings::Load(dataFolder);
-    settings_ = settings;
+    settings_ = ServiceSettings::Load(dataFolder);
+    auto& settings = settings_;
     time_ = std::make_unique<TimeSource>(settings.timeUrl);
     config_ = std::make_unique<RemoteConfig>(settings.configUrl);
     analytics_ = std::make_unique<Analytics>(dataFolder / "analytics.log");

@@ -30,11 +30,11 @@ public:
 
 private:
     Reachability network_;
+    ServiceSettings settings_;
     std::unique_ptr<TimeSource> time_ = std::make_unique<TimeSource>();
     std::unique_ptr<RemoteConfig> config_ = std::make_unique<RemoteConfig>();
     std::unique_ptr<Analytics> analytics_ = std::make_unique<Analytics>();
     Links links_;
-    ServiceSettings settings_;
     bool joined_ = false;
 };
 

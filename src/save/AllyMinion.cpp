@@ -105,9 +105,7 @@ std::shared_ptr<AllyMinion> AllyMinion::FromJson(const std::string& text) {
 }
 
 std::shared_ptr<AllyMinion> AllyMinion::Load(int slotId) {
-    auto text = LocalStorage::LoadData(StorageType::Type::AllyMinion, slotId);
-    if (!text) return nullptr;
-    return FromJson(*text);
+    return LocalStorage::LoadRecord(StorageType::Type::AllyMinion, slotId, &FromJson);
 }
 
 } // namespace save

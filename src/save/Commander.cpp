@@ -207,9 +207,7 @@ std::shared_ptr<Commander> Commander::FromJson(const std::string& text) {
 }
 
 std::shared_ptr<Commander> Commander::Load(int slotId) {
-    auto text = LocalStorage::LoadData(StorageType::Type::Commander, slotId);
-    if (!text) return nullptr;
-    return FromJson(*text);
+    return LocalStorage::LoadRecord(StorageType::Type::Commander, slotId, &FromJson);
 }
 
 } // namespace save

@@ -237,9 +237,7 @@ std::shared_ptr<Inventory> Inventory::FromJson(const std::string& text) {
 }
 
 std::shared_ptr<Inventory> Inventory::Load(int slotId) {
-    auto text = LocalStorage::LoadData(StorageType::Type::Inventory, slotId);
-    if (!text) return nullptr;
-    return FromJson(*text);
+    return LocalStorage::LoadRecord(StorageType::Type::Inventory, slotId, &FromJson);
 }
 
 } // namespace save

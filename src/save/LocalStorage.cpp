@@ -238,19 +238,24 @@ std::optional<std::string> LocalStorage::LoadData(StorageType::Type type, int sl
     if (!fault) {
         try {
             return ParseDataToLoad(type, *text);
-        } catch (nlohmann::json::exception&) {
-            fault = "does not hold JSON";
+        } catch (std::exception&) {
+            fault = "does not hold the record's JSON";
         }
     }
+    SetAside(type, slotIndex, fault);
+    return std::nullopt;
+}
+
+void LocalStorage::SetAside(StorageType::Type type, int slotIndex, const std::string& fault) {
     // Set the file aside rather than lose it: the caller builds a fresh record that will be saved
     // over the old name, and the bad copy stays for a later look.
+    fs::path file = FilePath(type, slotIndex);
     fs::path aside = file;
     aside += ".unreadable";
     platform::Files::Rename(file, aside);
     VexilUtil::DebugLogError(
         fmt::format("로컬스토리지 파일을 읽을 수 없습니다: [{0}] {1}; [{2}]로 옮겼습니다.", file.string(),
                     fault, aside.filename().string()));
-    return std::nullopt;
 }
 
 std::string LocalStorage::GenerateKeyContent(int size) {

@@ -36,6 +36,21 @@ public:
     /// The record's JSON text with its containers back in place, or absent when the file is
     /// missing or unreadable (an unreadable file is logged and kept beside, renamed).
     static std::optional<std::string> LoadData(StorageType::Type type, int slotIndex);
+    /// A record read with `parse` from its file's JSON, or none. A file whose JSON holds a value
+    /// of the wrong type (the parse throws) is set aside like any other damaged file.
+    template <class Parse>
+    static auto LoadRecord(StorageType::Type type, int slotIndex, Parse parse) -> decltype(parse("")) {
+        auto text = LoadData(type, slotIndex);
+        if (!text) return nullptr;
+        try {
+            return parse(*text);
+        } catch (const std::exception& e) {
+            SetAside(type, slotIndex, e.what());
+            return nullptr;
+        }
+    }
+    /// Renames a damaged file out of the way (kept for a later look) and logs why.
+    static void SetAside(StorageType::Type type, int slotIndex, const std::string& fault);
 
     static std::optional<std::string> Encrypt(const std::string& text);
     static std::optional<std::string> Decrypt(const std::string& base64);

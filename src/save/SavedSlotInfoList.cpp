@@ -98,9 +98,7 @@ std::shared_ptr<SavedSlotInfoList> SavedSlotInfoList::FromJson(const std::string
 }
 
 std::shared_ptr<SavedSlotInfoList> SavedSlotInfoList::Load() {
-    auto text = LocalStorage::LoadData(StorageType::Type::SavedSlotInfoList, -1);
-    if (!text) return nullptr;
-    return FromJson(*text);
+    return LocalStorage::LoadRecord(StorageType::Type::SavedSlotInfoList, -1, &FromJson);
 }
 
 } // namespace save

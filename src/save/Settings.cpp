@@ -38,9 +38,7 @@ std::shared_ptr<Settings> Settings::FromJson(const std::string& text) {
 }
 
 std::shared_ptr<Settings> Settings::Load() {
-    auto text = LocalStorage::LoadData(StorageType::Type::Settings, -1);
-    if (!text) return nullptr;
-    return FromJson(*text);
+    return LocalStorage::LoadRecord(StorageType::Type::Settings, -1, &FromJson);
 }
 
 void Settings::SaveData() {

@@ -228,9 +228,7 @@ std::shared_ptr<Stage> Stage::FromJson(const std::string& text) {
 }
 
 std::shared_ptr<Stage> Stage::Load(int slotId) {
-    auto text = LocalStorage::LoadData(StorageType::Type::Stage, slotId);
-    if (!text) return nullptr;
-    return FromJson(*text);
+    return LocalStorage::LoadRecord(StorageType::Type::Stage, slotId, &FromJson);
 }
 
 } // namespace save

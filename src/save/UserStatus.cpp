@@ -179,9 +179,7 @@ std::shared_ptr<UserStatus> UserStatus::FromJson(const std::string& text) {
 }
 
 std::shared_ptr<UserStatus> UserStatus::Load() {
-    auto text = LocalStorage::LoadData(StorageType::Type::UserStatus, -1);
-    if (!text) return nullptr;
-    return FromJson(*text);
+    return LocalStorage::LoadRecord(StorageType::Type::UserStatus, -1, &FromJson);
 }
 
 void UserStatus::SaveData() {

@@ -8,6 +8,7 @@
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/SavedSlotInfoList.h"
+#include "save/Settings.h"
 #include "save/Stage.h"
 #include "save/UserStatus.h"
 
@@ -201,6 +202,61 @@ TEST_F(RecordsTest, EveryRecordRoundTrips) {
     auto tree = nlohmann::ordered_json::parse(text);
     EXPECT_TRUE(tree["observable_tacticsInfo"].contains("파워워킹"));
     EXPECT_FALSE(tree.contains("tacticsInfo"));
+}
+
+// Replaces the first scalar in the document by an array, which no scalar field accepts.
+bool SpoilFirstScalar(nlohmann::ordered_json& j) {
+    if (j.is_primitive() && !j.is_null()) {
+        j = nlohmann::ordered_json::array({1});
+        return true;
+    }
+    for (auto& e : j)
+        if (SpoilFirstScalar(e)) return true;
+    return false;
+}
+
+TEST_F(RecordsTest, WrongTypedValueReadsAsAbsentAndIsSetAside) {
+    NewGame();
+    GlobalState::settings = std::make_shared<Settings>();
+    Settings::SaveData();
+    UserStatus::SaveData();
+    SavedSlotInfoList::SaveData();
+    Inventory::SaveData();
+    Stage::SaveData();
+    Commander::SaveData();
+    AllyMinion::SaveData();
+    GlobalState::savedSlot->RewardDaily()->SaveData();
+    using T = StorageType::Type;
+    struct Case {
+        T type;
+        int slot;
+        std::function<bool()> loads;
+    } cases[] = {
+        {T::Settings, -1, [] { return Settings::Load() != nullptr; }},
+        {T::UserStatus, -1, [] { return UserStatus::Load() != nullptr; }},
+        {T::SavedSlotInfoList, -1, [] { return SavedSlotInfoList::Load() != nullptr; }},
+        {T::Inventory, 0, [] { return Inventory::Load(0) != nullptr; }},
+        {T::Stage, 0, [] { return Stage::Load(0) != nullptr; }},
+        {T::Commander, 0, [] { return Commander::Load(0) != nullptr; }},
+        {T::AllyMinion, 0, [] { return AllyMinion::Load(0) != nullptr; }},
+        {T::RewardDaily, 0, [] { return economy::RewardDaily::Load(0) != nullptr; }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(StorageType::Name(c.type));
+        fs::path file = LocalStorage::FilePath(c.type, c.slot);
+        ASSERT_TRUE(fs::exists(file));
+        ASSERT_TRUE(c.loads());
+        auto bytes = platform::Files::Read(file);
+        auto doc = nlohmann::ordered_json::parse(*LocalStorage::Decrypt(*LocalStorage::DecodeFile(*bytes)));
+        ASSERT_TRUE(SpoilFirstScalar(doc));
+        std::string spoilt = LocalStorage::EncodeFile(*LocalStorage::Encrypt(doc.dump()));
+        ASSERT_TRUE(platform::Files::WriteAtomic(file, spoilt));
+        EXPECT_FALSE(c.loads());
+        EXPECT_FALSE(fs::exists(file));
+        fs::path aside = file;
+        aside += ".unreadable";
+        EXPECT_EQ(platform::Files::Read(aside), spoilt);
+    }
 }
 
 TEST_F(RecordsTest, DailyMissionsCountOnlyOnceStarted) {

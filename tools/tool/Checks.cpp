@@ -1,6 +1,7 @@
 #include "tool/Checks.h"
 
 #include "data/GlobalDataImporter.h"
+#include "data/TableRules.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -11,6 +12,12 @@ std::vector<Check> Checks() {
         {"scenes and templates", [] { return engine::SceneLoader::CheckAll(); }},
         {"animations", [] { return engine::CheckAnimationFiles(); }},
         {"design tables", [] { return data::CheckTables(); }},
+        {"table rules",
+         [] {
+             // The rules read the tables as the game holds them.
+             if (auto fault = data::ImportTables()) return std::vector<std::string>{*fault};
+             return data::CheckTableRules();
+         }},
     };
 }
 

@@ -226,8 +226,16 @@ pugi::xml_node ExpandTemplate(const TemplateFile& file, pugi::xml_node use, pugi
     if (use) {
         pugi::xml_node slot = FindSlot(root);
         if (!slot) slot = root;
-        for (auto c : use.children())
-            slot.append_copy(c);
+        // Objects fill the slot; a component given to the use belongs to the template's own root
+        // (a dialog's manager shows and hides the whole dialog, not its body).
+        for (auto c : use.children()) {
+            std::string name = c.name();
+            bool objectKind = name == "Object" || name == "Use" || State().elements.contains(name);
+            std::vector<std::string> ignore;
+            bool component = c.type() == pugi::node_element && !objectKind && FindType(name) &&
+                             !FindTemplateFile(name, ignore);
+            (component ? root : slot).append_copy(c);
+        }
     }
     return root;
 }

@@ -93,8 +93,13 @@ void World::Awaken(Object& root) {
 }
 
 void World::Awaken(Scene& scene) {
-    for (size_t i = 0; i < scene.roots_.size(); ++i)
-        Awaken(*scene.roots_[i]);
+    // An Awake may keep its object across loads, which moves that root out of this list: walk a
+    // copy, or the root after it would never wake.
+    std::vector<Ref<Object>> roots;
+    for (auto& root : scene.roots_)
+        roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (Object* o = root.Get(); o && !o->IsDestroyed()) Awaken(*o);
 }
 
 static void CopyTransform(Transform& d, const Transform& s) {

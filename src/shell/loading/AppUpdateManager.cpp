@@ -35,9 +35,12 @@ void AppUpdateManager::RenderModal(bool isActive) {
 }
 
 engine::Routine AppUpdateManager::WaitUntilLocalizationLoad(bool isActive) {
+    // The service is made while its scene is still being built, and the tables may already be
+    // read by then: the popup's group is waited for as well, not only the texts.
     co_await engine::Until([] {
         return data::HasRows(GlobalState::localizationGuideMessageDatas) &&
-               data::HasRows(GlobalState::localizationGUITextDatas);
+               data::HasRows(GlobalState::localizationGUITextDatas) &&
+               engine::World::Get().FindWithTag("ModalGrp") != nullptr;
     });
     if (!renderedUpdatePopup) {
         engine::Object* group = engine::World::Get().FindWithTag("ModalGrp");

@@ -79,6 +79,7 @@ engine::Routine LoadingManager::Init() {
     SheetDataProcess(loadingMaxDataCnt);
     loadingMaxDataCnt += 1; // the version check
     StartRoutine(CoProgress());
+    if (localManager) localManager->SetStaticLocalizationObject(localManager->labelObjects);
     if (AudioManager::instance) AudioManager::instance->isReady = true;
 }
 
@@ -217,9 +218,10 @@ void LoadingManager::SetLoadingStatus(int loadingValueNow) {
     loadingBar->fillAmount = fraction;
     std::string text = StatusText(loadingValueNow, loadingBarMax);
     if (loadingText->text != text) loadingText->SetText(text);
-    auto from = startPos->transform.LocalPosition(), to = endPos->transform.LocalPosition();
-    ally->transform.SetLocalPosition(
-        {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction, 0});
+    // The markers and the figure are laid out in their panel, so they move by their anchored place.
+    auto from = startPos->transform.anchoredPosition, to = endPos->transform.anchoredPosition;
+    ally->transform.SetAnchoredPosition(
+        {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction});
 }
 
 void LoadingManager::OnMoveScene() {

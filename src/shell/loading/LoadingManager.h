@@ -7,6 +7,7 @@
 /// The bar counts one step a frame; the frame loop runs unthrottled while it does, so the
 /// start button is ready within a couple of seconds.
 
+#include "common/LocalizationManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
@@ -24,16 +25,18 @@ public:
         type.Child("ally", &LoadingManager::ally, "Loading/LoadingAlly/Ally");
         type.Child("startPos", &LoadingManager::startPos, "Loading/LoadingAlly/StartPos");
         type.Child("endPos", &LoadingManager::endPos, "Loading/LoadingAlly/EndPos");
-        type.Child("loadingBar", &LoadingManager::loadingBar, "Loading/Slider/Fill");
+        type.Child("loadingBar", &LoadingManager::loadingBar, "Loading/Slider/fill");
         type.Child("loadingText", &LoadingManager::loadingText, "Loading/Text");
         type.Child("btnPlay", &LoadingManager::btnPlay, "startBtn/on");
         type.Child("policy", &LoadingManager::policy, "Contents/Policy");
+        type.Field("localManager", &LoadingManager::localManager);
         type.Operation("OnMoveScene", &LoadingManager::OnMoveScene);
     }
 
     engine::Ref<engine::Object> loadingT, ally, startPos, endPos, btnPlay, policy;
     engine::Ref<engine::ui::Image> loadingBar;
     engine::Ref<engine::ui::Text> loadingText;
+    engine::Ref<common::LocalizationManager> localManager;
     int loadingMaxDataCnt = 0;
     int loadingBarMax = 0;
 

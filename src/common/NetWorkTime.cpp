@@ -1,0 +1,60 @@
+#include "common/NetWorkTime.h"
+
+#include "data/GlobalState.h"
+#include "engine/core/Error.h"
+#include "platform/Network.h"
+#include "platform/Services.h"
+#include "save/UserStatus.h"
+
+#include <date/date.h>
+#include <memory>
+#include <optional>
+
+namespace common {
+
+using data::GlobalState;
+
+void NetWorkTime::Awake() {
+    if (instance) return;
+    instance = this;
+    isUpdateTime = false;
+    StartRoutine(CoGetTime());
+}
+
+void NetWorkTime::Start() {
+    isUpdateTime = false;
+    StartRoutine(CoGetTime());
+}
+
+void NetWorkTime::GetCurrentTime() {
+    isUpdateTime = false;
+    StartRoutine(CoGetTime());
+}
+
+engine::Routine NetWorkTime::CoGetTime() {
+    auto answer = std::make_shared<std::optional<platform::TimeAnswer>>();
+    platform::Services::Get().Time().Fetch([answer](platform::TimeAnswer a) { *answer = std::move(a); });
+    co_await engine::Until([answer] { return answer->has_value(); });
+    auto& got = **answer;
+    // An error status still carries the site's clock; only a missing answer leaves the time.
+    if (got.outcome == platform::TimeAnswer::Outcome::ConnectionError) co_return;
+    if (!got.utc) throw engine::Error("the time site's answer has no readable \"date\" header");
+    utcTime = std::chrono::floor<std::chrono::seconds>(*got.utc);
+    resetTime = ToLocal(std::chrono::floor<date::days>(utcTime));
+    UpdateDate(true);
+    isUpdateTime = true;
+}
+
+void NetWorkTime::UpdateDate(bool isSetUTC) {
+    if (!platform::Network::IsReachable()) return;
+    if (!isSetUTC) {
+        isUpdateTime = false;
+        StartRoutine(CoGetTime());
+    }
+    std::string today = FormatPattern(utcTime, "yyyy-MM-dd");
+    if (!GlobalState::userStatus) throw engine::Error("the account record is not loaded");
+    auto& attendance = GlobalState::userStatus->rewardAtten;
+    if (attendance.GreetDate() != today) attendance.SetGreetDate(today);
+}
+
+} // namespace common
