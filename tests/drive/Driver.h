@@ -42,6 +42,8 @@ private:
     std::string Execute(const Command& c);
     /// Loads the battle scene on a stage, from the loaded slot or a new player's line-up.
     std::string EnterBattle(int stageId);
+    std::string SetResult(const std::string& state);
+    std::string Own(int itemId, int count);
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
     std::string PointAt(const std::string& path, engine::Vec2& point);

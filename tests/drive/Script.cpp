@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <map>
 
@@ -42,6 +44,17 @@ std::string CheckArguments(const Command& c) {
     }
     if (c.verb == "battle") {
         if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
+        return {};
+    }
+    if (c.verb == "result") {
+        static const char* states[] = {"battle", "pause", "victory", "empty", "defeat", "advert"};
+        if (a.size() == 1 && std::find(std::begin(states), std::end(states), a[0]) != std::end(states))
+            return {};
+        return "expected: result battle|pause|victory|empty|defeat|advert";
+    }
+    if (c.verb == "loot" || c.verb == "own") {
+        if (a.size() != 2 || !IsNumber(a[0]) || !IsNumber(a[1]))
+            return c.verb == "loot" ? "expected: loot SLOT ITEM_ID" : "expected: own ITEM_ID COUNT";
         return {};
     }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");

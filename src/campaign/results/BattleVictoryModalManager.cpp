@@ -247,7 +247,7 @@ void BattleVictoryModalManager::OnSetClearStatus() {
     bool raid =
         stage.SetStageCleared(stageID, true, clearCnt + 1, battleTime, starCnt, submissionStatus, true);
     kit::Show(Screen("battleSword"), raid);
-    kit::SetText(object(), fmt::format("{}/title/txtStage", kRoot),
+    kit::SetText(object(), fmt::format("{}/stagePlate/txtStage", kRoot),
                  fmt::format("{0}-{1}", row.Chapter, row.StageNum));
     gotStarCntSoFar = stage.GetStars(row.Difficulty, row.Chapter);
     auto chapter = save::Stage::GetChapterData(row.Difficulty, row.Chapter);
