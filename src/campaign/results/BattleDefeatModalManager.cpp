@@ -22,9 +22,9 @@ void BattleDefeatModalManager::SetUITexts() {
     kit::SetText(r, "ResultIngameDefeat/tab01/text", kit::Gui(medalTxtId));
     kit::SetText(r, "ResultIngameDefeat/tab02/text", kit::Gui(rewardItemTxtId));
     kit::SetText(r, "ResultIngameDefeat/tab03/text", kit::Gui(supplyBoxTxtId));
-    kit::SetText(r, "ResultIngameDefeat/BtnHQ/Text", kit::Gui(goBackBtnTxtId));
-    kit::SetText(r, "ResultIngameDefeat/BtnUpgrade/Text", kit::Gui(upgradeBtnTxtId));
-    kit::SetText(r, "ResultIngameDefeat/BtnReBattle/Text", kit::Gui(reBattleBtnTxtId));
+    kit::SetText(r, "ResultIngameDefeat/BtnHQ/btn/Text", kit::Gui(goBackBtnTxtId));
+    kit::SetText(r, "ResultIngameDefeat/BtnUpgrade/btn/Text", kit::Gui(upgradeBtnTxtId));
+    kit::SetText(r, "ResultIngameDefeat/BtnReBattle/btn/Text", kit::Gui(reBattleBtnTxtId));
     hintId = engine::Random::Range(blahblahFirst, blahblahLast + 1);
     kit::SetText(r, "ResultIngameDefeat/balloon/Text", kit::Desc(hintId));
 }
@@ -71,7 +71,7 @@ void BattleDefeatModalManager::OnUpgradePopupOpen() {
 
 void BattleDefeatModalManager::OnHideNavigateBtnForTutorial() {
     for (auto* path : {"ResultIngameDefeat/BtnUpgrade", "ResultIngameDefeat/BtnReBattle"})
-        if (auto* label = kit::FindDeep(object(), path)) kit::Show(label->Parent(), false);
+        kit::Show(kit::FindDeep(object(), path), false);
     kit::Show(object(), "ResultIngameDefeat/ModalDefeatPopup", false);
 }
 

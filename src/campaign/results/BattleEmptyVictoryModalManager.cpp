@@ -10,7 +10,7 @@ namespace campaign {
 void BattleEmptyVictoryModalManager::SetUITexts() {
     kit::SetText(object(), "ResultIngameWinPresent/subtitle/txt", kit::Gui(subTitleTxtId));
     kit::SetText(object(), "ResultIngameWinPresent/txt", kit::Desc(descTxtId));
-    kit::SetText(object(), "ResultIngameWinPresent/ButtonOK/txt", kit::Gui(okBtnTxtId));
+    kit::SetText(object(), "ResultIngameWinPresent/ButtonOK/btn/txt", kit::Gui(okBtnTxtId));
 }
 
 void BattleEmptyVictoryModalManager::OnEnable() {
@@ -24,7 +24,7 @@ void BattleEmptyVictoryModalManager::OnSetItem() {
     drawnItem = RewardBar::Draw(bm->stageId);
     if (drawnItem < 0) return;
     RewardBar::Put(0, drawnItem);
-    auto* slot = kit::FindDeep(object(), "ResultIngameWinPresent/ItemSlot");
+    auto* slot = kit::FindDeep(object(), "ResultIngameWinPresent/slotAt/ItemSlot");
     ResultItemSlot::Fill(slot, drawnItem, 1);
     ResultItemSlot::Flash(slot);
 }
