@@ -16,6 +16,7 @@
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
 #include "units/Register.h"
+#include "upgrades/Register.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ void RegisterAllComponents() {
     shell::RegisterShellScreens();
     battle::RegisterBattleComponents();
     units::RegisterUnitComponents();
+    upgrades::RegisterUpgradeComponents();
     inventory::RegisterInventoryComponents();
     campaign::RegisterCampaignComponents();
 }
