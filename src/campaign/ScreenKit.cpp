@@ -7,7 +7,10 @@
 #include "save/Commander.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
+#include "save/SavedSlotInfoList.h"
 #include "save/Stage.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
 
@@ -96,6 +99,16 @@ save::Commander& Commander() {
 }
 bool HasSlot() {
     return GlobalState::savedSlot != nullptr;
+}
+
+int TutorialPhase() {
+    const engine::TypeInfo* type = engine::FindType("Tutorial2Manager");
+    if (!type || !GlobalState::savedSlotInfoList) return 0;
+    bool present = false;
+    for (auto* c : engine::World::Get().FindComponents<engine::Component>(true))
+        present = present || (c->type().IsA(*type) && !c->object().IsTemplate());
+    auto* info = GlobalState::savedSlotInfoList->GetListData(GlobalState::currentSaveSlotId);
+    return present && info ? static_cast<int>(info->GetCurrentPhase()) : 0;
 }
 
 namespace {

@@ -49,6 +49,8 @@ save::Stage& Stage();
 save::Inventory& Inventory();
 save::Commander& Commander();
 bool HasSlot();
+/// The running tutorial phase of the slot, 0 when no tutorial is present or none runs.
+int TutorialPhase();
 
 /// The holding thresholds of the item table, as whole numbers.
 int MaxHoldingQty();

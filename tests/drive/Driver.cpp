@@ -1,11 +1,16 @@
 #include "drive/Driver.h"
 
 #include "drive/Give.h"
+
+#include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleSlot.h"
 #include "campaign/duel/FireFightManager.h"
+#include "campaign/results/RewardBar.h"
 #include "save/Inventory.h"
 #include "save/Settings.h"
 #include "shell/scenes/MgmtScene.h"
+
+#include <map>
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
 #include "save/SavedSlot.h"
@@ -231,6 +236,12 @@ std::string Driver::Execute(const Command& c) {
     }
     if (c.verb == "battle") return EnterBattle(std::stoi(a[0]), a.size() > 1 ? "FoodFight" : "Battle");
     if (c.verb == "duel") return Duel(a);
+    if (c.verb == "result") return SetResult(a[0]);
+    if (c.verb == "loot") {
+        campaign::RewardBar::Put(std::stoi(a[0]), std::stoi(a[1]));
+        return {};
+    }
+    if (c.verb == "own") return Own(std::stoi(a[0]), std::stoi(a[1]));
     if (c.verb == "given") return Given(a[0]);
     if (c.verb == "scene") return GoTo(a[0]);
     if (c.verb == "language") return Language(a[0]);
@@ -261,6 +272,31 @@ std::string Driver::Execute(const Command& c) {
         return engine::render::Renderer::Get().Screenshot(a[0]) ? std::string() : "cannot write " + a[0];
     }
     return "unknown command " + c.verb;
+}
+
+// The battle's end as its state machine would set it, so that a journey reaches each result screen.
+std::string Driver::SetResult(const std::string& state) {
+    auto* bm = battle::BattleManager::instance.Get();
+    if (!bm) return "no battle is running";
+    static const std::map<std::string, battle::FightState> states = {
+        {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
+        {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
+        {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    bm->currentBattleState = states.at(state);
+    Step();
+    return {};
+}
+
+// Sets how many of an item the current slot holds, to stage the holding limits.
+std::string Driver::Own(int itemId, int count) {
+    auto& saved = data::GlobalState::savedSlot;
+    if (!saved || !data::GlobalState::itemItemInfoDatas ||
+        itemId >= static_cast<int>(data::GlobalState::itemItemInfoDatas->size()))
+        return "no slot is loaded or no such item";
+    auto& row = (*data::GlobalState::itemItemInfoDatas)[itemId];
+    int held = save::Inventory::GetItemQty(itemId);
+    save::Inventory::SetItemQty(row.Type, itemId, count - held, false);
+    return {};
 }
 
 std::string Driver::EnterBattle(int stageId, const std::string& scene) {

@@ -55,6 +55,8 @@ private:
     /// a ship (hit), open water (miss) or the first open corner (edge), set the enemy's hit
     /// chance or the ad coins.
     std::string Duel(const std::vector<std::string>& args);
+    std::string SetResult(const std::string& state);
+    std::string Own(int itemId, int count);
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
     std::string PointAt(const std::string& path, engine::Vec2& point);

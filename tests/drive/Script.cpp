@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <charconv>
@@ -57,6 +58,17 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 2 && a[0] == "adcoins" && IsNumber(a[1])) return {};
         return "expected: duel enter STAGE_ID LAYOUT | duel fire hit|miss|edge | duel accuracy CHANCE | duel "
                "adcoins COUNT";
+    }
+    if (c.verb == "result") {
+        static const char* states[] = {"battle", "pause", "victory", "empty", "defeat", "advert"};
+        if (a.size() == 1 && std::find(std::begin(states), std::end(states), a[0]) != std::end(states))
+            return {};
+        return "expected: result battle|pause|victory|empty|defeat|advert";
+    }
+    if (c.verb == "loot" || c.verb == "own") {
+        if (a.size() != 2 || !IsNumber(a[0]) || !IsNumber(a[1]))
+            return c.verb == "loot" ? "expected: loot SLOT ITEM_ID" : "expected: own ITEM_ID COUNT";
+        return {};
     }
     if (c.verb == "given") {
         if (a.size() != 1 || (a[0] != "recruit" && a[0] != "veteran"))
