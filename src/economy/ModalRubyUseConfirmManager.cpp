@@ -2,6 +2,7 @@
 
 #include "economy/ModalBuyMedalManager.h"
 #include "economy/ModalInfiniteBarBuyManager.h"
+#include "economy/shop/ShopRubyBuyModal.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/UpgradeText.h"
@@ -46,8 +47,11 @@ void ModalRubyUseConfirmManager::OnConfirm() {
         if (upgrades::ModalResetTacticsManager::instance)
             upgrades::ModalResetTacticsManager::instance->DoResetTactics();
         break;
+    case shell::Modal::ShopRuby:
+        if (shop::ShopRubyBuyModal::instance) shop::ShopRubyBuyModal::instance->SetCanRubyBuy(true);
+        break;
     default:
-        // The other askers (raid band, item purchase, shop) hand their purchase back on their own
+        // The other askers (raid band, item purchase) hand their purchase back on their own
         // screens; nothing of theirs lives in these scenes.
         break;
     }
