@@ -15,8 +15,8 @@ public:
     static void Describe(engine::Type<ModalRubyUseConfirmManager>& type) {
         type.Child("txtTitle", &ModalRubyUseConfirmManager::txtTitle, "frame/ribbon/txt");
         type.Child("txtContent", &ModalRubyUseConfirmManager::txtContent, "frame/body/Message");
-        type.Child("btnTxtCancel", &ModalRubyUseConfirmManager::btnTxtCancel, "frame/Bottom/BtnCancel/Text");
-        type.Child("btnTxtBuy", &ModalRubyUseConfirmManager::btnTxtBuy, "frame/Bottom/BtnOK/Text");
+        type.Child("btnTxtCancel", &ModalRubyUseConfirmManager::btnTxtCancel, "frame/body/Bottom/BtnCancel");
+        type.Child("btnTxtBuy", &ModalRubyUseConfirmManager::btnTxtBuy, "frame/body/Bottom/BtnOK");
         type.Operation("OnConfirm", &ModalRubyUseConfirmManager::OnConfirm);
         type.Operation("OnCloseModal", &ModalRubyUseConfirmManager::OnCloseModal);
     }

@@ -21,8 +21,8 @@ public:
         type.Child("price", &ShopADCoinModal::price, "frame/body/prices/price");
         type.Child("salePecent", &ShopADCoinModal::salePecent, "frame/body/prices/sale/txt");
         type.Child("salePrice", &ShopADCoinModal::salePrice, "frame/body/prices/salePrice");
-        type.Child("btnPrice", &ShopADCoinModal::btnPrice, "frame/btnBuy/price");
-        type.Child("btnBuy", &ShopADCoinModal::btnBuy, "frame/btnBuy/Text");
+        type.Child("btnPrice", &ShopADCoinModal::btnPrice, "frame/body/btnBuy/price");
+        type.Child("btnBuy", &ShopADCoinModal::btnBuy, "frame/body/btnBuy");
         type.Operation("OnBuy", &ShopADCoinModal::OnBuy);
         type.Operation("CloseModal", &ShopADCoinModal::CloseModal);
         type.Operation("CloseBg", &ShopADCoinModal::CloseBg);

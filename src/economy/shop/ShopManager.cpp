@@ -89,14 +89,14 @@ void ShopManager::Describe(engine::Type<ShopManager>& type) {
     type.Child("adUnit2", &ShopManager::adUnit2, "board/ADCoin/adBox/steps/unit2");
     type.Child("adUnit3", &ShopManager::adUnit3, "board/ADCoin/adBox/steps/unit3");
     type.Child("adCoinInfoTxt", &ShopManager::adCoinInfoTxt, "board/ADCoin/adBox/info");
-    type.Child("adCoinBtnTxt", &ShopManager::adCoinBtnTxt, "board/ADCoin/adBox/btnAd/Text");
+    type.Child("adCoinBtnTxt", &ShopManager::adCoinBtnTxt, "board/ADCoin/adBox/btnAd");
     type.Child("adCoinBtnInfoTxt", &ShopManager::adCoinBtnInfoTxt, "board/ADCoin/adBox/btnInfo");
     type.Child("itmeListTypeTxt", &ShopManager::itmeListTypeTxt, "board/Gold/rates/kinds");
     type.Child("rateListTxt", &ShopManager::rateListTxt, "board/Gold/rates/percents");
     type.Child("gambleMachineTxt", &ShopManager::gambleMachineTxt, "board/Gold/machine/plate/txt");
-    type.Child("gambleBntTxt", &ShopManager::gambleBntTxt, "board/Gold/btnGamble/Text");
+    type.Child("gambleBntTxt", &ShopManager::gambleBntTxt, "board/Gold/btnGamble");
     type.Child("gambleBntInfoTxt", &ShopManager::gambleBntInfoTxt, "board/Gold/gambleInfo");
-    type.Child("rubyBntTxt", &ShopManager::rubyBntTxt, "board/Gold/btnExchange/Text");
+    type.Child("rubyBntTxt", &ShopManager::rubyBntTxt, "board/Gold/btnExchange");
     type.Child("rubyBntInfoTxt", &ShopManager::rubyBntInfoTxt, "board/Gold/exchangeInfo");
     type.Field("goldImge", &ShopManager::goldImge);
     type.Child("prize", &ShopManager::prize, "board/Gold/machine/tray/prize");
@@ -147,7 +147,8 @@ void ShopManager::Init() {
         const auto& tabs = selectTab->Children();
         for (size_t i = 0; i < tabs.size() && i < localizationIDs.size(); ++i)
             if (localizationIDs[i] >= 0)
-                if (auto* label = tabs[i]->GetInChildren<engine::ui::Text>())
+                if (auto* label = tabs[i]->Find("label") ? tabs[i]->Find("label")->Get<engine::ui::Text>()
+                                                         : tabs[i]->Get<engine::ui::Text>())
                     label->SetText(text::Store(localizationIDs[i]));
     }
 
@@ -235,6 +236,9 @@ void ShopManager::SelectTab(int index) {
         text::Show(tabDic[tab], false);
     currentTab = chosen;
     text::Show(tabDic[chosen], true);
+    text::Show(adCoinBalloonTxt, chosen == TabType::ADCoin);
+    text::Show(rubyBalloonTxt, chosen == TabType::Ruby);
+    text::Show(goldBalloonTxt, chosen == TabType::Gold);
     if (selectTab) {
         const auto& tabs = selectTab->Children();
         for (size_t i = 0; i < tabs.size(); ++i)

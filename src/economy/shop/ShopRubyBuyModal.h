@@ -24,8 +24,8 @@ public:
         type.Child("message", &ShopRubyBuyModal::message, "frame/body/message");
         type.Child("rubyToBuyBarQty", &ShopRubyBuyModal::rubyToBuyBarQty, "frame/body/price/need");
         type.Child("haveRubyQty", &ShopRubyBuyModal::haveRubyQty, "frame/body/price/have");
-        type.Child("cancel", &ShopRubyBuyModal::cancel, "frame/bottom/btnCancel/Text");
-        type.Child("buy", &ShopRubyBuyModal::buy, "frame/bottom/btnBuy/Text");
+        type.Child("cancel", &ShopRubyBuyModal::cancel, "frame/body/bottom/btnCancel");
+        type.Child("buy", &ShopRubyBuyModal::buy, "frame/body/bottom/btnBuy");
         type.Operation("OnCallRubyBuy", &ShopRubyBuyModal::OnCallRubyBuy);
         type.Operation("OnCloseModal", &ShopRubyBuyModal::OnCloseModal);
     }

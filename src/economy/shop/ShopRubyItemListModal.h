@@ -23,15 +23,16 @@ public:
         type.Child("mainIcon", &ShopRubyItemListModal::mainIcon, "frame/body/icon");
         type.Child("bg", &ShopRubyItemListModal::bg, ".");
         type.Child("itemZone", &ShopRubyItemListModal::itemZone, "frame/body/itemZone");
-        type.Child("before", &ShopRubyItemListModal::before, "frame/before");
-        type.Child("after", &ShopRubyItemListModal::after, "frame/after");
+        type.Child("before", &ShopRubyItemListModal::before, "frame/body/before");
+        type.Child("after", &ShopRubyItemListModal::after, "frame/body/after");
         type.Child("title", &ShopRubyItemListModal::title, "frame/ribbon/txt");
         type.Child("titleSub", &ShopRubyItemListModal::titleSub, "frame/body/titleSub");
         type.Child("description", &ShopRubyItemListModal::description, "frame/body/description");
         type.Child("salePecent", &ShopRubyItemListModal::salePecent, "frame/body/sale/txt");
-        type.Child("btnPriceBefore", &ShopRubyItemListModal::btnPriceBefore, "frame/before/btnBuy/price");
-        type.Child("btnOkBefore", &ShopRubyItemListModal::btnOkBefore, "frame/before/btnBuy/Text");
-        type.Child("btnOkAfter", &ShopRubyItemListModal::btnOkAfter, "frame/after/btnOk/Text");
+        type.Child("btnPriceBefore", &ShopRubyItemListModal::btnPriceBefore,
+                   "frame/body/before/btnBuy/price");
+        type.Child("btnOkBefore", &ShopRubyItemListModal::btnOkBefore, "frame/body/before/btnBuy");
+        type.Child("btnOkAfter", &ShopRubyItemListModal::btnOkAfter, "frame/body/after/btnOk");
         type.Child("soldNote", &ShopRubyItemListModal::soldNote, "frame/body/soldNote");
         type.Operation("OnBuy", &ShopRubyItemListModal::OnBuy);
         type.Operation("CloseModal", &ShopRubyItemListModal::CloseModal);

@@ -22,8 +22,8 @@ public:
         type.Child("price", &ShopRubySigleItemModal::price, "frame/body/prices/price");
         type.Child("salePecent", &ShopRubySigleItemModal::salePecent, "frame/body/prices/sale/txt");
         type.Child("salePrice", &ShopRubySigleItemModal::salePrice, "frame/body/prices/salePrice");
-        type.Child("btnPrice", &ShopRubySigleItemModal::btnPrice, "frame/btnBuy/price");
-        type.Child("btnBuy", &ShopRubySigleItemModal::btnBuy, "frame/btnBuy/Text");
+        type.Child("btnPrice", &ShopRubySigleItemModal::btnPrice, "frame/body/btnBuy/price");
+        type.Child("btnBuy", &ShopRubySigleItemModal::btnBuy, "frame/body/btnBuy");
         type.Operation("OnBuy", &ShopRubySigleItemModal::OnBuy);
         type.Operation("CloseModal", &ShopRubySigleItemModal::CloseModal);
         type.Operation("CloseBg", &ShopRubySigleItemModal::CloseBg);
