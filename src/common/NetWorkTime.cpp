@@ -1,5 +1,7 @@
 #include "common/NetWorkTime.h"
 
+#include "engine/scene/World.h"
+
 #include "data/GlobalState.h"
 #include "engine/core/Error.h"
 #include "platform/Network.h"
@@ -17,6 +19,8 @@ using data::GlobalState;
 void NetWorkTime::Awake() {
     if (instance) return;
     instance = this;
+    // The loading scene's copy serves the whole run.
+    engine::World::Get().KeepAcrossLoads(object());
     isUpdateTime = false;
     StartRoutine(CoGetTime());
 }
@@ -41,6 +45,8 @@ engine::Routine NetWorkTime::CoGetTime() {
     if (!got.utc) throw engine::Error("the time site's answer has no readable \"date\" header");
     utcTime = std::chrono::floor<std::chrono::seconds>(*got.utc);
     resetTime = ToLocal(std::chrono::floor<date::days>(utcTime));
+    // At launch the time may come before the account record has been read.
+    co_await engine::Until([] { return static_cast<bool>(GlobalState::userStatus); });
     UpdateDate(true);
     isUpdateTime = true;
 }

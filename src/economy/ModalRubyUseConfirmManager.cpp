@@ -3,6 +3,7 @@
 #include "economy/ModalBuyMedalManager.h"
 #include "economy/ModalInfiniteBarBuyManager.h"
 #include "inventory/modals/ModalItemBuyManager.h"
+#include "economy/shop/ShopRubyBuyModal.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/UpgradeText.h"
@@ -51,8 +52,11 @@ void ModalRubyUseConfirmManager::OnConfirm() {
         if (inventory::ModalItemBuyManager::instance)
             inventory::ModalItemBuyManager::instance->SetCanRubyBuy(true);
         break;
+    case shell::Modal::ShopRuby:
+        if (shop::ShopRubyBuyModal::instance) shop::ShopRubyBuyModal::instance->SetCanRubyBuy(true);
+        break;
     default:
-        // The other askers (raid band, item purchase, shop) hand their purchase back on their own
+        // The other askers (raid band, item purchase) hand their purchase back on their own
         // screens; nothing of theirs lives in these scenes.
         break;
     }

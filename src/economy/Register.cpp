@@ -7,6 +7,13 @@
 #include "economy/ModalInfiniteBarBuyManager.h"
 #include "economy/ModalRubyUseConfirmManager.h"
 #include "economy/RewardDailyManager.h"
+#include "economy/shop/ShopADCoinModal.h"
+#include "economy/shop/ShopItemManager.h"
+#include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopRubyBuyModal.h"
+#include "economy/shop/ShopRubyItemListModal.h"
+#include "economy/shop/ShopRubySigleItemModal.h"
+#include "economy/shop/ShopTotalModalManager.h"
 #include "engine/scene/Type.h"
 
 namespace economy {
@@ -19,6 +26,13 @@ void RegisterEconomyComponents() {
     engine::Register<ModalRubyUseConfirmManager>("ModalRubyUseConfirmManager");
     engine::Register<ModalBuyMedalManager>("ModalBuyMedalManager");
     engine::Register<ModalInfiniteBarBuyManager>("ModalInfiniteBarBuyManager");
+    engine::Register<shop::ShopManager>("ShopManager");
+    engine::Register<shop::ShopItemManager>("ShopItemManager");
+    engine::Register<shop::ShopTotalModalManager>("ShopTotalModalManager");
+    engine::Register<shop::ShopRubyBuyModal>("ShopRubyBuyModal");
+    engine::Register<shop::ShopRubyItemListModal>("ShopRubyItemListModal");
+    engine::Register<shop::ShopRubySigleItemModal>("ShopRubySigleItemModal");
+    engine::Register<shop::ShopADCoinModal>("ShopADCoinModal");
 }
 
 } // namespace economy

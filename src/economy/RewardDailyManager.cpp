@@ -1,5 +1,7 @@
 #include "economy/RewardDailyManager.h"
 
+#include "engine/scene/World.h"
+
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/RewardDaily.h"
@@ -29,7 +31,9 @@ void Notice(std::vector<int> ids) {
 } // namespace
 
 void RewardDailyManager::Awake() {
-    if (!instance) instance = this;
+    if (instance) return;
+    instance = this;
+    engine::World::Get().KeepAcrossLoads(object());
 }
 void RewardDailyManager::OnDestroy() {
     if (instance == this) instance = nullptr;

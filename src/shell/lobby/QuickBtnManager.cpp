@@ -92,7 +92,9 @@ void QuickBtnManager::ApplyUpdate(std::chrono::system_clock::time_point utcNow) 
         auto& atten = status->rewardAtten;
         isCheck.attendance = atten.GreetDate() != atten.HaveDate();
     }
-    if (isCheck.attendance && !modalAttendance->ActiveSelf()) {
+    // The attendance screen lifts the touch blocker once it has set itself up; a lobby whose
+    // attendance popup holds no screen must never be left blocked.
+    if (isCheck.attendance && !modalAttendance->ActiveSelf() && modalAttendance->ChildCount() > 0) {
         dontTouchMe->SetActive(true);
         OpenMenuItem(static_cast<int>(QuickType::AttendanceReward));
     }

@@ -1,0 +1,69 @@
+#pragma once
+/// ShopRubyItemListModal: a random supply box bought with rubies. After payment it draws one
+/// item for each slot of its tray, stores them (selling at the holding maximum) and reveals them
+/// one by one with a flash; the gold of any sale is reported when the dialog closes.
+
+#include "data/Rows.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+namespace economy::shop {
+
+class ShopRubyItemListModal : public engine::Component {
+public:
+    enum class Status { BeforeBuy = 0, AfterBuy = 1 };
+
+    static void Describe(engine::Type<ShopRubyItemListModal>& type) {
+        type.Child("mainIcon", &ShopRubyItemListModal::mainIcon, "frame/body/icon");
+        type.Child("bg", &ShopRubyItemListModal::bg, ".");
+        type.Child("itemZone", &ShopRubyItemListModal::itemZone, "frame/body/itemZone");
+        type.Child("before", &ShopRubyItemListModal::before, "frame/body/before");
+        type.Child("after", &ShopRubyItemListModal::after, "frame/body/after");
+        type.Child("title", &ShopRubyItemListModal::title, "frame/ribbon/txt");
+        type.Child("titleSub", &ShopRubyItemListModal::titleSub, "frame/body/titleSub");
+        type.Child("description", &ShopRubyItemListModal::description, "frame/body/description");
+        type.Child("salePecent", &ShopRubyItemListModal::salePecent, "frame/body/sale/txt");
+        type.Child("btnPriceBefore", &ShopRubyItemListModal::btnPriceBefore,
+                   "frame/body/before/btnBuy/price");
+        type.Child("btnOkBefore", &ShopRubyItemListModal::btnOkBefore, "frame/body/before/btnBuy");
+        type.Child("btnOkAfter", &ShopRubyItemListModal::btnOkAfter, "frame/body/after/btnOk");
+        type.Child("soldNote", &ShopRubyItemListModal::soldNote, "frame/body/soldNote");
+        type.Operation("OnBuy", &ShopRubyItemListModal::OnBuy);
+        type.Operation("CloseModal", &ShopRubyItemListModal::CloseModal);
+        type.Operation("CloseBg", &ShopRubyItemListModal::CloseBg);
+    }
+
+    int id = -1;
+    Status status = Status::BeforeBuy;
+    engine::Ref<engine::ui::Image> mainIcon;
+    engine::Ref<engine::Object> bg;
+    int saleGold = 0;
+    engine::Ref<engine::Object> itemZone, before, after;
+    engine::Ref<engine::ui::Text> title, titleSub, description, salePecent, btnPriceBefore, btnOkBefore,
+        btnOkAfter, soldNote;
+    std::vector<data::ItemItemInfoData> randomList;
+    /// The gold notice of the inventory, when the scene has one; else the dialog's own line.
+    static inline std::function<void(int gold, int msgId, std::function<void()> onClose)> openGoldNotice;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnBuy();
+    void CloseModal();
+    void CloseBg() {}
+    /// Draws, stores and reveals the items (the purchase, once paid).
+    void SetItmeList();
+
+private:
+    void SetInfo();
+    int GetRandomItem(const data::StoreRubyData& row);
+    engine::Routine CoShowItemList();
+    engine::Routine CoFlash(engine::ui::Image* flash);
+};
+
+} // namespace economy::shop

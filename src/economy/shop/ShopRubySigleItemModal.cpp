@@ -1,0 +1,110 @@
+#include "economy/shop/ShopRubySigleItemModal.h"
+
+#include "data/GlobalState.h"
+#include "economy/shop/ShopItemManager.h"
+#include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopRubyBuyModal.h"
+#include "economy/shop/ShopRules.h"
+#include "economy/shop/ShopText.h"
+#include "economy/shop/ShopTotalModalManager.h"
+#include "save/Inventory.h"
+#include "save/SavedSlot.h"
+#include "save/UserStatus.h"
+#include "shell/audio/AudioManager.h"
+
+namespace economy::shop {
+
+using data::GlobalState;
+using data::ShopTypeEnumData;
+
+int ShopRubySigleItemModal::MedalCap() const {
+    return ShopManager::instance ? static_cast<int>(ShopManager::instance->DefaultValue(
+                                       data::StoreDefaultKeyEnumData::MedalMaxPurchaseQty))
+                                 : 0;
+}
+
+void ShopRubySigleItemModal::OnEnable() {
+    if (id == -1) {
+        object().SetActive(false);
+        return;
+    }
+    if (ShopTotalModalManager::instance) ShopTotalModalManager::instance->SetBgSize(object());
+    SetInfo();
+}
+
+void ShopRubySigleItemModal::SetInfo() {
+    data = data::RowAt(GlobalState::storeRubyDatas, id, "StoreRuby");
+    if (icon) icon->SetSprite(text::ShopSprite(data.FileName));
+    text::Write(title, text::Label(data.TitleID));
+    int bought = GlobalState::savedSlot->Inventory()->wallet.MedalBuyCntByRuby();
+    text::Write(cnt, data.ShopType == ShopTypeEnumData::Medal
+                         ? std::to_string(bought) + "/" + std::to_string(MedalCap())
+                         : "");
+    text::Write(description, text::Desc(data.DescriptionID));
+    text::Write(price, ZeroPadded(static_cast<float>(data.Price)));
+    text::Write(salePecent, std::to_string(data.SalePecent));
+    if (salePecent && salePecent->object().Parent())
+        salePecent->object().Parent()->SetActive(data.SalePecent > 0);
+    text::Show(price, data.SalePecent > 0);
+    text::Write(salePrice, ZeroPadded(data.SalePrice));
+    text::Write(btnPrice, std::to_string(static_cast<long long>(data.SalePrice)));
+    text::Write(btnBuy,
+                text::Gui(ShopManager::instance ? ShopManager::instance->localization.gui.buyTxtId : 2));
+}
+
+void ShopRubySigleItemModal::OnBuy() {
+    if (!canBuyBtn) return;
+    canBuyBtn = false;
+    StartRoutine(CoReenable(canBuyBtn, ShopManager::kWaitAutoClicker));
+    auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
+    if (data.ShopType == ShopTypeEnumData::Medal && wallet.MedalBuyCntByRuby() >= MedalCap()) {
+        text::ShortMessage(18);
+        return;
+    }
+    if (data.ShopType == ShopTypeEnumData::InfinityBar &&
+        GlobalState::userStatus->passiveItems.IsInfinityBarBuy()) {
+        text::ShortMessage(29);
+        return;
+    }
+    if (!ShopTotalModalManager::instance) return;
+    auto& info = ShopTotalModalManager::instance->rubyModalInfo;
+    info.title = text::Label(data.TitleID);
+    info.itemImg = icon ? icon->sprite : "";
+    info.itemQty = data.Qty;
+    info.rubyBuyQty = static_cast<int>(data.SalePrice);
+    info.description = text::Desc(data.DescriptionID);
+    ShopTotalModalManager::instance->OpenCommModal(ShopTotalModalManager::CommModalType::RubyBuy);
+    engine::Ref<ShopRubySigleItemModal> self = this;
+    StartRoutine(ShopRubyBuyModal::CoInstallAfterBuy([self] {
+        if (self) self->AfterBuy();
+    }));
+}
+
+void ShopRubySigleItemModal::AfterBuy() {
+    auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
+    if (data.ShopType == ShopTypeEnumData::Medal) {
+        wallet.SetMedalBuyCntByRuby(wallet.MedalBuyCntByRuby() + data.Qty);
+        wallet.SetMedalCnt(wallet.MedalCnt() + data.Qty);
+        if (wallet.MedalBuyCntByRuby() < MedalCap()) {
+            object().SetActive(false);
+            return;
+        }
+    } else if (data.ShopType == ShopTypeEnumData::InfinityBar) {
+        GlobalState::userStatus->passiveItems.SetIsInfinityBarBuy(true);
+        save::UserStatus::SaveData();
+    } else {
+        object().SetActive(false);
+        return;
+    }
+    if (ShopManager::instance)
+        if (auto* box = ShopManager::instance->BoxAt(ShopManager::instance->currentTab, id))
+            box->MarkBought(data.LockFileName);
+    object().SetActive(false);
+}
+
+void ShopRubySigleItemModal::CloseModal() {
+    shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
+    object().SetActive(false);
+}
+
+} // namespace economy::shop
