@@ -3,6 +3,7 @@
 // the names the tutorial looks for, and (with the atlases baked and KV_SHOTS set) a picture of
 // the HUD over the field for judging the look.
 #include "app/Wiring.h"
+#include "battle/commander/PlayerManager.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/FloatingDamageManager.h"
 #include "engine/Engine.h"
@@ -39,8 +40,13 @@ bool UseBakedAssets() {
     if (!root || !fs::exists(fs::path(root) / "Templates/Battle/HUD.xml")) return false;
     Assets::SetRoot(root);
     app::RegisterAllComponents();
+    render::LoadAtlases(); // without a window only the indexes are read, to know the names
     ResetErrorCount();
     return true;
+}
+
+bool HasFigures() {
+    return fs::exists(fs::path(Assets::Root()) / "Images/battle.json");
 }
 
 const AnimatorState& StateOf(const AnimatorController& c, std::string_view name) {
@@ -300,4 +306,58 @@ TEST(BattleLook, PictureOfTheHudOverTheField) {
     EXPECT_TRUE(render::Renderer::Get().Screenshot(
         fmt::format("{}/battle-hud-{}x{}.png", shots, options.width, options.height)));
     render::Renderer::Get().Close();
+}
+
+TEST(BattleLook, AFullHeadcountRefusesTheCallFlashesFourTimesAndSoundsTheAlert) {
+    if (!UseBakedAssets()) GTEST_SKIP() << "no baked assets";
+    auto& hud = World::Get().Instantiate(*SceneLoader::Template("HUD"));
+    hud.SetActive(true);
+    Engine::Get().Frame(1.0f / 50, false);
+    auto* h = hud.Get<battle::BattleControllerManager>();
+    h->totalCnt = 1;
+    EXPECT_FALSE(h->SetPeopleCnt(2));
+    auto* alert = hud.FindDeep("alertPopul")->Get<Animator>();
+    auto* lit = hud.FindDeep("PeopleCnt")->Find("CntBox/On");
+    std::string seen;
+    for (int step = 1; step <= 50; ++step) {
+        Engine::Get().Frame(0.02f, false);
+        if (step == 1) EXPECT_TRUE(alert->IsInState("alertPopul[Script]"));
+        if (step % 10 == 5) seen += lit->ActiveSelf() ? '1' : '0'; // 0.1 s, 0.3 s, ... 0.9 s
+    }
+    EXPECT_EQ(seen, "10100");
+    EXPECT_EQ(h->txtCntCurr->text, "00"); // nothing was counted
+    EXPECT_TRUE(h->SetPeopleCnt(1));
+    EXPECT_EQ(h->txtCntCurr->text, "01");
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST(BattleLook, EverySkillClipPlayedOnTheFigureGivesTheCommanderBackHisHands) {
+    if (!UseBakedAssets() || !HasFigures()) GTEST_SKIP() << "no baked figures";
+    auto& hero = World::Get().Instantiate(*SceneLoader::Template("Commander"));
+    hero.SetActive(true);
+    Engine::Get().Frame(0.02f, false);
+    auto* commander = battle::PlayerManager::instance.Get();
+    ASSERT_TRUE(commander);
+    auto* anim = hero.Get<Animator>();
+    for (int i = 0; i <= 12; ++i) {
+        if (i == 4) continue; // grit endure is held, not played through
+        commander->canManaSkill = false;
+        anim->SetTrigger(fmt::format("skill{:02d}", i));
+        for (int step = 0; step < 100 && !commander->canManaSkill; ++step)
+            Engine::Get().Frame(0.02f, false);
+        EXPECT_TRUE(commander->canManaSkill) << "skill" << i << " never ended";
+        for (int step = 0; step < 10; ++step)
+            Engine::Get().Frame(0.02f, false);
+        EXPECT_TRUE(anim->IsInState("Idle")) << "skill" << i;
+    }
+    for (int lv = 1; lv <= 3; ++lv) {
+        commander->canPowerSkill = false;
+        anim->SetTrigger(fmt::format("powerSkill0{}", lv));
+        for (int step = 0; step < 150 && !commander->canPowerSkill; ++step)
+            Engine::Get().Frame(0.02f, false);
+        EXPECT_TRUE(commander->canPowerSkill) << "anger " << lv << " never ended";
+        for (int step = 0; step < 10; ++step)
+            Engine::Get().Frame(0.02f, false);
+    }
+    EXPECT_EQ(ErrorCount(), 0);
 }
