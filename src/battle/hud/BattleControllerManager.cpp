@@ -281,7 +281,15 @@ engine::Routine BattleControllerManager::CoPeopleCntFlashing() {
 }
 
 void BattleControllerManager::ShowArrowGo() {
-    isArrowGo = BattleLinks::Get().battle.Int("stageId") < 3;
+    // Early stages point the way, up to the stage the defaults name.
+    int last = 0;
+    if (data::HasRows(data::GlobalState::stageDefaultValueDatas))
+        last =
+            static_cast<int>(data::RowAt(data::GlobalState::stageDefaultValueDatas,
+                                         static_cast<int>(data::StageDefaultKeyEnumData::GoArrowLastStageID),
+                                         "StageDefaultValue")
+                                 .Value);
+    isArrowGo = BattleLinks::Get().battle.Int("stageId") < last;
     if (arrowGo) arrowGo->SetActive(isArrowGo);
 }
 
