@@ -336,7 +336,7 @@ TEST(BattleLook, EverySkillClipPlayedOnTheFigureGivesTheCommanderBackHisHands) {
     auto& hero = World::Get().Instantiate(*SceneLoader::Template("Commander"));
     hero.SetActive(true);
     Engine::Get().Frame(0.02f, false);
-    auto* commander = battle::PlayerManager::instance.Get();
+    auto* commander = hero.Get<battle::PlayerManager>();
     ASSERT_TRUE(commander);
     auto* anim = hero.Get<Animator>();
     for (int i = 0; i <= 12; ++i) {
