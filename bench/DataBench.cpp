@@ -53,16 +53,15 @@ static void ImportAllTables(benchmark::State& state) {
 }
 BENCHMARK(ImportAllTables)->Unit(benchmark::kMillisecond);
 
-// Everything a save does before the file is written: the record's JSON, the container moves,
+// Everything a save does before the file is written: the record's text in the file's layout,
 // the cipher and the file's framing.
 static void SaveBeforeFlush(benchmark::State& state) {
     PrepareSlot();
     auto type = state.range(0) == 0 ? save::StorageType::Type::Stage : save::StorageType::Type::Inventory;
     auto& slot = *data::GlobalState::savedSlot;
     for (auto _ : state) {
-        std::string json =
-            type == save::StorageType::Type::Stage ? slot.Stage()->ToJson() : slot.Inventory()->ToJson();
-        auto text = save::LocalStorage::ParseDataToSave(type, json, save::LocalStorage::Mode::Save);
+        std::string text = type == save::StorageType::Type::Stage ? slot.Stage()->ToSaveText()
+                                                                  : slot.Inventory()->ToSaveText();
         auto bytes = save::LocalStorage::EncodeFile(*save::LocalStorage::Encrypt(text));
         benchmark::DoNotOptimize(bytes);
         state.counters["bytes"] = static_cast<double>(bytes.size());

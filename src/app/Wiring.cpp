@@ -14,6 +14,7 @@
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
 #include "units/Register.h"
+#include "upgrades/Register.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ void RegisterAllComponents() {
     shell::RegisterShellScreens();
     battle::RegisterBattleComponents();
     units::RegisterUnitComponents();
+    upgrades::RegisterUpgradeComponents();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <map>
 #include <set>
 
 namespace data {
@@ -35,6 +36,66 @@ std::pair<int, double> Entry(const std::string& text) {
     } catch (const std::exception&) {
         return {-1, 0};
     }
+}
+
+const char* const kRecipeSheets[] = {"ItemMinFd", "ItemMinTo", "ItemComFd", "ItemComTo", "ItemComSk"};
+
+// Calls visit(sheet, key, level, ingredients) for every recipe row of the five recipe tables.
+template <class Visit> void EachRecipe(Visit visit) {
+    auto six = [&](const char* sheet, const auto& rows) {
+        if (!rows) return;
+        for (auto& r : *rows)
+            visit(sheet, r,
+                  std::vector<std::pair<std::string, int>>{{r.SlotID1, r.SlotCount1},
+                                                           {r.SlotID2, r.SlotCount2},
+                                                           {r.SlotID3, r.SlotCount3},
+                                                           {r.SlotID4, r.SlotCount4},
+                                                           {r.SlotID5, r.SlotCount5},
+                                                           {r.SlotID6, r.SlotCount6}});
+    };
+    auto two = [&](const char* sheet, const auto& rows) {
+        if (!rows) return;
+        for (auto& r : *rows)
+            visit(sheet, r,
+                  std::vector<std::pair<std::string, int>>{{r.SlotID1, r.SlotCount1},
+                                                           {r.SlotID2, r.SlotCount2}});
+    };
+    six("ItemMinFd", G::itemMinFdDatas);
+    six("ItemMinTo", G::itemMinToDatas);
+    two("ItemComFd", G::itemComFdDatas);
+    two("ItemComTo", G::itemComToDatas);
+    two("ItemComSk", G::itemComSkDatas);
+}
+
+// The kind of an item row, or -1 for an id outside the catalogue.
+int ItemKind(long long item) {
+    auto& items = G::itemItemInfoDatas;
+    return items && item >= 0 && item < static_cast<long long>(items->size()) ? ToInt((*items)[item].Type)
+                                                                              : -1;
+}
+
+// The level of an item: that of the first recipe row with its key, or 0 without one.
+int ItemLevel(long long item) {
+    if (ItemKind(item) < 0) return 0;
+    const std::string& key = (*G::itemItemInfoDatas)[item].Key;
+    int level = 0;
+    EachRecipe([&](const char*, const auto& r, const auto&) {
+        if (!level && r.Key == key) level = r.Level;
+    });
+    return level;
+}
+
+template <class Row> bool InRange(const Table<Row>& rows, long long id) {
+    return rows && id >= 0 && id < static_cast<long long>(rows->size());
+}
+
+// Each default-value table holds one row per member of its key enumeration, in member order.
+template <class Row, class KeyOf>
+void FollowsEnumeration(const char* sheet, const Table<Row>& rows, KeyOf key, Report& r) {
+    if (!rows) return;
+    for (size_t i = 0; i < rows->size(); ++i)
+        if (ToInt(key((*rows)[i])) != static_cast<int>(i))
+            r.Bad(sheet, static_cast<long long>(i), "rows must follow their enumeration's order");
 }
 
 template <class Row> void BothLanguages(const char* sheet, const Table<Row>& rows, Report& r) {
@@ -175,10 +236,7 @@ void Commander(Report& r) {
                 TacticsTypeEnumData::CommanderQuality)
             r.Bad("UnitCommanderStat_Tactics", 40, "must be CommanderQuality level 1");
     }
-    auto kind = [](int item) {
-        auto& items = G::itemItemInfoDatas;
-        return items && item >= 0 && item < static_cast<int>(items->size()) ? ToInt((*items)[item].Type) : -1;
-    };
+    auto kind = [](int item) { return ItemKind(item); };
     if (G::unitCommanderStat_Skill_AttackDatas)
         for (auto& s : *G::unitCommanderStat_Skill_AttackDatas)
             if ((kind(s.Item1ID) != 3 && kind(s.Item1ID) != 1) || kind(s.Item2ID) != 4)
@@ -220,6 +278,384 @@ void Economy(Report& r) {
                   "LocalizationDailyMisson");
 }
 
+// Sub-missions, carriers and the briefing title of each battle.
+void Battles(Report& r) {
+    if (!G::stageStageDatas) return;
+    auto& missions = G::stageSubMissionDatas;
+    if (missions) {
+        static const FunctionEnumData deploy[] = {FunctionEnumData::CallAllyUnit1,
+                                                  FunctionEnumData::CallAllyUnit2};
+        for (int i = 0; i < 2; ++i)
+            if (!InRange(missions, 2 + i) || (*missions)[2 + i].Function != deploy[i])
+                r.Bad("StageSubMission", 2 + i, "rows 2 and 3 must be the unit-deploy detectors");
+    }
+    auto& stats = G::unitEnemyMinionStatDatas;
+    for (auto& s : *G::stageStageDatas) {
+        if (s.StageType != StageTypeEnumData::Battle) continue;
+        std::set<int> detectors;
+        for (auto& e : s.Submissions) {
+            int row = Entry(e).first;
+            r.Ref("StageStage", s.ID, "sub-mission", row, missions, "StageSubMission");
+            if (InRange(missions, row)) detectors.insert(ToInt((*missions)[row].Function));
+        }
+        if (s.Submissions.size() != 3 || detectors.size() != 3)
+            r.Bad("StageStage", s.ID, "needs 3 sub-missions of different detectors");
+        // The two time limits, the two airborne counts and the two carrier counts are pairs that
+        // no battle can win both of.
+        for (auto [a, b] : {std::pair{0, 1}, std::pair{4, 5}, std::pair{6, 7}})
+            if (detectors.count(a) && detectors.count(b))
+                r.Bad("StageStage", s.ID, "holds sub-missions that exclude each other");
+        std::set<int> carriers, waves;
+        for (int id : s.EnemyTransporterStatID)
+            if (InRange(stats, id)) carriers.insert((*stats)[id].EnemyMinionID);
+        for (auto* list : {&s.EnemyMinionDefaultIDs, &s.EnemyMinionRequiredIDs})
+            for (auto& e : *list)
+                if (int id = Entry(e).first; InRange(stats, id)) waves.insert((*stats)[id].EnemyMinionID);
+        bool inWave = carriers.size() == 1 && waves.count(*carriers.begin());
+        if (carriers.size() != 1 || inWave)
+            r.Bad("StageStage", s.ID, "transporters must be one unit that is in no wave");
+        if (s.Operation != (s.Chapter - 1) * 10 + s.StageNum - 1)
+            r.Bad("StageStage", s.ID, "Operation must be (chapter - 1) x 10 + stage position");
+    }
+    if (G::stageChapterDatas)
+        for (auto& c : *G::stageChapterDatas)
+            for (int order : {c.StageOrderOpenFireFight, c.StageOrderOpenFoodFight}) {
+                bool battle = false;
+                for (auto& s : *G::stageStageDatas)
+                    battle |= s.Difficulty == c.Difficulty && s.Chapter == c.Chapter && s.StageNum == order &&
+                              s.StageType == StageTypeEnumData::Battle;
+                if (!battle)
+                    r.Bad("StageChapter", c.ID, fmt::format("bonus opening order {} names no battle", order));
+            }
+}
+
+// A duel layout: ten by ten cells, each empty or part of a ship, ships 2, 2, 3, 3, 4 and 5 long.
+void DuelLayouts(Report& r) {
+    if (!G::fireFightStorageDatas) return;
+    for (auto& m : *G::fireFightStorageDatas) {
+        std::map<int, int> cells;
+        for (int v : m.FightMap)
+            ++cells[v];
+        cells.erase(0);
+        if (m.FightMap.size() != 100 || cells != std::map<int, int>{{2, 4}, {3, 6}, {4, 4}, {5, 5}})
+            r.Bad("FireFightStorage", m.ID, "layout must be 100 cells holding ships 2, 2, 3, 3, 4, 5");
+    }
+}
+
+void CombatOrder(Report& r) {
+    if (G::unitDebuffDatas)
+        for (auto& d : *G::unitDebuffDatas)
+            if (ToInt(d.DebuffType) != d.ID) r.Bad("UnitDebuff", d.ID, "rows must follow their enumeration");
+    if (G::unitExtraSkillDatas)
+        for (auto& e : *G::unitExtraSkillDatas)
+            if (ToInt(e.ExtraSkillType) != e.ID)
+                r.Bad("UnitExtraSkill", e.ID, "rows must follow their enumeration");
+    if (G::unitEnemyMinionDatas && G::unitTrajectoryDatas)
+        for (auto& e : *G::unitEnemyMinionDatas)
+            if (InRange(G::unitTrajectoryDatas, e.TrajectoryID)) {
+                auto& t = (*G::unitTrajectoryDatas)[e.TrajectoryID];
+                if (t.Trajectory == TrajectoryEnumData::RandomPath && t.Speed >= 0)
+                    r.Bad("UnitEnemyMinion", e.ID, "an enemy's RandomPath trajectory needs a negative Speed");
+            }
+    // Units are laid out on their side's lanes; a lane with no row for that side has no place.
+    if (!G::unitGenRowDatas) return;
+    auto lane = [&](const char* sheet, int id, GenRowEnumData row, IFFTypeEnumData side) {
+        for (auto& g : *G::unitGenRowDatas)
+            if (g.GenRow == row && g.IFFType == side) return;
+        r.Bad(sheet, id, fmt::format("lane {} has no UnitGenRow row for its side", ToInt(row)));
+    };
+    if (G::unitAllyMinionsDatas)
+        for (auto& u : *G::unitAllyMinionsDatas)
+            lane("UnitAllyMinion", u.ID, u.GenRow, IFFTypeEnumData::Ally);
+    if (G::unitEnemyMinionDatas)
+        for (auto& e : *G::unitEnemyMinionDatas)
+            lane("UnitEnemyMinion", e.ID, e.GenRow, IFFTypeEnumData::Enemy);
+}
+
+// The anger-skill tactics: openers 11, 13 and 15 with the tactic they open on the next row.
+void AngerTactics(Report& r) {
+    auto& tactics = G::unitCommanderTacticsDatas;
+    if (!tactics) return;
+    static const std::map<int, int> angerLevel = {{11, 1}, {12, 1}, {13, 2}, {14, 2}, {15, 3}, {16, 3}};
+    static const std::map<int, int> levels = {{11, 1}, {13, 2}, {15, 2}};
+    for (auto& t : *tactics) {
+        int type = ToInt(t.TacticsType);
+        if (auto it = angerLevel.find(type); it != angerLevel.end() && t.AngerSkillLv != it->second)
+            r.Bad("UnitCommanderTactics", t.ID, fmt::format("AngerSkillLv must be {}", it->second));
+        if ((type == 11 || type == 13 || type == 15) && t.UnLockID != t.ID + 1)
+            r.Bad("UnitCommanderTactics", t.ID, "an opening tactic's UnLockID must be the next row");
+        if (auto it = levels.find(type); it != levels.end() && G::unitCommanderStat_TacticsDatas) {
+            int count = 0;
+            for (auto& st : *G::unitCommanderStat_TacticsDatas)
+                count += st.TacticsID == t.ID;
+            if (count != it->second)
+                r.Bad("UnitCommanderTactics", t.ID, fmt::format("must have {} level rows", it->second));
+        }
+    }
+}
+
+void Skills(Report& r) {
+    if (G::unitCommanderSkillDatas && G::localizationTypeDatas)
+        for (auto& sk : *G::unitCommanderSkillDatas) {
+            r.Ref("UnitCommanderSkill", sk.ID, "NameID", sk.NameID, G::localizationTypeDatas,
+                  "LocalizationType");
+            if (!InRange(G::localizationTypeDatas, sk.NameID)) continue;
+            std::string name = (*G::localizationTypeDatas)[sk.NameID].KR;
+            std::erase(name, ' ');
+            if (name != EnumKoreanName(sk.SkillType))
+                r.Bad("UnitCommanderSkill", sk.ID,
+                      fmt::format("KR name less blanks must be \"{}\"", EnumKoreanName(sk.SkillType)));
+        }
+    // The forge shows one chance label per attempt, so every skill must stop at the same level.
+    auto maxLevels = [](const auto& rows) {
+        std::map<int, int> top;
+        if (rows)
+            for (auto& row : *rows)
+                top[row.SkillID] = std::max(top[row.SkillID], row.Lv);
+        return top;
+    };
+    auto check = [&](const char* sheet, const std::map<int, int>& top) {
+        for (auto [skill, level] : top)
+            if (level != kForgeChanceLabels + 1)
+                r.Bad(sheet, skill,
+                      fmt::format("skill {} tops out at level {}, not {}", skill, level,
+                                  kForgeChanceLabels + 1));
+    };
+    check("UnitCommanderStat_Skill_Attack", maxLevels(G::unitCommanderStat_Skill_AttackDatas));
+    check("UnitCommanderStat_Skill_Train", maxLevels(G::unitCommanderStat_Skill_TrainDatas));
+}
+
+void Items(Report& r) {
+    auto& items = G::itemItemInfoDatas;
+    if (!items) return;
+    // Which recipe tables each kind of item needs a row in (the mixing screens look it up there).
+    static const std::map<int, std::vector<const char*>> recipeHome = {{0, {"ItemMinFd"}},
+                                                                       {1, {"ItemComFd"}},
+                                                                       {2, {"ItemMinTo"}},
+                                                                       {3, {"ItemComTo"}},
+                                                                       {4, {"ItemComSk"}},
+                                                                       {5, {"ItemMinFd", "ItemComFd"}},
+                                                                       {6, {"ItemMinTo", "ItemComTo"}}};
+    std::map<std::pair<std::string, std::string>, int> recipeLevel; // (sheet, key) -> level
+    std::set<std::string> keys;
+    for (auto& i : *items)
+        keys.insert(i.Key);
+    std::map<std::string, std::set<int>> sheetLevels;
+    EachRecipe([&](const char* sheet, const auto& row, const auto& slots) {
+        recipeLevel.emplace(std::pair{std::string(sheet), row.Key}, row.Level);
+        sheetLevels[sheet].insert(row.Level);
+        bool unit = sheet[4] == 'M';
+        int want = row.Level <= 1 ? 0 : !unit ? 2 : row.Level == 2 ? 2 : row.Level <= 4 ? 4 : 6;
+        std::set<std::string> different;
+        for (auto& [key, count] : slots) {
+            if (key.empty()) continue;
+            different.insert(key);
+            if (count < 1)
+                r.Bad(sheet, row.ID, fmt::format("ingredient \"{}\" needs a count of 1 or more", key));
+            if (!keys.count(key)) r.Bad(sheet, row.ID, fmt::format("ingredient \"{}\" is no item", key));
+        }
+        if (static_cast<int>(different.size()) != want)
+            r.Bad(sheet, row.ID,
+                  fmt::format("a level-{} recipe needs {} different ingredients", row.Level, want));
+    });
+    for (auto* sheet : kRecipeSheets) {
+        int top = sheet[4] == 'M' ? 6 : 3;
+        std::set<int> want;
+        for (int l = 1; l <= top; ++l)
+            want.insert(l);
+        if (sheetLevels[sheet] != want) r.Bad(sheet, -1, fmt::format("must hold levels 1 to {}", top));
+    }
+    for (auto& i : *items) {
+        auto home = recipeHome.find(ToInt(i.Type));
+        if (home == recipeHome.end()) continue;
+        for (auto* sheet : home->second) {
+            auto it = recipeLevel.find({sheet, i.Key});
+            if (it == recipeLevel.end())
+                r.Bad("ItemItemInfo", i.ID,
+                      fmt::format("item of kind {} has no recipe row in {}", ToInt(i.Type), sheet));
+            else if (ToInt(i.Type) >= 5 && it->second != 1)
+                r.Bad("ItemItemInfo", i.ID, "a common item must be of level 1");
+        }
+        if (ToInt(i.Type) <= 4 && ItemLevel(i.ID) == 1 && i.RewardStageIDs.empty())
+            r.Bad("ItemItemInfo", i.ID, "level-1 item drops nowhere");
+    }
+    // Keys the game looks items up by.
+    auto byKey = [&](const char* key) -> const ItemItemInfoData* {
+        for (auto& i : *items)
+            if (i.Key == key) return &i;
+        return nullptr;
+    };
+    for (const char* key : {"달콤푸딩", "참치맛고양이밥"}) {
+        auto* gift = byKey(key);
+        if (!gift || gift->Type != TypeEnumData::CommanderGift) {
+            r.Bad("ItemItemInfo", -1, fmt::format("needs the gift \"{}\" of kind 7", key));
+            continue;
+        }
+        bool source = false;
+        if (G::storeADCoinDatas)
+            for (auto& a : *G::storeADCoinDatas)
+                source |= a.ItemID == gift->ID;
+        if (G::rewardsAttendanceData)
+            for (auto& a : *G::rewardsAttendanceData)
+                source |= a.RewardItem == gift->ID;
+        if (G::rewardsDailyData)
+            for (auto& d : *G::rewardsDailyData)
+                source |= d.RewardItem == gift->ID;
+        if (!source) r.Bad("ItemItemInfo", gift->ID, "a gift needs a source in the shop or the rewards");
+    }
+    for (const char* key : {"물", "희귀광석"})
+        if (!byKey(key)) r.Bad("ItemItemInfo", -1, fmt::format("needs the item \"{}\"", key));
+    if (auto& rewards = G::rewardsDefaultValueData) {
+        std::set<int> currency;
+        for (auto key :
+             {RewardDefaultKeyEnumData::RubyItemID, RewardDefaultKeyEnumData::AdCoinItemID,
+              RewardDefaultKeyEnumData::SmallGoldItemID, RewardDefaultKeyEnumData::LargeGoldItemID}) {
+            int id = -1;
+            for (auto& d : *rewards)
+                if (d.RewardDefaultKey == key) id = static_cast<int>(d.Value);
+            if (ItemKind(id) != 8)
+                r.Bad("RewardsDefaultValue", ToInt(key), fmt::format("item {} is not of kind 8", id));
+            currency.insert(id);
+        }
+        if (currency.size() != 4) r.Bad("RewardsDefaultValue", -1, "needs four different kind-8 items");
+    }
+    if (auto& caps = G::itemDefaultValue) {
+        auto value = [&](ItemDefaultKeyEnumData key) {
+            for (auto& d : *caps)
+                if (d.ItemDefaultKey == key) return d.Value;
+            return -1.0f;
+        };
+        if (value(ItemDefaultKeyEnumData::MaxHoldingQty) != 99)
+            r.Bad("ItemDefaultValue", 0, "MaxHoldingQty must be 99");
+        if (value(ItemDefaultKeyEnumData::WarningHoldingQty) != 95)
+            r.Bad("ItemDefaultValue", 2, "WarningHoldingQty must be 95");
+        if (value(ItemDefaultKeyEnumData::SupplyBoxSlotMax) <
+            value(ItemDefaultKeyEnumData::WarningHoldingQty))
+            r.Bad("ItemDefaultValue", 1, "the supply-box cap must not be below the holding warning");
+    }
+}
+
+void Shop(Report& r) {
+    if (G::storeCurrencyDatas)
+        for (auto& c : *G::storeCurrencyDatas)
+            if (c.Type == "AdCoin" && c.MaxMoney.ToInt64ViaDouble() != 999)
+                r.Bad("StoreCurrency", c.ID, "the ad-coin cap must be 999");
+    if (auto& ruby = G::storeRubyDatas) {
+        int bars = 0;
+        for (auto& s : *ruby) {
+            bool medal = s.ID == 1, bar = s.ShopType == ShopTypeEnumData::InfinityBar;
+            bars += bar;
+            if (medal && s.ShopType != ShopTypeEnumData::Medal)
+                r.Bad("StoreRuby", 1, "row 1 must be the medal pack");
+            if ((medal || bar) && s.LockFileName.empty()) r.Bad("StoreRuby", s.ID, "needs a LockFileName");
+            if (!medal && !bar && s.ShopType != ShopTypeEnumData::Minion &&
+                s.ShopType != ShopTypeEnumData::Commander)
+                r.Bad("StoreRuby", s.ID, "must be of ShopType 5 or 6");
+        }
+        if (bars != 1) r.Bad("StoreRuby", -1, "exactly one row must have ShopType 1");
+    }
+    if (G::rewardsDailyData) {
+        std::set<int> kinds;
+        for (auto& d : *G::rewardsDailyData) {
+            if (!kinds.insert(ToInt(d.RewardDailyType)).second)
+                r.Bad("RewardsDaily", d.ID, "a daily-mission kind may appear only once");
+            double p = 0;
+            try {
+                p = d.Params.empty() ? 1 : std::stod(d.Params[0]);
+            } catch (const std::exception&) {
+            }
+            if (d.Params.size() > 1 || p <= 0)
+                r.Bad("RewardsDaily", d.ID, "takes at most one positive parameter");
+        }
+    }
+}
+
+// What the tutorial's first battle and the first visit to the upgrade screens rely on.
+void TutorialStart(Report& r) {
+    auto& units = G::unitAllyMinionsDatas;
+    if (InRange(units, 0) && (*units)[0].UnLockID != -1)
+        r.Bad("UnitAllyMinion", 0, "unit 0 must be unlocked (UnLockID -1)");
+    if (G::unitCommanderDatas && !G::unitCommanderDatas->empty()) {
+        auto& slots = G::unitCommanderDatas->front().SkillSlots;
+        if (slots.size() < 3 || slots[1] != -1)
+            r.Bad("UnitCommander", 0, "skill slot 1 must be free for the precision shot");
+        if (slots.size() >= 3) {
+            auto& skills = G::unitCommanderSkillDatas;
+            if (!InRange(skills, slots[2]))
+                r.Bad("UnitCommander", 0, "skill slot 2 must hold a skill");
+            else if (auto type = (*skills)[slots[2]].SkillType; type == SkillTypeEnumData::UnitHalt ||
+                                                                type == SkillTypeEnumData::GritEndure ||
+                                                                type == SkillTypeEnumData::None)
+                r.Bad("UnitCommander", 0, "skill slot 2 must hold a skill that is not held down");
+        }
+    }
+    auto& unlocks = G::unitAllyMinion_UnLocksDatas;
+    int unlockGold = 0;
+    if (InRange(units, 3) && InRange(unlocks, (*units)[3].UnLockID)) {
+        auto& u = (*unlocks)[(*units)[3].UnLockID];
+        unlockGold = u.GoldCnt;
+        if (u.MedalCnt > 1 || u.HiredAllyMinMinionLv > 1)
+            r.Bad("UnitAllyMinion_UnLocks", u.ID, "unit 3 must unlock after one win");
+    } else if (units)
+        r.Bad("UnitAllyMinion", 3, "unit 3 needs an unlock row");
+    if (G::unitAllyMinionStat_ATTDatas)
+        for (auto& a : *G::unitAllyMinionStat_ATTDatas)
+            if (a.AllyMinionID == 4 && a.Lv == 2 && ItemLevel(a.UpgradeItemID) < 2)
+                r.Bad("UnitAllyMinionStat_ATT", a.ID, "unit 4's next attack item must be of level 2 or more");
+    auto& tactics = G::unitCommanderStat_TacticsDatas;
+    if (InRange(G::stageStageDatas, 0) && InRange(tactics, 41)) {
+        int gift = 0;
+        if (G::rewardsTutorialData)
+            for (auto& t : *G::rewardsTutorialData)
+                if (t.TutorialRewardType == TutorialRewardTypeEnumData::Gold) gift += t.Value;
+        int need = unlockGold + (*tactics)[41].Gold;
+        if ((*G::stageStageDatas)[0].RewardGold + gift < need)
+            r.Bad(
+                "StageStage", 0,
+                fmt::format("its gold and the gold gift must cover {} for unit 3 and tactics row 41", need));
+    }
+    if (auto& defaults = G::tutorialDefaultValueData)
+        for (auto& d : *defaults) {
+            if (d.TutorialDefaultKey == TutorialDefaultKeyEnumData::InitialAdCoins) {
+                double coins = 0;
+                try {
+                    coins = std::stod(d.Value);
+                } catch (const std::exception&) {
+                }
+                if (coins < 1) r.Bad("TutorialDefaultValue", 1, "InitialAdCoins must be at least 1");
+            }
+            // Compared as text, as the version check does.
+            if (d.TutorialDefaultKey == TutorialDefaultKeyEnumData::NotAppliedUpToVersion &&
+                !(d.Value < kAppVersion))
+                r.Bad("TutorialDefaultValue", 2,
+                      fmt::format("NotAppliedUpToVersion must sort before {}", kAppVersion));
+        }
+    if (auto& defaults = G::unitDefaultValueDatas)
+        for (auto& d : *defaults)
+            if (d.UnitDefaultKey == UnitDefaultKeyEnumData::AirborneMaxCalls && d.Value < 1)
+                r.Bad("UnitDefaultValue", 7, "AirborneMaxCalls must be at least 1");
+}
+
+void Defaults(Report& r) {
+    FollowsEnumeration(
+        "ItemDefaultValue", G::itemDefaultValue, [](auto& d) { return d.ItemDefaultKey; }, r);
+    FollowsEnumeration(
+        "StageDefaultValue", G::stageDefaultValueDatas, [](auto& d) { return d.StageDefaultKey; }, r);
+    FollowsEnumeration(
+        "UnitDefaultValue", G::unitDefaultValueDatas, [](auto& d) { return d.UnitDefaultKey; }, r);
+    FollowsEnumeration(
+        "RewardsDefaultValue", G::rewardsDefaultValueData, [](auto& d) { return d.RewardDefaultKey; }, r);
+    FollowsEnumeration(
+        "StoreDefaultValue", G::storeDefaultValueData, [](auto& d) { return d.StoreDefaultKey; }, r);
+    FollowsEnumeration(
+        "SoundDefaultValue", G::SoundDefaultValueDatas, [](auto& d) { return d.SoundDefaultKey; }, r);
+    FollowsEnumeration(
+        "TutorialDefaultValue", G::tutorialDefaultValueData, [](auto& d) { return d.TutorialDefaultKey; }, r);
+    FollowsEnumeration(
+        "FireFightDefaultValue", G::fireFightDefaultValueDatas, [](auto& d) { return d.FireFightDefaultKey; },
+        r);
+}
+
 } // namespace
 
 std::vector<std::string> CheckTableRules() {
@@ -229,6 +665,15 @@ std::vector<std::string> CheckTableRules() {
     Combat(r);
     Commander(r);
     Economy(r);
+    Battles(r);
+    DuelLayouts(r);
+    CombatOrder(r);
+    AngerTactics(r);
+    Skills(r);
+    Items(r);
+    Shop(r);
+    TutorialStart(r);
+    Defaults(r);
 #define KV_TEXT_TABLE(sheet, list, Row) BothLanguages(#sheet, G::list, r);
     KV_TABLES(KV_TEXT_TABLE)
 #undef KV_TEXT_TABLE

@@ -8,6 +8,13 @@
 
 namespace data {
 
+/// The skill forge shows one chance label per attempt, so every upgradable skill tops out at
+/// this many labels + 1; the forge's layout must carry as many.
+inline constexpr int kForgeChanceLabels = 9;
+/// The version the game is released as; the tutorial's "not applied up to" version must sort
+/// before it as text.
+inline constexpr const char* kAppVersion = "1.0.0";
+
 /// Checks the tables loaded in GlobalState; tables that are not loaded are skipped.
 std::vector<std::string> CheckTableRules();
 

@@ -15,10 +15,10 @@ std::optional<std::chrono::system_clock::time_point> TimeSource::ParseHttpDate(c
 }
 
 void TimeSource::Fetch(std::function<void(TimeAnswer)> onAnswer) {
-    if (IsLocal()) {
-        MainThreadQueue::Get().Post([onAnswer = std::move(onAnswer)] {
+    if (IsLocal() || pinned) {
+        MainThreadQueue::Get().Post([onAnswer = std::move(onAnswer), at = pinned] {
             TimeAnswer answer;
-            answer.utc = std::chrono::system_clock::now();
+            answer.utc = at ? *at : std::chrono::system_clock::now();
             onAnswer(answer);
         });
         return;

@@ -84,12 +84,16 @@ std::optional<data::UnitAllyMinionData> AllyMinion::GetAirbourneData() {
 void AllyMinion::SaveData() {
     if (!GlobalState::isLoaded || LocalStorage::IsReading()) return;
     if (!GlobalState::savedSlot) engine::Fail("savedSlot클래스가 초기화 되지 않았음");
-    LocalStorage::SaveData(GlobalState::savedSlot->AllyMinion()->ToJson(), StorageType::Type::AllyMinion,
+    LocalStorage::SaveText(GlobalState::savedSlot->AllyMinion()->ToSaveText(), StorageType::Type::AllyMinion,
                            GlobalState::currentSaveSlotId);
 }
 
 std::string AllyMinion::ToJson() const {
     return json::To(*this).dump();
+}
+
+std::string AllyMinion::ToSaveText() const {
+    return json::SavedText(*this, LocalStorage::ObservablePaths(StorageType::Type::AllyMinion));
 }
 
 std::shared_ptr<AllyMinion> AllyMinion::FromJson(const std::string& text) {

@@ -51,6 +51,8 @@ public:
         v("statDic", statDic);
     }
     std::string ToJson() const;
+    /// The text of its save file (the JSON in the file's layout), built in one pass.
+    std::string ToSaveText() const;
     static std::shared_ptr<AllyMinion> FromJson(const std::string& text);
     static std::shared_ptr<AllyMinion> Load(int slotId);
 

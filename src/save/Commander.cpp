@@ -182,12 +182,16 @@ void Commander::SetData(const std::shared_ptr<Commander>& loaded) {
 void Commander::SaveData() {
     if (!GlobalState::isLoaded || LocalStorage::IsReading()) return;
     if (!GlobalState::savedSlot) engine::Fail("savedSlot클래스가 초기화 되지 않았음");
-    LocalStorage::SaveData(GlobalState::savedSlot->Commander()->ToJson(), StorageType::Type::Commander,
+    LocalStorage::SaveText(GlobalState::savedSlot->Commander()->ToSaveText(), StorageType::Type::Commander,
                            GlobalState::currentSaveSlotId);
 }
 
 std::string Commander::ToJson() const {
     return json::To(*this).dump();
+}
+
+std::string Commander::ToSaveText() const {
+    return json::SavedText(*this, LocalStorage::ObservablePaths(StorageType::Type::Commander));
 }
 
 std::shared_ptr<Commander> Commander::FromJson(const std::string& text) {

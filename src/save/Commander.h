@@ -87,6 +87,8 @@ public:
             "IsResetTactics", [this] { return isResetTactics; }, [this](bool x) { SetIsResetTactics(x); });
     }
     std::string ToJson() const;
+    /// The text of its save file (the JSON in the file's layout), built in one pass.
+    std::string ToSaveText() const;
     static std::shared_ptr<Commander> FromJson(const std::string& text);
     static std::shared_ptr<Commander> Load(int slotId);
 

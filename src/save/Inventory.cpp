@@ -200,13 +200,17 @@ int Inventory::OnItemExchangeGold(int itemId, int qty) {
 void Inventory::SaveData() {
     if (!GlobalState::isLoaded || LocalStorage::IsReading()) return;
     if (!GlobalState::savedSlot) engine::Fail("savedSlot클래스가 초기화 되지 않았음");
-    LocalStorage::SaveData(GlobalState::savedSlot->Inventory()->ToJson(), StorageType::Type::Inventory,
+    LocalStorage::SaveText(GlobalState::savedSlot->Inventory()->ToSaveText(), StorageType::Type::Inventory,
                            GlobalState::currentSaveSlotId);
     SavedSlotInfoList::SaveData();
 }
 
 std::string Inventory::ToJson() const {
     return json::To(*this).dump();
+}
+
+std::string Inventory::ToSaveText() const {
+    return json::SavedText(*this, LocalStorage::ObservablePaths(StorageType::Type::Inventory));
 }
 
 std::shared_ptr<Inventory> Inventory::FromJson(const std::string& text) {

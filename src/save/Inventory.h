@@ -96,6 +96,8 @@ public:
         v("wallet", wallet);
     }
     std::string ToJson() const;
+    /// The text of its save file (the JSON in the file's layout), built in one pass.
+    std::string ToSaveText() const;
     /// Reads an inventory file's JSON (its containers back in place).
     static std::shared_ptr<Inventory> FromJson(const std::string& text);
     /// Loads a slot's inventory file; absent when missing or unreadable.

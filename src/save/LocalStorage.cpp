@@ -19,23 +19,6 @@ namespace save {
 
 namespace {
 
-std::vector<std::string> ObservablePaths(StorageType::Type type) {
-    switch (type) {
-    case StorageType::Type::Inventory:
-        return {"items.suppliesItemList", "items.comItemFdCount", "items.comItemToCount",
-                "items.comItemSkCount",   "items.comItemGtCount", "items.minItemFdCount",
-                "items.minItemToCount"};
-    case StorageType::Type::Stage:
-        return {"stageClearStatus", "stageIDsByDiffAndChpt"};
-    case StorageType::Type::Commander:
-        return {"tacticsInfo", "skillInfo"};
-    case StorageType::Type::AllyMinion:
-        return {"statDic"};
-    default:
-        return {};
-    }
-}
-
 std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -73,6 +56,28 @@ bool AnySaveFileExists() {
 }
 
 } // namespace
+
+const std::vector<std::string>& LocalStorage::ObservablePaths(StorageType::Type type) {
+    static const std::vector<std::string> inventory = {
+        "items.suppliesItemList", "items.comItemFdCount", "items.comItemToCount", "items.comItemSkCount",
+        "items.comItemGtCount",   "items.minItemFdCount", "items.minItemToCount"};
+    static const std::vector<std::string> stage = {"stageClearStatus", "stageIDsByDiffAndChpt"};
+    static const std::vector<std::string> commander = {"tacticsInfo", "skillInfo"};
+    static const std::vector<std::string> allyMinion = {"statDic"};
+    static const std::vector<std::string> none;
+    switch (type) {
+    case StorageType::Type::Inventory:
+        return inventory;
+    case StorageType::Type::Stage:
+        return stage;
+    case StorageType::Type::Commander:
+        return commander;
+    case StorageType::Type::AllyMinion:
+        return allyMinion;
+    default:
+        return none;
+    }
+}
 
 std::string LocalStorage::GetStoragePath() {
     return (platform::Files::DataRoot() / rootName).string() + "/";
@@ -143,7 +148,7 @@ std::optional<std::string> LocalStorage::Decrypt(const std::string& base64) {
 }
 
 std::string LocalStorage::ParseDataToSave(StorageType::Type type, const std::string& json, Mode) {
-    auto paths = ObservablePaths(type);
+    auto& paths = ObservablePaths(type);
     if (paths.empty()) return json;
     ojson root = ojson::parse(json);
     for (auto& path : paths) {
@@ -188,10 +193,14 @@ std::string LocalStorage::ParseDataToLoad(StorageType::Type type, const std::str
 }
 
 bool LocalStorage::SaveData(const std::string& recordJson, StorageType::Type type, int slotIndex) {
+    return SaveText(ParseDataToSave(type, recordJson, Mode::Save), type, slotIndex);
+}
+
+bool LocalStorage::SaveText(const std::string& fileText, StorageType::Type type, int slotIndex) {
     fs::path file = FilePath(type, slotIndex);
     VexilUtil::DebugLog(fmt::format("LocalStorage Saving Path : [{0}], Slot : [{1}], File Name : [{2}]",
                                     file.string(), slotIndex, StorageType::Name(type)));
-    auto cipher = Encrypt(ParseDataToSave(type, recordJson, Mode::Save));
+    auto cipher = Encrypt(fileText);
     if (!cipher) return false;
     if (!platform::Files::CreateFolder(file.parent_path())) {
         VexilUtil::DebugLogError("로컬스토리지 저장 실패: [" + file.parent_path().string() +

@@ -33,6 +33,8 @@ public:
     /// Writes a record given as its JSON text. False (old file untouched) when the IV is not
     /// loaded yet or the write failed; a failure is logged.
     static bool SaveData(const std::string& recordJson, StorageType::Type type, int slotIndex);
+    /// The same write for text already in the file's layout (a record's `ToSaveText`).
+    static bool SaveText(const std::string& fileText, StorageType::Type type, int slotIndex);
     /// The record's JSON text with its containers back in place, or absent when the file is
     /// missing or unreadable (an unreadable file is logged and kept beside, renamed).
     static std::optional<std::string> LoadData(StorageType::Type type, int slotIndex);
@@ -68,6 +70,8 @@ public:
     // The file layout and the container moves, public for the cloud copy and the tests.
     static std::string EncodeFile(const std::string& text);
     static std::optional<std::string> DecodeFile(const std::string& bytes);
+    /// The dotted paths of the record's containers that the file keeps under top-level keys.
+    static const std::vector<std::string>& ObservablePaths(StorageType::Type type);
     static std::string ParseDataToSave(StorageType::Type type, const std::string& json, Mode mode);
     static std::string ParseDataToLoad(StorageType::Type type, const std::string& json);
 

@@ -215,6 +215,71 @@ template <class T> void From(const ojson& j, T& out) {
     }
 }
 
+/// A container in its save-file form: a list as its array, a dictionary as its object alone.
+template <class T> ojson Plain(const T& value) {
+    if constexpr (IsDict<T>::value) {
+        ojson dict = ojson::object();
+        // The keys are unique already, so the pairs go straight in without a search each.
+        auto& pairs = dict.get_ref<ojson::object_t&>();
+        pairs.reserve(value.Count());
+        for (auto& [k, v] : value.Entries())
+            pairs.emplace_back(KeyText(k), To(v));
+        return dict;
+    } else if constexpr (IsList<T>::value)
+        return To(value.Get());
+    else
+        return To(value);
+}
+
+/// Writes a record straight in its save-file layout: the members at the `moved` dotted paths
+/// are left out of their place and kept, in their plain form, for top-level keys.
+struct SavedWriter {
+    ojson& out;
+    std::string prefix;
+    const std::vector<std::string>& moved;
+    std::vector<std::optional<ojson>>& taken;
+
+    template <class T> void operator()(const char* name, const T& value) {
+        std::string path = prefix.empty() ? std::string(name) : prefix + "." + name;
+        for (size_t i = 0; i < moved.size(); ++i)
+            if (moved[i] == path) {
+                taken[i] = Plain(value);
+                return;
+            }
+        if constexpr (requires(T& t, SavedWriter& w) { t.Fields(w); }) {
+            if (HoldsMoved(path)) {
+                ojson o = ojson::object();
+                SavedWriter inner{o, path, moved, taken};
+                const_cast<T&>(value).Fields(inner);
+                out[name] = std::move(o);
+                return;
+            }
+        }
+        out[name] = To(value);
+    }
+    template <class G, class S> void Property(const char* name, G get, S) { (*this)(name, get()); }
+
+    bool HoldsMoved(const std::string& path) const {
+        for (auto& m : moved)
+            if (m.size() > path.size() && m.compare(0, path.size(), path) == 0 && m[path.size()] == '.')
+                return true;
+        return false;
+    }
+};
+
+/// The save file's text of a record: its JSON with the containers at `moved` (dotted paths)
+/// under top-level "observable_<path>" keys, in that order, indented by two. The same text as
+/// moving them in a written and re-read tree, without the second pass.
+template <class T> std::string SavedText(const T& record, const std::vector<std::string>& moved) {
+    ojson root = ojson::object();
+    std::vector<std::optional<ojson>> taken(moved.size());
+    SavedWriter writer{root, "", moved, taken};
+    const_cast<T&>(record).Fields(writer);
+    for (size_t i = 0; i < moved.size(); ++i)
+        if (taken[i]) root["observable_" + moved[i]] = std::move(*taken[i]);
+    return root.dump(2);
+}
+
 /// A plain ordered dictionary read from a saved object, keys in file order.
 template <class K, class V> std::vector<std::pair<K, V>> PairsFrom(const ojson& j) {
     std::vector<std::pair<K, V>> out;

@@ -204,12 +204,16 @@ int Stage::GetStars(DifficultyEnumData difficulty, int chapter) const {
 void Stage::SaveData() {
     if (!GlobalState::isLoaded || LocalStorage::IsReading()) return;
     if (!GlobalState::savedSlot) engine::Fail("savedSlot클래스가 초기화 되지 않았음");
-    LocalStorage::SaveData(GlobalState::savedSlot->Stage()->ToJson(), StorageType::Type::Stage,
+    LocalStorage::SaveText(GlobalState::savedSlot->Stage()->ToSaveText(), StorageType::Type::Stage,
                            GlobalState::currentSaveSlotId);
 }
 
 std::string Stage::ToJson() const {
     return json::To(*this).dump();
+}
+
+std::string Stage::ToSaveText() const {
+    return json::SavedText(*this, LocalStorage::ObservablePaths(StorageType::Type::Stage));
 }
 
 std::shared_ptr<Stage> Stage::FromJson(const std::string& text) {

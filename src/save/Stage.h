@@ -82,6 +82,8 @@ public:
             [this](int x) { SetBattleSwordStageId(x); });
     }
     std::string ToJson() const;
+    /// The text of its save file (the JSON in the file's layout), built in one pass.
+    std::string ToSaveText() const;
     static std::shared_ptr<Stage> FromJson(const std::string& text);
     static std::shared_ptr<Stage> Load(int slotId);
 

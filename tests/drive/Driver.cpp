@@ -5,6 +5,7 @@
 #include "save/SavedSlot.h"
 #include "save/Stage.h"
 
+#include "common/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,10 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
+
+#include "platform/AdService.h"
+#include "platform/Network.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +189,21 @@ std::string Driver::Execute(const Command& c) {
         return {};
     }
     if (c.verb == "battle") return EnterBattle(std::stoi(a[0]));
+    if (c.verb == "date") {
+        // The network's time from now on: "date 2026-03-01 16:00:00" (UTC).
+        auto at =
+            common::ParsePattern(a[0] + " " + (a.size() > 1 ? a[1] : "00:00:00"), "yyyy-MM-dd HH:mm:ss");
+        if (!at) return "date wants yyyy-MM-dd HH:mm:ss, not " + a[0];
+        platform::Services::Get().Time().pinned = *at;
+        return {};
+    }
+    if (c.verb == "network") {
+        bool on = a[0] == "on";
+        platform::Services::Get().Network().SetReachable(on);
+        platform::Network::ForceReachable(on);
+        platform::AdService::Get().online = on;
+        return {};
+    }
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
         std::fflush(stdout);

@@ -44,6 +44,14 @@ std::string CheckArguments(const Command& c) {
         if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
         return {};
     }
+    if (c.verb == "date") {
+        if (a.empty() || a.size() > 2) return "expected: date YYYY-MM-DD [HH:MM:SS]";
+        return {};
+    }
+    if (c.verb == "network") {
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return "expected: network on|off";
+        return {};
+    }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";

@@ -204,6 +204,35 @@ TEST_F(RecordsTest, EveryRecordRoundTrips) {
     EXPECT_FALSE(tree.contains("tacticsInfo"));
 }
 
+TEST_F(RecordsTest, SaveTextMatchesTheJsonWithItsContainersMoved) {
+    NewGame();
+    auto& slot = *GlobalState::savedSlot;
+    slot.Stage()->SetStageCleared(1, true, 2, 8.25f, 3, {{0, true}, {2, false}}, true);
+    slot.Commander()->UpgradeSkill(true, 5, 2);
+    auto& items = slot.Inventory()->items;
+    items.suppliesItemList.Add(3, true);
+    items.suppliesItemList.Add(3, true);
+    items.comItemSkCount.Add(0, 7);
+    items.minItemFdCount.Add(4, 2);
+    using T = StorageType::Type;
+    struct Case {
+        T type;
+        std::string json, saved;
+    } cases[] = {
+        {T::Stage, slot.Stage()->ToJson(), slot.Stage()->ToSaveText()},
+        {T::Inventory, slot.Inventory()->ToJson(), slot.Inventory()->ToSaveText()},
+        {T::Commander, slot.Commander()->ToJson(), slot.Commander()->ToSaveText()},
+        {T::AllyMinion, slot.AllyMinion()->ToJson(), slot.AllyMinion()->ToSaveText()},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(StorageType::Name(c.type));
+        EXPECT_EQ(c.saved, LocalStorage::ParseDataToSave(c.type, c.json, LocalStorage::Mode::Save));
+    }
+    auto inventory = nlohmann::ordered_json::parse(cases[1].saved);
+    EXPECT_EQ(inventory["observable_items.suppliesItemList"], nlohmann::ordered_json::parse("[3, 3]"));
+    EXPECT_FALSE(inventory["items"].contains("suppliesItemList"));
+}
+
 // Replaces the first scalar in the document by an array, which no scalar field accepts.
 bool SpoilFirstScalar(nlohmann::ordered_json& j) {
     if (j.is_primitive() && !j.is_null()) {

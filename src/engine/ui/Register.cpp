@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/VisualBinding.h"
 #include "engine/input/Input.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/WorldPass.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,15 @@ void AsRect(Object& o) {
 template <class T> void AddTo(Object& o) {
     o.transform.isRect = true;
     o.Add<T>();
+}
+
+// Images name their sprites as text; the checker makes sure every name is a baked sprite.
+void CheckImageSprites(const Object& o, std::vector<std::string>& errors) {
+    if (auto* image = o.Get<ui::Image>();
+        image && !image->sprite.empty() && !render::FindSprite(image->sprite))
+        errors.push_back(o.Path() + ": no sprite \"" + image->sprite + "\"");
+    for (auto& child : o.Children())
+        CheckImageSprites(*child, errors);
 }
 
 void RegisterElements() {
@@ -104,6 +114,7 @@ void AddSystems() {
 } // namespace
 
 void RegisterUiComponents() {
+    SceneLoader::AddTreeCheck(CheckImageSprites);
     Register<ui::Canvas>("Canvas");
     Register<ui::GraphicRaycaster>("GraphicRaycaster");
     Register<ui::RectMask>("RectMask");

@@ -1,0 +1,48 @@
+#include "upgrades/allies/ModalAllyMinionActivatedManager.h"
+
+#include "data/GlobalState.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/modals/ModalManager.h"
+#include "upgrades/UpgradeText.h"
+
+namespace upgrades {
+
+void ModalAllyMinionActivatedManager::OnOpenModal(int id) {
+    if (!shell::ModalManager::instance) return;
+    bool isAlreadyAdded = false;
+    engine::Object* dialog =
+        shell::ModalManager::instance->InitModal(shell::Modal::AllyMinionActivated, isAlreadyAdded);
+    allyMinionID = id;
+    if (dialog && isAlreadyAdded)
+        if (auto* m = dialog->Get<ModalAllyMinionActivatedManager>()) m->OpenModal();
+}
+
+void ModalAllyMinionActivatedManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void ModalAllyMinionActivatedManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void ModalAllyMinionActivatedManager::Start() {
+    txtTitle->SetText(text::Gui(24));
+    txtDesc->SetText(text::Guide(30));
+    txtOk->SetText(text::Gui(0));
+    OpenModal();
+}
+
+void ModalAllyMinionActivatedManager::OpenModal() {
+    const auto& unit = data::RowAt(data::GlobalState::unitAllyMinionsDatas, allyMinionID, "UnitAllyMinion");
+    txtUnitName->SetText(text::Unit(unit.NameID));
+    imgUnit->SetSprite("min_pic_" + unit.ImgName);
+    object().SetActive(true);
+    shell::AudioManager::Play(data::SFXKeyEnumData::UnitActivate);
+}
+
+void ModalAllyMinionActivatedManager::OnClose() {
+    object().SetActive(false);
+    shell::AudioManager::Play(data::SFXKeyEnumData::PopupClose);
+}
+
+} // namespace upgrades

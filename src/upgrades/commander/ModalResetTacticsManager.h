@@ -1,0 +1,62 @@
+#pragma once
+/// ModalResetTacticsManager: the dialog that confirms a tactics reset and takes its price, in
+/// rubies (through the ruby confirmation) or in ad coins. The caller's action does the reset.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+
+namespace upgrades {
+
+class ModalResetTacticsManager : public engine::Component {
+public:
+    enum class Type { Ruby = 0, ADCoin = 1 };
+
+    static void Describe(engine::Type<ModalResetTacticsManager>& type) {
+        type.Child("txtTitle", &ModalResetTacticsManager::txtTitle, "frame/ribbon/txt");
+        type.Child("txtDesc", &ModalResetTacticsManager::txtDesc, "frame/body/Message");
+        type.Child("rubyRoot", &ModalResetTacticsManager::rubyRoot, "frame/body/Status/Ruby");
+        type.Child("rubyNeed", &ModalResetTacticsManager::rubyNeed, "frame/body/Status/Ruby/Text");
+        type.Child("rubyNow", &ModalResetTacticsManager::rubyNow,
+                   "frame/body/Status/Ruby/Count/HaveCount/Text");
+        type.Child("adRoot", &ModalResetTacticsManager::adRoot, "frame/body/Status/ADCoin");
+        type.Child("adNeed", &ModalResetTacticsManager::adNeed, "frame/body/Status/ADCoin/Text");
+        type.Child("adNow", &ModalResetTacticsManager::adNow,
+                   "frame/body/Status/ADCoin/Count/HaveCount/Text");
+        type.Child("txtBtnCancel", &ModalResetTacticsManager::txtBtnCancel, "frame/Bottom/BtnCancel/Text");
+        type.Child("rubyBuy", &ModalResetTacticsManager::rubyBuy, "frame/Bottom/BtnRubyBuy/Text");
+        type.Child("adBuy", &ModalResetTacticsManager::adBuy, "frame/Bottom/BtnADCoinBuy/Text");
+        type.Operation("OnCallRubyBuy", &ModalResetTacticsManager::OnCallRubyBuy);
+        type.Operation("OnCallADCoinBuy", &ModalResetTacticsManager::OnCallADCoinBuy);
+        type.Operation("OnGoToShop", &ModalResetTacticsManager::OnGoToShop);
+        type.Operation("OnCloseModal", &ModalResetTacticsManager::OnCloseModal);
+    }
+
+    static inline engine::Ref<ModalResetTacticsManager> instance;
+    static inline int needCnt = 0;
+    static inline Type type = Type::Ruby;
+    static inline std::function<void()> actionAfterBuy;
+
+    engine::Ref<engine::ui::Text> txtTitle, txtDesc, rubyNeed, rubyNow, adNeed, adNow, txtBtnCancel, rubyBuy,
+        adBuy;
+    engine::Ref<engine::Object> rubyRoot, adRoot;
+    int titleTxtId = 14, descTxtId = 15, cancelTxtId = 1, buyTxtId = 23;
+
+    static void OnOpenModal(int needCnt, Type type, std::function<void()> actionAfterBuy);
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OpenModal();
+    void OnCallRubyBuy();
+    void DoResetTactics();
+    void OnCallADCoinBuy();
+    void OnGoToShop();
+    void OnCloseModal();
+};
+
+} // namespace upgrades
