@@ -4,6 +4,7 @@
 // the HUD over the field for judging the look.
 #include "app/Wiring.h"
 #include "battle/commander/PlayerManager.h"
+#include "battle/flow/BattleManager.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/FloatingDamageManager.h"
 #include "engine/Engine.h"
@@ -310,6 +311,10 @@ TEST(BattleLook, PictureOfTheHudOverTheField) {
 
 TEST(BattleLook, AFullHeadcountRefusesTheCallFlashesFourTimesAndSoundsTheAlert) {
     if (!UseBakedAssets()) GTEST_SKIP() << "no baked assets";
+    // The headcount is the battle's: a battle that has not started holds it at 0.
+    auto& field = World::Get().Create("BattleManager");
+    field.SetActive(false);
+    battle::BattleManager::instance = &field.Add<battle::BattleManager>();
     auto& hud = World::Get().Instantiate(*SceneLoader::Template("HUD"));
     hud.SetActive(true);
     Engine::Get().Frame(1.0f / 50, false);
@@ -328,6 +333,7 @@ TEST(BattleLook, AFullHeadcountRefusesTheCallFlashesFourTimesAndSoundsTheAlert) 
     EXPECT_EQ(h->txtCntCurr->text, "00"); // nothing was counted
     EXPECT_TRUE(h->SetPeopleCnt(1));
     EXPECT_EQ(h->txtCntCurr->text, "01");
+    EXPECT_EQ(battle::BattleManager::instance->currentAllyMinionCount, 1);
     EXPECT_EQ(ErrorCount(), 0);
 }
 

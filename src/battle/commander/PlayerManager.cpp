@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "upgrades/commander/CommanderUpgadeUnitManager.h"
 
 #include <cmath>
 
@@ -228,8 +229,8 @@ void PlayerManager::SplashEmptyBullet(T skillType) {
 }
 
 void PlayerManager::Start() {
-    // The upgrade screen's figure stands in a scene without a battle; every Awake has run by now.
-    isSceneCommanderUpgrade = !BattleManager::instance;
+    // On the upgrade screen the figure only acts; every Awake, that screen's own included, has run.
+    isSceneCommanderUpgrade = static_cast<bool>(upgrades::CommanderUpgadeUnitManager::instance);
     if (isSceneCommanderUpgrade) return;
     if (data::HasRows(data::GlobalState::unitCommanderDatas)) {
         commanderData = SelectedCommanderRow();
