@@ -2,6 +2,7 @@
 
 #include "units/base/EbaseManager.h"
 #include "units/base/EbaseStatus.h"
+#include "units/common/PooledEffect.h"
 #include "units/common/SplashObjectManager.h"
 #include "units/deploy/AllyMinionBattleSlotManager.h"
 #include "units/minions/AllyMinionBattleManager.h"
@@ -16,6 +17,7 @@ namespace units {
 
 void RegisterUnitComponents() {
     engine::Register<SplashObjectManager>("SplashObjectManager");
+    engine::Register<PooledEffect>("PooledEffect");
     engine::Register<AllyMinionProjectileManager>("AllyMinionProjectileManager");
     engine::Register<EnemyProjectileManager>("EnemyProjectileManager");
     engine::Register<AllyMinionBattleManager>("AllyMinionBattleManager");
