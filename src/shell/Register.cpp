@@ -27,6 +27,9 @@ void OfferBattleServices() {
     services.replayBgm = [] {
         if (AudioManager::instance) AudioManager::instance->OnSceneBGMSound();
     };
+    services.fadeBgm = [](data::BGMKeyEnumData key) {
+        if (AudioManager::instance) AudioManager::instance->BGMFadeInOutSound(key);
+    };
     services.showShortMessage = [](int messageId) { ShowToast(messageId); };
     services.closeShortMessage = [] {
         if (!ModalManager::instance) return;

@@ -10,6 +10,8 @@
 #include "units/common/SplashObjectManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
 #include "units/projectiles/EnemyProjectileManager.h"
+#include "units/boss/BulletBossProjectile.h"
+#include "units/common/UnitCommon.h"
 #include "battle/commander/SkillRules.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/HPManager.h"
@@ -80,6 +82,8 @@ void CheckCommanderHp() {
 void EndClock() {
     if (BattleManager* bm = Bm()) bm->battleTimeState = ClockState::End;
 }
+// The template of the one boss shot that shoves the commander back.
+constexpr std::string_view kBumperShot = "boss05_bump";
 // The enemy side is beaten: the boss is dead, or without a boss the base has no HP left.
 bool EnemyBeaten() {
     if (BattleServices::Boss()) return BattleServices::Get().bossDead && BattleServices::Get().bossDead();
@@ -437,10 +441,24 @@ void PlayerManager::SetCollision(engine::Object& other) {
     }
     if (other.Tag().find("enemyBullet") != std::string::npos) {
         Shake();
-        auto* shot = other.Get<units::EnemyProjectileManager>();
-        if (!shot || shot->hasHit) return;
-        shot->hasHit = true;
-        const float damage = shot->projectileDamage;
+        float damage = 0, splashRate = 0;
+        if (auto* boss = other.Get<units::BulletBossProjectile>()) {
+            if (boss->hasHit) return;
+            boss->hasHit = true;
+            // Only the rail colossus's bumper shoves the commander back.
+            if (boss->data.ProjectilePrefName == kBumperShot) {
+                auto p = transform().Position();
+                transform().SetPosition({p.x - boss->data.KnockedbackAmount, p.y, p.z});
+            }
+            damage = boss->projectileDamage;
+            splashRate = boss->splashDamageRate;
+        } else {
+            auto* shot = other.Get<units::EnemyProjectileManager>();
+            if (!shot || shot->hasHit) return;
+            shot->hasHit = true;
+            damage = shot->projectileDamage;
+            splashRate = shot->splashDamageRate;
+        }
         bool enduring = currentSkillType == T::GritEndure;
         HitResult hit = ShotHit(currentHp, damage, enduring, enduring ? GritEndureDefence() : 0);
         if (enduring) StartRoutine(CoDefenceDamage());
@@ -448,7 +466,13 @@ void PlayerManager::SetCollision(engine::Object& other) {
         if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(-hit.damage));
         FlashHit();
         CheckCommanderHp();
-        if (currentHp <= 0) Die();
+        if (currentHp <= 0) {
+            Die();
+        } else if (splashRate > 0) {
+            const float splash = static_cast<float>(hit.damage) * splashRate;
+            engine::LogDebug("Splash dmg: {}, rate: {} ===> {}", hit.damage, splashRate, splash);
+            units::MakeSplash(object(), hpBar ? &hpBar->object() : nullptr, false, splash, false);
+        }
         return;
     }
     if (other.Tag() == "splash") {

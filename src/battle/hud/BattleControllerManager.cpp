@@ -245,8 +245,9 @@ void BattleControllerManager::SetEnemyHPGage(float gage, bool isInit, bool isCin
     } else {
         currEnemyHP += gage;
     }
-    if (enemyGage && totalEnemyHP > 0)
-        enemyGage->fillAmount = std::clamp(currEnemyHP / totalEnemyHP, 0.f, 1.f);
+    // An empty total (the boss entrance starts from 0 of 0) shows an empty gauge.
+    if (enemyGage)
+        enemyGage->fillAmount = totalEnemyHP > 0 ? std::clamp(currEnemyHP / totalEnemyHP, 0.f, 1.f) : 0.f;
 }
 
 void BattleControllerManager::SetArrowPosInHPGage(float bgBoundLeft, float bgBoundRight) {

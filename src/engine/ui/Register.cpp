@@ -108,6 +108,7 @@ void AddSystems() {
     Input::AddSystem(); // pointer events are read after the window's input is pumped
     Engine::Get().AddSystem(Phase::Input, [] { ui::EventSystem::Process(); });
     Engine::Get().AddSystem(Phase::BeforeDraw, [] { ui::RectLayout::LayoutAll(); });
+    render::AddAfterCamera([](render::Camera& camera) { ui::CanvasDrawer::DrawForCamera(camera); });
     render::AddOverlay([] { ui::CanvasDrawer::DrawAll(); });
 }
 
