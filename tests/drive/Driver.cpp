@@ -1,4 +1,6 @@
 #include "drive/Driver.h"
+#include "units/base/EbaseManager.h"
+#include "units/boss/BattleBossManager.h"
 #include "battle/flow/BattleSlot.h"
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
@@ -223,6 +225,7 @@ std::string Driver::Execute(const Command& c) {
         return {};
     }
     if (c.verb == "battle") return EnterBattle(std::stoi(a[0]));
+    if (c.verb == "defeat") return Defeat(a[0]);
     if (c.verb == "given") return Given(a[0]);
     if (c.verb == "scene") return GoTo(a[0]);
     if (c.verb == "language") return Language(a[0]);
@@ -252,6 +255,22 @@ std::string Driver::Execute(const Command& c) {
         return engine::render::Renderer::Get().Screenshot(a[0]) ? std::string() : "cannot write " + a[0];
     }
     return "unknown command " + c.verb;
+}
+
+std::string Driver::Defeat(const std::string& who) {
+    // The fight's end without its hours: the base falls, or the boss drops to no hit points and
+    // dies by its own rule.
+    if (who == "base") {
+        auto* base = units::EbaseManager::instance;
+        if (!base || base->currentHP <= 0) return "no standing enemy base";
+        base->Die();
+        return {};
+    }
+    auto* boss = units::BattleBossManager::instance.Get();
+    if (!boss || !boss->isAppear) return "no boss on the field";
+    boss->currentHp = 0;
+    boss->CheckDie();
+    return {};
 }
 
 std::string Driver::EnterBattle(int stageId) {

@@ -42,6 +42,7 @@ private:
     std::string Execute(const Command& c);
     /// Loads the battle scene on a stage, from the loaded slot or a new player's line-up.
     std::string EnterBattle(int stageId);
+    std::string Defeat(const std::string& who);
     /// Plays through loading, makes a slot on the save-slot screen and shapes it through the
     /// records' own operations: "recruit" (tutorial done, nothing won) or "veteran" (all of Normal
     /// cleared, every ally unlocked, well stocked). Ends in the lobby.
