@@ -1,5 +1,6 @@
 #include "shell/Register.h"
 
+#include "battle/flow/BattleServices.h"
 #include "engine/scene/Type.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AudioManager.h"
@@ -13,10 +14,34 @@
 #include "shell/opening/PolicyManager.h"
 #include "shell/scenes/CloseManager.h"
 #include "shell/scenes/MgmtScene.h"
+#include "shell/ScreenToast.h"
 
 namespace shell {
+namespace {
+
+// The battle plays its sounds and shows its messages through the run-long services, when the
+// run has them (a headless test of the battle alone has neither).
+void OfferBattleServices() {
+    auto& services = battle::BattleServices::Get();
+    services.playSfx = [](data::SFXKeyEnumData key) { AudioManager::Play(key); };
+    services.replayBgm = [] {
+        if (AudioManager::instance) AudioManager::instance->OnSceneBGMSound();
+    };
+    services.fadeBgm = [](data::BGMKeyEnumData key) {
+        if (AudioManager::instance) AudioManager::instance->BGMFadeInOutSound(key);
+    };
+    services.showShortMessage = [](int messageId) { ShowToast(messageId); };
+    services.closeShortMessage = [] {
+        if (!ModalManager::instance) return;
+        if (auto* toast = ModalManager::instance->Current<ModalShortMsgManager>(Modal::ShortMessage))
+            toast->Close();
+    };
+}
+
+} // namespace
 
 void RegisterShellComponents() {
+    OfferBattleServices();
     engine::Register<MgmtScene>("MgmtScene");
     engine::Register<CloseManager>("CloseManager");
     engine::Register<ModalManager>("ModalManager");

@@ -3,6 +3,8 @@
 #include "drive/Give.h"
 
 #include "battle/flow/BattleManager.h"
+#include "units/base/EbaseManager.h"
+#include "units/boss/BattleBossManager.h"
 #include "battle/flow/BattleSlot.h"
 #include "campaign/duel/FireFightManager.h"
 #include "campaign/results/RewardBar.h"
@@ -242,6 +244,7 @@ std::string Driver::Execute(const Command& c) {
         return {};
     }
     if (c.verb == "own") return Own(std::stoi(a[0]), std::stoi(a[1]));
+    if (c.verb == "defeat") return Defeat(a[0]);
     if (c.verb == "given") return Given(a[0]);
     if (c.verb == "scene") return GoTo(a[0]);
     if (c.verb == "language") return Language(a[0]);
@@ -296,6 +299,22 @@ std::string Driver::Own(int itemId, int count) {
     auto& row = (*data::GlobalState::itemItemInfoDatas)[itemId];
     int held = save::Inventory::GetItemQty(itemId);
     save::Inventory::SetItemQty(row.Type, itemId, count - held, false);
+    return {};
+}
+
+std::string Driver::Defeat(const std::string& who) {
+    // The fight's end without its hours: the base falls, or the boss drops to no hit points and
+    // dies by its own rule.
+    if (who == "base") {
+        auto* base = units::EbaseManager::instance;
+        if (!base || base->currentHP <= 0) return "no standing enemy base";
+        base->Die();
+        return {};
+    }
+    auto* boss = units::BattleBossManager::instance.Get();
+    if (!boss || !boss->isAppear) return "no boss on the field";
+    boss->currentHp = 0;
+    boss->CheckDie();
     return {};
 }
 

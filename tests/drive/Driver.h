@@ -43,6 +43,8 @@ private:
     /// Loads the battle scene (or its food-fight variant) on a stage, from the loaded slot or a new
     /// player's line-up.
     std::string EnterBattle(int stageId, const std::string& scene = "Battle");
+    /// Ends the fight at once: the base falls, or the boss dies by its own rule.
+    std::string Defeat(const std::string& who);
     /// Plays through loading, makes a slot on the save-slot screen and shapes it through the
     /// records' own operations: "recruit" (tutorial done, nothing won) or "veteran" (all of Normal
     /// cleared, every ally unlocked, well stocked). Ends in the lobby.

@@ -46,6 +46,10 @@ std::string CheckArguments(const Command& c) {
         return "expected: expect shown|hidden PATH | expect text PATH TEXT | expect file|nofile FILE | "
                "expect value PATH NUMBER";
     }
+    if (c.verb == "defeat") {
+        if (a.size() != 1 || (a[0] != "base" && a[0] != "boss")) return "expected: defeat base|boss";
+        return {};
+    }
     if (c.verb == "battle") {
         if (a.size() == 1 && IsNumber(a[0])) return {};
         if (a.size() == 2 && IsNumber(a[0]) && a[1] == "food") return {};

@@ -10,14 +10,18 @@
 #include "units/common/SplashObjectManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
 #include "units/projectiles/EnemyProjectileManager.h"
+#include "units/boss/BulletBossProjectile.h"
+#include "units/common/UnitCommon.h"
 #include "battle/commander/SkillRules.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/HPManager.h"
 #include "data/EnumInfo.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "upgrades/commander/CommanderUpgadeUnitManager.h"
 
 #include <cmath>
 
@@ -78,6 +82,8 @@ void CheckCommanderHp() {
 void EndClock() {
     if (BattleManager* bm = Bm()) bm->battleTimeState = ClockState::End;
 }
+// The template of the one boss shot that shoves the commander back.
+constexpr std::string_view kBumperShot = "boss05_bump";
 // The enemy side is beaten: the boss is dead, or without a boss the base has no HP left.
 bool EnemyBeaten() {
     if (BattleServices::Boss()) return BattleServices::Get().bossDead && BattleServices::Get().bossDead();
@@ -105,6 +111,8 @@ PlayerManager::Stats LoadCommanderStats(const data::UnitCommanderData& row) {
     s.mp = stat(K::LogicalThinking, row.MP);
     s.mpIncrease = stat(K::Concentration, row.MPIncrease);
     s.angerIncrease = stat(K::QuietAnger, row.AngerIncrease);
+    s.fp = stat(K::SupplyDepotExpansion, row.FP);
+    s.allyMinionMaxCount = stat(K::CommanderQuality, static_cast<float>(row.AllyMinionMaxCount));
     return s;
 }
 
@@ -167,6 +175,7 @@ void PlayerManager::Describe(engine::Type<PlayerManager>& type) {
     type.Operation("EndNoManaAction", &PlayerManager::EndNoManaAction);
     type.Operation("PoseReset", &PlayerManager::PoseReset);
     type.Operation("SetBattleStatus", &PlayerManager::SetBattleStatus);
+    type.Operation("SetEmptyBulletPool", &PlayerManager::SetEmptyBulletPool);
 }
 
 void PlayerManager::Awake() {
@@ -175,11 +184,57 @@ void PlayerManager::Awake() {
     skillPos.bullet = object().Find("bullet_position");
     skillPos.sword = object().Find("sword_position");
     skillPos.kick = object().Find("kick_position");
+    ReadCasings();
+}
+
+void PlayerManager::ReadCasings() {
+    emptyBulletList.clear();
+    auto* casings = object().Find("casings");
+    for (auto& m : data::EnumInfo<T>::Members()) {
+        EmptyBullet entry;
+        entry.skillType = static_cast<T>(m.value);
+        if (auto* group = casings ? casings->Find(m.name) : nullptr)
+            for (auto& child : group->Children())
+                if (auto* anim = child->Get<engine::Animator>()) entry.list.push_back({anim, child->Name()});
+        emptyBulletList.push_back(std::move(entry));
+    }
+}
+
+void PlayerManager::SetEmptyBulletPool(int skillType) {
+    if (skillType < 0 || skillType >= static_cast<int>(emptyBulletList.size()) || !emptyBulletPool) return;
+    auto& entry = emptyBulletList[static_cast<size_t>(skillType)];
+    auto& world = engine::World::Get();
+    auto& holder = world.Create(fmt::format("{0}_{1}", skillType, data::EnumName(static_cast<T>(skillType))),
+                                emptyBulletPool.Get());
+    std::vector<AnimInfo> copies;
+    for (auto& info : entry.list) {
+        if (!info.anim) continue;
+        auto& copy = world.Instantiate(info.anim->object(), &holder);
+        copy.SetActive(false);
+        copies.push_back({copy.Get<engine::Animator>(), info.clipName});
+    }
+    entry.list = std::move(copies);
+}
+
+void PlayerManager::SplashEmptyBullet(T skillType) {
+    auto i = static_cast<size_t>(skillType);
+    if (i >= emptyBulletList.size() || emptyBulletList[i].list.empty()) return;
+    auto& entry = emptyBulletList[i];
+    int count = static_cast<int>(entry.list.size());
+    int pick = NextCasingIndex(engine::Random::Range(0, count), entry.lastActiveListIdx, count);
+    entry.lastActiveListIdx = pick;
+    auto& info = entry.list[static_cast<size_t>(pick)];
+    if (!info.anim) return;
+    auto& casing = info.anim->object();
+    if (auto* from = skillPos.bullet.Get()) casing.transform.SetPosition(from->transform.Position());
+    casing.transform.SetLocalRotation(static_cast<float>(engine::Random::Range(-5, 6)));
+    casing.SetActive(true);
+    info.anim->Play("[Script]" + info.clipName);
 }
 
 void PlayerManager::Start() {
-    // The upgrade screen's figure stands in a scene without a battle; every Awake has run by now.
-    isSceneCommanderUpgrade = !BattleManager::instance;
+    // On the upgrade screen the figure only acts; every Awake, that screen's own included, has run.
+    isSceneCommanderUpgrade = static_cast<bool>(upgrades::CommanderUpgadeUnitManager::instance);
     if (isSceneCommanderUpgrade) return;
     if (data::HasRows(data::GlobalState::unitCommanderDatas)) {
         commanderData = SelectedCommanderRow();
@@ -386,10 +441,24 @@ void PlayerManager::SetCollision(engine::Object& other) {
     }
     if (other.Tag().find("enemyBullet") != std::string::npos) {
         Shake();
-        auto* shot = other.Get<units::EnemyProjectileManager>();
-        if (!shot || shot->hasHit) return;
-        shot->hasHit = true;
-        const float damage = shot->projectileDamage;
+        float damage = 0, splashRate = 0;
+        if (auto* boss = other.Get<units::BulletBossProjectile>()) {
+            if (boss->hasHit) return;
+            boss->hasHit = true;
+            // Only the rail colossus's bumper shoves the commander back.
+            if (boss->data.ProjectilePrefName == kBumperShot) {
+                auto p = transform().Position();
+                transform().SetPosition({p.x - boss->data.KnockedbackAmount, p.y, p.z});
+            }
+            damage = boss->projectileDamage;
+            splashRate = boss->splashDamageRate;
+        } else {
+            auto* shot = other.Get<units::EnemyProjectileManager>();
+            if (!shot || shot->hasHit) return;
+            shot->hasHit = true;
+            damage = shot->projectileDamage;
+            splashRate = shot->splashDamageRate;
+        }
         bool enduring = currentSkillType == T::GritEndure;
         HitResult hit = ShotHit(currentHp, damage, enduring, enduring ? GritEndureDefence() : 0);
         if (enduring) StartRoutine(CoDefenceDamage());
@@ -397,7 +466,13 @@ void PlayerManager::SetCollision(engine::Object& other) {
         if (hpBar) hpBar->SetHP(currentHp, static_cast<float>(-hit.damage));
         FlashHit();
         CheckCommanderHp();
-        if (currentHp <= 0) Die();
+        if (currentHp <= 0) {
+            Die();
+        } else if (splashRate > 0) {
+            const float splash = static_cast<float>(hit.damage) * splashRate;
+            engine::LogDebug("Splash dmg: {}, rate: {} ===> {}", hit.damage, splashRate, splash);
+            units::MakeSplash(object(), hpBar ? &hpBar->object() : nullptr, false, splash, false);
+        }
         return;
     }
     if (other.Tag() == "splash") {
@@ -508,6 +583,7 @@ void PlayerManager::CallBullet() {
     auto* skills = BattleCommanderSkillManager::instance.Get();
     if (!skills || !skills->bulletTypeDict.count(currentSkillType)) return;
     skills->OnSkillBulletGen(currentSkillType);
+    SplashEmptyBullet(currentSkillType);
     int sfx = ShotSound(currentSkillType);
     if (sfx >= 0) Sound(sfx);
 }

@@ -28,9 +28,21 @@ public:
     struct SkillPos {
         engine::Ref<engine::Object> bullet, sword, kick;
     };
+    /// One spent casing: its animator and the clip it plays when thrown.
+    struct AnimInfo {
+        engine::Ref<engine::Animator> anim;
+        std::string clipName;
+    };
+    /// The spent casings of one skill type.
+    struct EmptyBullet {
+        data::SkillTypeEnumData skillType = data::SkillTypeEnumData::None;
+        int lastActiveListIdx = -1;
+        std::vector<AnimInfo> list;
+    };
     /// The tactic values the battle reads.
     struct Stats {
-        float walkSpeed = 5, hp = 100, hpIncrease = 0, mp = 0, mpIncrease = 0, angerIncrease = 0;
+        float walkSpeed = 5, hp = 100, hpIncrease = 0, mp = 0, mpIncrease = 0, angerIncrease = 0, fp = 0,
+              allyMinionMaxCount = 0;
     };
 
     bool canMove = false;
@@ -54,6 +66,9 @@ public:
     engine::Ref<engine::Object> swordColl, kickColl, hammerColl, firethrowerColl;
     bool isSceneCommanderUpgrade = false;
     engine::Ref<engine::Object> emptyBulletPool;
+    /// By skill type value; each figure's "casings" group holds, under the type's name, one
+    /// object per casing, named after the clip it plays.
+    std::vector<EmptyBullet> emptyBulletList;
     data::UnitCommanderData commanderData;
     Stats stats;
 
@@ -79,6 +94,10 @@ public:
     void Die();
     engine::Routine CoAddHp();
     static data::SkillTypeEnumData GetSkillType(int skillId);
+    /// Copies the casings of an equipped skill's type into the casing pool.
+    void SetEmptyBulletPool(int skillType);
+    /// Throws one casing of the type out of the gun.
+    void SplashEmptyBullet(data::SkillTypeEnumData skillType);
     int GetCurrentSkillID() const;
     /// The equipped skill id of a type, from the commander's slots; -1 when none is equipped.
     int EquippedSkillId(data::SkillTypeEnumData type) const;
@@ -113,6 +132,7 @@ private:
     void FireAngerShot(int level, int index);
     void ShowHp(float change);
     void FlashHit();
+    void ReadCasings();
     engine::Routine CoHandSignal();
     engine::Routine CoDefenceDamage();
 

@@ -4,9 +4,11 @@
 #include "battle/commander/BattleCommanderSkillManager.h"
 #include "battle/commander/CommanderSkillControllerManager.h"
 #include "battle/commander/PlayerManager.h"
+#include "battle/hud/BattleArrowGoManager.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/DamageManager.h"
 #include "battle/hud/FloatingDamageManager.h"
+#include "battle/hud/FloatingTxt.h"
 #include "battle/hud/HPManager.h"
 
 namespace battle {
@@ -20,6 +22,8 @@ void RegisterCommanderComponents() {
     engine::Register<HPManager>("HPManager");
     engine::Register<DamageManager>("DamageManager");
     engine::Register<FloatingDamageManager>("FloatingDamageManager");
+    engine::Register<FloatingTxt>("FloatingTxt");
+    engine::Register<BattleArrowGoManager>("BattleArrowGoManager");
 }
 
 } // namespace battle

@@ -19,6 +19,7 @@ struct BattleServices {
     // Sound and messages.
     std::function<void(data::SFXKeyEnumData)> playSfx;
     std::function<void()> replayBgm;
+    std::function<void(data::BGMKeyEnumData)> fadeBgm;
     std::function<void(int)> showShortMessage;
     std::function<void()> closeShortMessage;
 
@@ -49,6 +50,9 @@ struct BattleServices {
     // The same, with the absent service's answer.
     static void Sfx(data::SFXKeyEnumData key) {
         if (Get().playSfx) Get().playSfx(key);
+    }
+    static void FadeBgm(data::BGMKeyEnumData key) {
+        if (Get().fadeBgm) Get().fadeBgm(key);
     }
     static void ShortMessage(int id) {
         if (Get().showShortMessage) Get().showShortMessage(id);

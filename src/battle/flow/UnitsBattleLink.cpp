@@ -12,6 +12,8 @@
 #include "battle/pools/ObjectGenerate.h"
 #include "data/GlobalState.h"
 #include "economy/RewardDailyManager.h"
+#include "units/boss/BattleCinematicBossManager.h"
+#include "units/boss/BulletBossProjectile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,8 +152,11 @@ void UnitsBattleLink::Victory() {
 }
 
 void UnitsBattleLink::StartBossCinematic() {
-    // Without a boss on this stage the base's fall is the victory itself.
-    if (!BattleServices::Boss()) Victory();
+    // Every battle scene has the director; without it the base's fall is the victory itself.
+    if (auto* director = units::BattleCinematicBossManager::instance.Get())
+        director->StartBossCinematic();
+    else
+        Victory();
 }
 
 engine::Object* UnitsBattleLink::BossObject() {
@@ -195,9 +200,12 @@ bool UnitsBattleLink::CommanderSplashStun(engine::Object& splash, float& stunTim
     return true;
 }
 
-bool UnitsBattleLink::TakeBossShot(engine::Object&, units::BossShot&) {
-    // Boss shots exist only on the boss's stages, which bring their own shots.
-    return false;
+bool UnitsBattleLink::TakeBossShot(engine::Object& other, units::BossShot& shot) {
+    auto* boss = other.Get<units::BulletBossProjectile>();
+    if (!boss || boss->hasHit) return false;
+    boss->hasHit = true;
+    shot = {boss->projectileDamage, boss->projectileCategory, boss->knockBackAmount, boss->splashDamageRate};
+    return true;
 }
 
 float UnitsBattleLink::currentFP() const {

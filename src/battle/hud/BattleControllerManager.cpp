@@ -1,21 +1,27 @@
 #include "battle/hud/BattleControllerManager.h"
 
-#include "battle/flow/BattleManager.h"
-#include "battle/rewards/BattleItemSlotManager.h"
-#include "economy/RewardDailyManager.h"
+#include "battle/commander/CommanderSkillControllerManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/BattleServices.h"
 #include "battle/hud/HudRules.h"
 #include "battle/pools/ObjectGenerate.h"
+#include "battle/rewards/BattleItemSlotManager.h"
 #include "data/GlobalState.h"
+#include "economy/RewardDailyManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace battle {
@@ -42,12 +48,15 @@ void BattleControllerManager::Describe(engine::Type<BattleControllerManager>& ty
     type.Field("arrow", &BattleControllerManager::arrow);
     type.Field("arrowGo", &BattleControllerManager::arrowGo);
     type.Field("items", &BattleControllerManager::items);
+    type.Field("arrowHalfGageWidth", &BattleControllerManager::arrowHalfGageWidth);
+    type.Field("totalCnt", &BattleControllerManager::totalCnt);
     type.Operation("SetCurrentFP", &BattleControllerManager::SetCurrentFP);
     type.Operation("SetCurrentMP", &BattleControllerManager::SetCurrentMP);
     type.Operation("BlinkFPGage", &BattleControllerManager::BlinkFPGage);
     type.Operation("BlinkMPGage", &BattleControllerManager::BlinkMPGage);
     type.Operation("OnDisplayManaWarning", &BattleControllerManager::OnDisplayManaWarning);
     type.Operation("SetBattleTimeUI", &BattleControllerManager::SetBattleTimeUI);
+    type.Operation("SetCurrentAnger", &BattleControllerManager::ShowAnger);
     type.Operation("SetPeopleCnt", &BattleControllerManager::SetPeopleCnt);
     type.Operation("ShowArrowGo", &BattleControllerManager::ShowArrowGo);
     type.Operation("HideArrowGo", &BattleControllerManager::HideArrowGo);
@@ -56,32 +65,116 @@ void BattleControllerManager::Describe(engine::Type<BattleControllerManager>& ty
     type.Operation("OnCallAngerSkill", &BattleControllerManager::OnCallAngerSkill);
 }
 
+namespace {
+engine::Object* Under(engine::Object& root, std::string_view holder, std::string_view child) {
+    auto* h = root.FindDeep(holder);
+    return h ? h->Find(child) : nullptr;
+}
+engine::Animator* AnimatorOf(engine::Object* o) {
+    return o ? o->Get<engine::Animator>() : nullptr;
+}
+} // namespace
+
 void BattleControllerManager::Awake() {
     if (!instance) instance = this;
+    auto& root = object();
+    peopleOn = Under(root, "PeopleCnt", "CntBox/On");
+    useFood = Under(root, "gageFood", "useFood");
+    useMana = Under(root, "gageMana", "useMana");
+    lockLv2 = Under(root, "gageLock", "lockLv2");
+    lockLv3 = Under(root, "gageLock", "lockLv3");
+    animAlertMana = AnimatorOf(root.FindDeep("alertMana"));
+    animAlertPopul = AnimatorOf(root.FindDeep("alertPopul"));
+    angerAnim = AnimatorOf(root.FindDeep("ig_angryGage"));
+    if (auto* box = root.FindDeep("SkillSlotBox"))
+        for (auto& child : box->Children())
+            if (auto* button = child->Get<CommanderSkillControllerManager>()) skillSlot.emplace_back(button);
 }
 
 void BattleControllerManager::Start() {
-    if (auto* commander = PlayerManager::instance.Get()) {
-        manaMax = std::max(1.f, commander->stats.mp);
-        totalCnt = 0;
-        if (txtMaxMP) txtMaxMP->SetText(fmt::format("{}", commander->stats.mp));
-    }
+    isSandBoxMode = BattleServices::Sandbox();
+    LoadFieldBackground();
+    SetSkillBtn();
+    StartRoutine(SetAngerSkillLock());
     if (commGage) commGage->fillAmount = 1;
     if (enemyGage) enemyGage->fillAmount = 1;
     if (battleTime) battleTime->SetText("<color=#" + battleNormalTxtColor + ">0:00</color>");
     if (arrowGo) arrowGo->SetActive(false);
-    LoadBackground();
+    if (data::HasRows(data::GlobalState::unitCommanderDatas)) {
+        auto stats =
+            LoadCommanderStats(data::RowAt(data::GlobalState::unitCommanderDatas, 0, "UnitCommander"));
+        if (!isSandBoxMode) {
+            foodMax = std::max(1.f, stats.fp);
+            manaMax = std::max(1.f, stats.mp);
+            if (txtMaxFP) txtMaxFP->SetText(fmt::format("{}", stats.fp));
+            if (txtMaxMP) txtMaxMP->SetText(fmt::format("{}", stats.mp));
+        }
+        totalCnt = static_cast<int>(stats.allyMinionMaxCount);
+    }
+    BattleManager* bm = BattleManager::instance.Get();
+    int current = bm ? bm->currentAllyMinionCount : 0;
+    if (txtCntCurr) txtCntCurr->SetText(PeopleCountText(current));
+    if (txtCntMax) txtCntMax->SetText(PeopleCountText(totalCnt));
+    if (peopleOn) peopleOn->SetActive(false);
 }
 
-void BattleControllerManager::LoadBackground() {
-    // The stage names its background; a field drawn in the scene itself keeps its own.
-    if (engine::Object* bg = engine::World::Get().Find("battleBG"))
-        if (auto* renderer = bg->Get<engine::render::SpriteRenderer>())
-            if (BattleManager* bm = BattleManager::instance.Get(); bm && bm->stageData)
-                if (const std::string& name = bm->stageData->BGImge;
-                    !name.empty() && engine::render::FindSprite(name))
-                    renderer->SetSprite(name);
+void BattleControllerManager::LoadFieldBackground() {
+    auto& world = engine::World::Get();
+    battleBG = world.FindWithTag("BattleBG");
+    auto* renderer = battleBG ? battleBG->Get<engine::render::SpriteRenderer>() : nullptr;
+    BattleManager* bm = BattleManager::instance.Get();
+    int stageId = bm ? bm->stageId : -1;
+    if (renderer && stageId >= 0 && data::HasRows(data::GlobalState::stageStageDatas) &&
+        stageId < static_cast<int>(data::GlobalState::stageStageDatas->size())) {
+        const std::string& name = (*data::GlobalState::stageStageDatas)[static_cast<size_t>(stageId)].BGImge;
+        if (const auto* sprite = engine::render::FindSprite(name))
+            renderer->SetSprite(sprite);
+        else
+            engine::LogWarning("the stage's background \"{}\" is not drawn; the field keeps its own", name);
+    }
+    // The camera and the scene change wait for this, so it is set even without a picture.
     isBGLoaded = true;
+    const auto* sprite = renderer ? renderer->GetSprite() : nullptr;
+    if (!sprite || isSandBoxMode) return;
+    auto& t = battleBG->transform;
+    float width = sprite->size.x / sprite->pixelsPerUnit * std::abs(t.LossyScale().x);
+    float left = t.Position().x - sprite->pivot.x * width;
+    SetArrowPosInHPGage(left, left + width);
+}
+
+void BattleControllerManager::SetSkillBtn() {
+    auto slots = CommanderSkillSlots();
+    if (slots.empty()) return;
+    bool food = BattleManager::instance && BattleManager::instance->isFood;
+    for (size_t i = 0; i < slots.size() && i < skillSlot.size(); ++i) {
+        if (slots[i] < 0 || !skillSlot[i]) continue;
+        auto& row = data::RowAt(data::GlobalState::unitCommanderSkillDatas, slots[i], "UnitCommanderSkill");
+        auto& slotObject = skillSlot[i]->object();
+        auto* body = slotObject.Find("btn");
+        if (!body) continue;
+        if (!food) {
+            if (auto* face = body->Get<engine::ui::Image>()) face->SetSprite("common/" + row.ImgName);
+            if (auto* press = body->Get<engine::ui::Button>())
+                press->pressedSprite = "common/" + row.ImgName + "_On";
+        } else if (row.SkillType == data::SkillTypeEnumData::UnitHalt) {
+            if (auto* lock = slotObject.Find("Lock")) lock->SetActive(true);
+        }
+        body->SetActive(true);
+    }
+}
+
+engine::Routine BattleControllerManager::SetAngerSkillLock() {
+    co_await engine::Until([] {
+        return BattleManager::instance && !BattleManager::instance->angerSkill.upgradedAngerByLv.empty();
+    });
+    const auto& levels = BattleManager::instance->angerSkill.upgradedAngerByLv;
+    auto upgraded = [&levels](int lv) {
+        for (const auto& [level, bought] : levels)
+            if (level == lv) return bought;
+        return false;
+    };
+    if (lockLv2) lockLv2->SetActive(!upgraded(2));
+    if (lockLv3) lockLv3->SetActive(!upgraded(3));
 }
 
 void BattleControllerManager::SetCurrentFP(int fp) {
@@ -95,15 +188,39 @@ void BattleControllerManager::SetCurrentMP(int mp) {
 }
 
 void BattleControllerManager::OnDisplayManaWarning() {
-    if (auto* alert = object().FindDeep("alertMana"))
-        if (auto* anim = alert->Get<engine::Animator>()) anim->Play("alertMana[Script]");
+    if (animAlertMana) animAlertMana->Play("alertMana[Script]");
+}
+
+void BattleControllerManager::BlinkFPGage() {
+    StopRoutine(coFPSpend);
+    coFPSpend = StartRoutine(CoSpendBlink(useFood.Get()));
+}
+
+void BattleControllerManager::BlinkMPGage() {
+    StopRoutine(coMPSpend);
+    coMPSpend = StartRoutine(CoSpendBlink(useMana.Get()));
+}
+
+engine::Routine BattleControllerManager::CoSpendBlink(engine::Object* mark) {
+    if (!mark) co_return;
+    mark->SetActive(false);
+    co_await engine::NextFrame();
+    mark->SetActive(true);
 }
 
 int BattleControllerManager::SetCurrentAnger(int anger, int lv, int angerMax) {
     if (angerLv) angerLv->SetText(std::to_string(lv));
     if (angerGage && angerMax > 0)
         angerGage->fillAmount = static_cast<float>(anger) / static_cast<float>(angerMax);
+    if (angerAnim && angerAnim->HasParameter("lv")) angerAnim->SetInteger("lv", lv);
     return lv;
+}
+
+void BattleControllerManager::ShowAnger(std::string values) {
+    std::istringstream in(values);
+    int anger = 0, lv = 0, angerMax = 0;
+    in >> anger >> lv >> angerMax;
+    SetCurrentAnger(anger, lv, angerMax);
 }
 
 void BattleControllerManager::SetBattleTimeUI(float seconds) {
@@ -128,8 +245,9 @@ void BattleControllerManager::SetEnemyHPGage(float gage, bool isInit, bool isCin
     } else {
         currEnemyHP += gage;
     }
-    if (enemyGage && totalEnemyHP > 0)
-        enemyGage->fillAmount = std::clamp(currEnemyHP / totalEnemyHP, 0.f, 1.f);
+    // An empty total (the boss entrance starts from 0 of 0) shows an empty gauge.
+    if (enemyGage)
+        enemyGage->fillAmount = totalEnemyHP > 0 ? std::clamp(currEnemyHP / totalEnemyHP, 0.f, 1.f) : 0.f;
 }
 
 void BattleControllerManager::SetArrowPosInHPGage(float bgBoundLeft, float bgBoundRight) {
@@ -147,7 +265,13 @@ bool BattleControllerManager::SetPeopleCnt(int cnt) {
     if (current + cnt < 0)
         engine::LogError("현재 인구 수 :{}에서 {}만큼 증가하면 {}이 되므로 0보다 낮습니다.", current, cnt,
                          current + cnt);
-    if (current + cnt > totalCnt) return false;
+    if (current + cnt > totalCnt) {
+        if (animAlertPopul) animAlertPopul->Play("alertPopul[Script]");
+        if (peopleOn) peopleOn->SetActive(false);
+        StopRoutine(endPeopleCntFlashing);
+        endPeopleCntFlashing = StartRoutine(CoPeopleCntFlashing());
+        return false;
+    }
     current += cnt;
     bm.currentAllyMinionCount = current;
     if (txtCntCurr) txtCntCurr->SetText(PeopleCountText(current));
@@ -157,8 +281,26 @@ bool BattleControllerManager::SetPeopleCnt(int cnt) {
     return true;
 }
 
+engine::Routine BattleControllerManager::CoPeopleCntFlashing() {
+    if (!peopleOn) co_return;
+    peopleOn->SetActive(true);
+    for (int i = 0; i < 4; ++i) {
+        co_await engine::Seconds(0.2f);
+        peopleOn->SetActive(!peopleOn->ActiveSelf());
+    }
+    peopleOn->SetActive(false);
+}
+
 void BattleControllerManager::ShowArrowGo() {
-    isArrowGo = BattleManager::instance && BattleManager::instance->stageId < 3;
+    // Early stages point the way, up to the stage the defaults name.
+    int last = 0;
+    if (data::HasRows(data::GlobalState::stageDefaultValueDatas))
+        last =
+            static_cast<int>(data::RowAt(data::GlobalState::stageDefaultValueDatas,
+                                         static_cast<int>(data::StageDefaultKeyEnumData::GoArrowLastStageID),
+                                         "StageDefaultValue")
+                                 .Value);
+    isArrowGo = BattleManager::instance && BattleManager::instance->stageId < last;
     if (arrowGo) arrowGo->SetActive(isArrowGo);
 }
 

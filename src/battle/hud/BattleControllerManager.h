@@ -3,6 +3,7 @@
 /// the clock) and takes the player's direct commands: the move buttons, the skill buttons and the
 /// anger button. The population count is the one value it keeps itself.
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 namespace battle {
 
 class BattleItemSlotManager;
+class CommanderSkillControllerManager;
 
 class BattleControllerManager : public engine::Component {
 public:
@@ -35,11 +37,21 @@ public:
     std::string battleNormalTxtColor = "F8B62D";
     std::string battleWarningTxtColor = "B75523";
     float foodMax = 1, manaMax = 1;
+    bool isSandBoxMode = false;
 
     engine::Ref<engine::ui::Text> txtCurrentFP, txtMaxFP, txtCurrentMP, txtMaxMP, angerLv, battleTime,
         txtCntCurr, txtCntMax;
     engine::Ref<engine::ui::Image> fpGage, mpGage, angerGage, commGage, enemyGage;
     engine::Ref<engine::Object> arrow, arrowGo, items;
+    /// The headcount's lit box and the alerts' animators, found by name under the HUD.
+    engine::Ref<engine::Object> peopleOn;
+    engine::Ref<engine::Object> useFood, useMana;
+    engine::Ref<engine::Object> lockLv2, lockLv3;
+    engine::Ref<engine::Animator> animAlertMana, animAlertPopul, angerAnim;
+    /// The field's background, the scene object tagged "BattleBG".
+    engine::Ref<engine::Object> battleBG;
+    /// The skill buttons in the order of the children of "SkillSlotBox".
+    std::vector<engine::Ref<CommanderSkillControllerManager>> skillSlot;
 
     /// One drop object: its root, its frame and the item's icon.
     struct RewardItem {
@@ -52,10 +64,12 @@ public:
 
     void SetCurrentFP(int fp);
     void SetCurrentMP(int mp);
-    void BlinkFPGage() {}
-    void BlinkMPGage() {}
+    void BlinkFPGage();
+    void BlinkMPGage();
     void OnDisplayManaWarning();
     int SetCurrentAnger(int anger, int lv, int angerMax);
+    /// The same from one text, "anger level maximum", as the battle sends it.
+    void ShowAnger(std::string values);
     void SetBattleTimeUI(float seconds);
     void SetCommHPGage(float gage, bool isInit);
     void SetEnemyHPGage(float gage, bool isInit, bool isCinematic);
@@ -77,10 +91,18 @@ public:
     /// Puts an item into the first empty reward slot; lost when every slot is full.
     void SetBattleItemSlot(int itemId);
 
+    /// Puts the stage's background on the field and places the marker within it.
+    void LoadFieldBackground();
+    /// Shows each equipped skill's face on its button.
+    void SetSkillBtn();
+
 private:
     bool MoveAllowed() const;
-    void LoadBackground();
     engine::Routine DropItemAnim(RewardItem drop, int itemId, float playTime);
+    engine::Routine SetAngerSkillLock();
+    engine::Routine CoPeopleCntFlashing();
+    engine::Routine CoSpendBlink(engine::Object* mark);
+    engine::RoutineHandle endPeopleCntFlashing, coFPSpend, coMPSpend;
 };
 
 } // namespace battle

@@ -17,9 +17,9 @@ void FloatingDamageManager::Describe(engine::Type<FloatingDamageManager>& type) 
 
 void FloatingDamageManager::SetDamage(int value) {
     DamageDigits d = LayOutDamage(value, gapDigit);
-    if (auto* oops = object().Find("DmgOops")) oops->SetActive(d.miss);
+    if (auto* oops = object().FindDeep("DmgOops")) oops->SetActive(d.miss);
     for (int i = 0; i < 3; ++i) {
-        auto* slot = object().Find("DmgDigit" + std::to_string(i));
+        auto* slot = object().FindDeep("DmgDigit" + std::to_string(i));
         if (!slot) continue;
         size_t k = static_cast<size_t>(i);
         slot->SetActive(d.used[k]);

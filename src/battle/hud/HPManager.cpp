@@ -2,6 +2,8 @@
 
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/DamageManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Object.h"
 
 #include <string>
 
@@ -48,6 +50,7 @@ void HPManager::SetHP(float currentHP, float damage) {
         HPGage->transform.SetLocalScale({fraction, s.y});
     }
     object().SetActive(true);
+    if (damage < 0 && !isCommander) FlashOwner();
     if (auto* numbers = DamageManager::instance.Get())
         numbers->CallFloatingDamageObj(static_cast<int>(damage), *this);
     auto* hud = BattleControllerManager::instance.Get();
@@ -56,6 +59,14 @@ void HPManager::SetHP(float currentHP, float damage) {
         hud->SetCommHPGage(damage, false);
     else if (isEbase || isBoss || isCarrierEnemy)
         hud->SetEnemyHPGage(damage, false, false);
+}
+
+void HPManager::FlashOwner() {
+    // A unit's figure flashes on its own animator, so the hit never cuts the clip it is playing.
+    engine::Object* owner = object().Parent();
+    engine::Object* rig = owner ? owner->Find("rig") : nullptr;
+    if (auto* flash = rig ? rig->Get<engine::Animator>() : nullptr; flash && flash->HasParameter("Hit"))
+        flash->SetTrigger("Hit");
 }
 
 void HPManager::HideHP() {

@@ -22,6 +22,9 @@ public:
     void Init(float fullHp);
     void SetHP(float currentHP, float damage);
     void HideHP();
+
+private:
+    void FlashOwner();
 };
 
 } // namespace battle

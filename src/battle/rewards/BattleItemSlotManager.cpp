@@ -5,15 +5,20 @@
 #include "engine/core/Error.h"
 #include "data/GlobalState.h"
 #include "engine/core/Math.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/animation/VisualBinding.h"
 #include "engine/scene/Object.h"
 
 namespace battle {
 
 namespace {
 constexpr float kFlashStep = 0.09f;
-engine::render::SpriteRenderer* SpriteOf(const engine::Ref<engine::Object>& o) {
-    return o ? o->Get<engine::render::SpriteRenderer>() : nullptr;
+// The slot may be a world sprite (result screens) or a widget (the HUD); the clip binders
+// reach either.
+void SetAlpha(engine::Object& o, float alpha) {
+    if (auto c = engine::BoundColor(o)) {
+        c->a = alpha;
+        engine::BindColor(o, *c);
+    }
 }
 } // namespace
 
@@ -82,7 +87,6 @@ void BattleItemSlotManager::Flash(bool isRealtime) {
 engine::Routine BattleItemSlotManager::CoFade(bool isRealtime, float speed) {
     if (!flash) co_return;
     flash->SetActive(true);
-    auto* sprite = SpriteOf(flash);
     float alpha = 1;
     for (;;) {
         if (alpha <= 0) {
@@ -90,7 +94,7 @@ engine::Routine BattleItemSlotManager::CoFade(bool isRealtime, float speed) {
             co_return;
         }
         alpha -= speed;
-        if (sprite) sprite->color.a = std::max(alpha, 0.f);
+        SetAlpha(*flash, std::max(alpha, 0.f));
         // Result screens hold game time at 0, so their flashes wait in real time.
         if (isRealtime)
             co_await engine::RealSeconds(0.01f);
@@ -100,7 +104,7 @@ engine::Routine BattleItemSlotManager::CoFade(bool isRealtime, float speed) {
 }
 
 void BattleItemSlotManager::SetImg(const std::string& name) {
-    if (auto* sprite = SpriteOf(itemImg); sprite && !name.empty()) sprite->SetSprite(name);
+    if (itemImg && !name.empty()) engine::BindSprite(*itemImg, name);
 }
 
 void BattleItemSlotManager::SetImgById(int itemId) {

@@ -8,10 +8,6 @@
 
 #include <string>
 
-namespace engine::render {
-class SpriteRenderer;
-}
-
 namespace battle {
 
 class BattleItemSlotManager : public engine::Component {

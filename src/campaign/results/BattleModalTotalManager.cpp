@@ -1,5 +1,7 @@
 #include "campaign/results/BattleModalTotalManager.h"
 
+#include "battle/flow/BattleServices.h"
+
 #include "battle/flow/BattleManager.h"
 #include "campaign/results/RewardBar.h"
 #include "campaign/results/ResultModal.h"
@@ -38,7 +40,8 @@ void BattleModalTotalManager::Start() {
 void BattleModalTotalManager::Update() {
     auto* battleManager = battle::BattleManager::instance.Get();
     if (!battleManager) return;
-    if (battleManager->BossCinematicPlaying()) return;
+    // The won battle waits for the boss's punishment cut scene to end.
+    if (battle::BattleServices::BossCutScene()) return;
     if (battleManager->currentBattleState == currentModal) return;
     currentModal = battleManager->currentBattleState;
     for (auto& [type, info] : battleModal)

@@ -29,6 +29,7 @@ struct PassState {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<std::function<void()>> overlays;
+    std::vector<std::function<void(Camera&)>> afterCamera;
 };
 
 PassState& State() {
@@ -165,8 +166,15 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
 void DrawWorld() {
     auto& items = State().items;
     CollectItems(items);
-    for (Camera* camera : Camera::AllByDepth())
+    for (Camera* camera : Camera::AllByDepth()) {
         DrawItems(*camera, items);
+        for (auto& after : State().afterCamera)
+            after(*camera);
+    }
+}
+
+void AddAfterCamera(std::function<void(Camera&)> draw) {
+    State().afterCamera.push_back(std::move(draw));
 }
 
 std::vector<const SpriteRenderer*> DrawOrder() {

@@ -8,6 +8,7 @@
 
 namespace engine::render {
 
+class Camera;
 class SpriteRenderer;
 
 /// Every active SpriteRenderer seen by each enabled camera, cameras by depth, sprites by z
@@ -15,6 +16,8 @@ class SpriteRenderer;
 void DrawWorld();
 /// The sprites the world pass would draw, back to front, before culling (tests, the inspector).
 std::vector<const SpriteRenderer*> DrawOrder();
+/// Adds something drawn right after each camera's sprites, before the next camera draws.
+void AddAfterCamera(std::function<void(Camera&)> draw);
 /// Adds something drawn after the world and before the frame is shown.
 void AddOverlay(std::function<void()> draw);
 /// BeginFrame, DrawWorld, the overlays; no EndFrame (screenshots read it back before showing).

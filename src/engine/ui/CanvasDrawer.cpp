@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasDrawer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
@@ -62,9 +63,23 @@ void DrawTree(Object& o, const Pass& pass, Vec2 offset, const std::optional<Rect
 
 } // namespace
 
+void CanvasDrawer::DrawForCamera(const render::Camera& camera) {
+    for (Canvas* c : Canvas::AllInDrawOrder()) {
+        if (c->renderMode != Canvas::RenderMode::Camera || c->camera.Get() != &camera) continue;
+        RectLayout::LayoutAll();
+        Pass pass{*c, c->Space()};
+        render::Renderer::Get().SetClip(pass.space.viewport);
+        DrawTree(c->object(), pass, {}, pass.space.viewport);
+    }
+    render::Renderer::Get().SetClip(std::nullopt);
+}
+
 void CanvasDrawer::DrawAll() {
     RectLayout::LayoutAll();
     for (Canvas* c : Canvas::AllInDrawOrder()) {
+        if (c->renderMode == Canvas::RenderMode::Camera && c->camera && c->camera->enabled() &&
+            c->camera->object().ActiveInHierarchy())
+            continue;
         Pass pass{*c, c->Space()};
         std::optional<Rect> clip;
         if (c->renderMode == Canvas::RenderMode::Camera) clip = pass.space.viewport;

@@ -3,6 +3,7 @@
 #include "engine/animation/VisualBinding.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/VisualBinding.h"
 #include "engine/input/Input.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/WorldPass.h"
@@ -79,6 +80,29 @@ void RegisterElements() {
     SceneLoader::RegisterElement("Grid", "LayoutGroup", group(ui::LayoutGroup::Direction::Grid));
 }
 
+// Clips tint widgets (images and texts) and swap the sprites of images through this binder.
+void AddClipBinder() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    AddVisualBinder({
+        [](Object& o, Color c) {
+            auto* g = o.Get<ui::Graphic>();
+            if (g) g->color = c;
+            return g != nullptr;
+        },
+        [](const Object& o) -> std::optional<Color> {
+            auto* g = o.Get<ui::Graphic>();
+            return g ? std::optional<Color>(g->color) : std::nullopt;
+        },
+        [](Object& o, std::string_view sprite) {
+            auto* image = o.Get<ui::Image>();
+            if (image) image->SetSprite(std::string(sprite));
+            return image != nullptr;
+        },
+    });
+}
+
 void AddSystems() {
     static bool added = false;
     if (added) return;
@@ -86,6 +110,7 @@ void AddSystems() {
     Input::AddSystem(); // pointer events are read after the window's input is pumped
     Engine::Get().AddSystem(Phase::Input, [] { ui::EventSystem::Process(); });
     Engine::Get().AddSystem(Phase::BeforeDraw, [] { ui::RectLayout::LayoutAll(); });
+    render::AddAfterCamera([](render::Camera& camera) { ui::CanvasDrawer::DrawForCamera(camera); });
     render::AddOverlay([] { ui::CanvasDrawer::DrawAll(); });
 }
 
@@ -127,6 +152,7 @@ void RegisterUiComponents() {
     Register<ui::InputField>("InputField");
     Register<ui::PopIn>("PopIn");
     RegisterElements();
+    AddClipBinder();
     ui::RectLayout::RegisterAttributes();
     AddSystems();
 }

@@ -12,6 +12,11 @@ namespace units {
 
 void AllyMinionBattleSlotManager::Start() {
     if (slotNum < 0) slotNum = object().SiblingIndex();
+    // A HUD shown without a battle (a preview of the layout) keeps its cards as drawn.
+    if (!BattleLink::instance) {
+        isLock = true;
+        return;
+    }
     if (Battle().isFood()) slotNum = 10;
     auto slots = Battle().AllyMinionSlots();
     if (slotNum >= static_cast<int>(slots.size())) {
@@ -82,6 +87,7 @@ bool AllyMinionBattleSlotManager::CheckCanCallUnit() const {
 }
 
 void AllyMinionBattleSlotManager::OnCallUnit(int i) {
+    if (!BattleLink::instance) return;
     auto& battle = Battle();
     if (battle.battleTimeState() == BattleTimeState::End) return; // the battle is decided
     auto slots = battle.AllyMinionSlots();
