@@ -12,7 +12,9 @@
 #include "save/Settings.h"
 #include "shell/scenes/MgmtScene.h"
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
 #include "save/SavedSlot.h"
@@ -114,8 +116,14 @@ std::string Driver::Tree() {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i)
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < frames; ++i) {
         app_.Frame(kFrame, false);
+        if (!realTime) continue;
+        if (!paceStart_) paceStart_ = Clock::now();
+        ++pacedFrames_;
+        std::this_thread::sleep_until(*paceStart_ + std::chrono::microseconds(pacedFrames_ * 16667));
+    }
 }
 
 std::string Driver::Until(const std::function<bool()>& done, const std::string& what) {

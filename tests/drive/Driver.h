@@ -7,6 +7,7 @@
 #include "drive/Script.h"
 #include "engine/core/Math.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ public:
 
     explicit Driver(app::Application& application) : app_(application) {}
 
+    /// Paces every frame to the wall clock, for runs whose sound is recorded: an output driver
+    /// that writes to a file takes its samples in real time.
+    bool realTime = false;
+
     /// Plays the commands from index `from`; returns the exit code. A failure prints the line.
     /// `restart` calls `onRestart` with the index of the command after it.
     int Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,
@@ -38,6 +43,8 @@ public:
     static std::string Tree();
 
 private:
+    std::optional<std::chrono::steady_clock::time_point> paceStart_;
+    long long pacedFrames_ = 0;
     /// Empty when the command passed, else why it failed.
     std::string Execute(const Command& c);
     /// Loads the battle scene (or its food-fight variant) on a stage, from the loaded slot or a new

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     unsigned long seed = 1;
     std::string size = "1280x720";
     bool fresh = false;
+    bool realTime = false;
     std::string file, name;
     size_t resumeAt = 0;
     cli.add_option("--user-dir", userDir, "The game's data folder for this run");
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size, WxH");
     cli.add_option("--assets", options.assets, "The baked asset folder");
     cli.add_flag("--fresh", fresh, "Empty the data folder first");
+    cli.add_flag("--real-time", realTime, "Play at the wall clock's pace (to record the sound)");
     cli.add_option("--resume-at", resumeAt)->group(""); // used by `restart`
     cli.add_option("--name", name)->group("");
     auto* run = cli.add_subcommand("run", "Play a script; - reads standard input");
@@ -99,5 +101,6 @@ int main(int argc, char** argv) {
         std::perror("kestrava-drive: restart");
     };
     drive::Driver driver(application);
+    driver.realTime = realTime;
     return driver.Run(script.commands, resumeAt, name, restart);
 }

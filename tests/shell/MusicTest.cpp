@@ -1,0 +1,112 @@
+// The sound wiring of the real game: every screen it can move to has music, the battle draws one of
+// its own tracks at random, and the battle's effects reach the sound service.
+#include "app/Application.h"
+#include "battle/flow/BattleServices.h"
+#include "data/Enums.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/World.h"
+#include "shell/audio/AudioManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+app::Options Fresh() {
+    app::Options options;
+    options.assets = fs::path(std::getenv("KV_ASSETS"));
+    options.userDir = fs::temp_directory_path() / ("kv-music-" + std::to_string(::getpid()));
+    fs::remove_all(options.userDir);
+    options.headless = true;
+    return options;
+}
+
+// The service reads its lists once the loading screen has the tables and settings.
+bool RunUntilSoundIsReady(app::Application& application) {
+    auto& audio = shell::AudioManager::instance;
+    for (int frame = 0; frame < 600 && !(audio && !audio->sceneBgmDic.empty()); ++frame)
+        application.Frame(1.0f / 60, false);
+    return audio && !audio->sceneBgmDic.empty() && !audio->sfxDic.empty();
+}
+
+} // namespace
+
+TEST(Music, EveryBuiltSceneHasATrackAndTheBattleDrawsAmongItsThree) {
+    auto options = Fresh();
+    app::Application application(options);
+    ASSERT_TRUE(application.Start());
+    ASSERT_TRUE(RunUntilSoundIsReady(application));
+    auto& audio = shell::AudioManager::instance;
+
+    const auto& scenes = engine::World::Get().BuildList();
+    ASSERT_FALSE(scenes.empty());
+    for (const auto& name : scenes) {
+        auto scene = data::ParseEnum<data::SceneEnumData>(name);
+        ASSERT_TRUE(scene) << name << " is not a scene the music list can name";
+        std::string track = audio->FirstSceneClip(*scene);
+        EXPECT_FALSE(track.empty()) << name << " has no music";
+        if (!track.empty()) EXPECT_TRUE(engine::AudioDevice::Get().HasClip(track)) << name << ": " << track;
+    }
+    for (auto key : {data::BGMKeyEnumData::FirstOpening, data::BGMKeyEnumData::BossBattle,
+                     data::BGMKeyEnumData::BossPunishment}) {
+        auto track = audio->bgmDic.find(key);
+        ASSERT_NE(track, audio->bgmDic.end()) << static_cast<int>(key);
+        EXPECT_TRUE(engine::AudioDevice::Get().HasClip(track->second)) << track->second;
+    }
+
+    // Sixty draws leave none of three tracks out but by a chance of 3 * (2/3)^60; other screens
+    // always take the first of their list.
+    const std::set<std::string> battleTracks = {"battle1", "battle2", "battle3"};
+    std::map<std::string, int> drawn;
+    engine::Random::Seed(7);
+    for (int i = 0; i < 60; ++i) {
+        audio->SetSceneBGMSound(data::SceneEnumData::Battle);
+        ++drawn[audio->bgmAudio->Clip()];
+    }
+    std::set<std::string> seen;
+    for (auto& [track, count] : drawn)
+        seen.insert(track);
+    EXPECT_EQ(seen, battleTracks);
+    for (int i = 0; i < 10; ++i) {
+        audio->SetSceneBGMSound(data::SceneEnumData::FoodFight);
+        EXPECT_EQ(audio->bgmAudio->Clip(), "battle1");
+        audio->SetSceneBGMSound(data::SceneEnumData::Lobby);
+        EXPECT_EQ(audio->bgmAudio->Clip(), "menus");
+    }
+    EXPECT_EQ(engine::ErrorCount(), 0);
+    application.Quit();
+    fs::remove_all(options.userDir);
+}
+
+TEST(Music, TheBattleReachesTheSoundService) {
+    auto options = Fresh();
+    app::Application application(options);
+    ASSERT_TRUE(application.Start());
+    ASSERT_TRUE(RunUntilSoundIsReady(application));
+    auto& audio = shell::AudioManager::instance;
+
+    battle::BattleServices::Sfx(data::SFXKeyEnumData::EnemyAppearSiren);
+    bool playing = false;
+    for (auto& source : audio->sfxBoxList)
+        playing = playing || (source && source->Clip() == "EnemyAppearSiren" && source->IsPlaying());
+    EXPECT_TRUE(playing);
+
+    // Replaying (after the boss's cut scene) sets the active scene's music again and starts it.
+    auto& services = battle::BattleServices::Get();
+    ASSERT_TRUE(services.replayBgm);
+    audio->bgmAudio->Stop();
+    audio->bgmAudio->SetClip("boss");
+    services.replayBgm();
+    EXPECT_EQ(audio->bgmAudio->Clip(), audio->FirstSceneClip(data::SceneEnumData::Loading));
+    EXPECT_TRUE(audio->bgmAudio->IsPlaying());
+    EXPECT_EQ(engine::ErrorCount(), 0);
+    application.Quit();
+    fs::remove_all(options.userDir);
+}
