@@ -1,7 +1,6 @@
 #include "app/Wiring.h"
 
 #include "battle/Register.h"
-#include "battle/flow/BattleServices.h"
 #include "campaign/Register.h"
 #include "campaign/SideBattlesRegister.h"
 #include "common/Register.h"
@@ -17,7 +16,6 @@
 #include "save/Register.h"
 #include "inventory/Register.h"
 #include "shell/Register.h"
-#include "shell/audio/AudioManager.h"
 #include "shell/ScreensRegister.h"
 #include "units/Register.h"
 #include "upgrades/Register.h"
@@ -49,17 +47,6 @@ void RegisterAllComponents() {
     inventory::RegisterInventoryComponents();
     campaign::RegisterCampaignComponents();
     campaign::RegisterSideBattleComponents();
-
-    // The battle reaches the sound service through its service table: without these entries
-    // every shot, hit, skill and siren of a battle would be silent.
-    auto& battleServices = battle::BattleServices::Get();
-    battleServices.playSfx = [](data::SFXKeyEnumData key) { shell::AudioManager::Play(key); };
-    battleServices.replayBgm = [] {
-        auto& audio = shell::AudioManager::instance;
-        if (!audio) return;
-        audio->OnSceneBGMSound();
-        audio->bgmAudio->Play();
-    };
 }
 
 } // namespace app

@@ -24,8 +24,11 @@ namespace {
 void OfferBattleServices() {
     auto& services = battle::BattleServices::Get();
     services.playSfx = [](data::SFXKeyEnumData key) { AudioManager::Play(key); };
+    // The battle replays its music by setting the scene's track again and starting it.
     services.replayBgm = [] {
-        if (AudioManager::instance) AudioManager::instance->OnSceneBGMSound();
+        if (!AudioManager::instance) return;
+        AudioManager::instance->OnSceneBGMSound();
+        AudioManager::instance->bgmAudio->Play();
     };
     services.fadeBgm = [](data::BGMKeyEnumData key) {
         if (AudioManager::instance) AudioManager::instance->BGMFadeInOutSound(key);
