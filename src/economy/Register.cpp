@@ -7,6 +7,9 @@
 #include "economy/ModalInfiniteBarBuyManager.h"
 #include "economy/ModalRubyUseConfirmManager.h"
 #include "economy/RewardDailyManager.h"
+#include "economy/attendance/RewardAttendanceItem.h"
+#include "economy/attendance/RewardAttendanceManager.h"
+#include "economy/attendance/RewardAttendanceSelectSlotManager.h"
 #include "economy/shop/ShopADCoinModal.h"
 #include "economy/shop/ShopItemManager.h"
 #include "economy/shop/ShopManager.h"
@@ -33,6 +36,9 @@ void RegisterEconomyComponents() {
     engine::Register<shop::ShopRubyItemListModal>("ShopRubyItemListModal");
     engine::Register<shop::ShopRubySigleItemModal>("ShopRubySigleItemModal");
     engine::Register<shop::ShopADCoinModal>("ShopADCoinModal");
+    engine::Register<attendance::RewardAttendanceManager>("RewardAttendanceManager");
+    engine::Register<attendance::RewardAttendanceItem>("RewardAttendanceItem");
+    engine::Register<attendance::RewardAttendanceSelectSlotManager>("RewardAttendanceSelectSlotManager");
 }
 
 } // namespace economy

@@ -1,6 +1,7 @@
 #include "shell/lobby/QuickBtnManager.h"
 
 #include "common/DateTime.h"
+#include "common/NetWorkTime.h"
 #include "data/GlobalState.h"
 #include "economy/RewardDaily.h"
 #include "engine/animation/Animator.h"
@@ -72,12 +73,25 @@ void QuickBtnManager::CheckUpdate() {
     if (!services.Network().IsReachable()) return;
     arrivedTime_.reset();
     engine::Ref<QuickBtnManager> self = this;
-    services.Time().Fetch([self](platform::TimeAnswer answer) {
-        if (!self) return;
-        // Whatever the outcome, the lobby goes on with the best time it has.
-        self->arrivedTime_ = answer.utc ? *answer.utc : std::chrono::system_clock::now();
-    });
+    if (auto& clock = common::NetWorkTime::instance) {
+        // The run-long clock moves the attendance day on as the time arrives, so the check below
+        // sees today's date.
+        clock->GetCurrentTime();
+        StartRoutine(CoWaitClock());
+    } else {
+        services.Time().Fetch([self](platform::TimeAnswer answer) {
+            if (!self) return;
+            // Whatever the outcome, the lobby goes on with the best time it has.
+            self->arrivedTime_ = answer.utc ? *answer.utc : std::chrono::system_clock::now();
+        });
+    }
     if (!waiting_) StartRoutine(CoCheckUpdateDate());
+}
+
+engine::Routine QuickBtnManager::CoWaitClock() {
+    co_await engine::Until(
+        [] { return !common::NetWorkTime::instance || common::NetWorkTime::instance->isUpdateTime; });
+    if (auto& clock = common::NetWorkTime::instance) arrivedTime_ = clock->utcTime;
 }
 
 engine::Routine QuickBtnManager::CoCheckUpdateDate() {

@@ -79,6 +79,7 @@ public:
 
 private:
     engine::Routine CoCheckUpdateDate();
+    engine::Routine CoWaitClock();
     std::optional<std::chrono::system_clock::time_point> arrivedTime_;
     bool waiting_ = false;
 };
