@@ -5,6 +5,8 @@
 #include "engine/scene/Type.h"
 #include "save/SavedSlotInfo.h"
 #include "save/SavedSlotInfoList.h"
+#include "save/UserStatus.h"
+#include "shell/analytics/AnalyticsManager.h"
 #include "shell/lobby/QuickBtnManager.h"
 #include "shell/scenes/MgmtScene.h"
 #include "tutorial/Tutorial2Manager.h"
@@ -40,6 +42,10 @@ void RegisterTutorialComponents() {
         return t && t->skipBox && t->skipBox->ActiveSelf();
     };
     shell::QuickBtnManager::isTutorialPresent = [] { return Tutorial2Manager::instance != nullptr; };
+    save::UserStatus::Tutorial::onFirstPhaseClear = [](data::PhaseTypeEnumData phase) {
+        if (shell::AnalyticsManager::instance)
+            shell::AnalyticsManager::instance->OnSetTutorialV2PhaseClear(phase);
+    };
     battle::BattleServices::Get().tutorialPhaseRunning = [] { return Tutorial2Manager::PhaseRunning(); };
 }
 
