@@ -17,6 +17,7 @@
 #include "inventory/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
+#include "tutorial/Register.h"
 #include "units/Register.h"
 #include "upgrades/Register.h"
 
@@ -47,6 +48,7 @@ void RegisterAllComponents() {
     inventory::RegisterInventoryComponents();
     campaign::RegisterCampaignComponents();
     campaign::RegisterSideBattleComponents();
+    tutorial::RegisterTutorialComponents();
 }
 
 } // namespace app

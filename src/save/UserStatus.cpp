@@ -97,7 +97,7 @@ void UserStatus::Tutorial::SetPhaseData(data::PhaseTypeEnumData phase, bool isCl
     if (firstPhaseClear.count(phase)) return;
     firstPhaseClear[phase] = isClear;
     UserStatus::SaveData();
-    // The analytics service reports the phase when it exists; it joins with the shell.
+    if (onFirstPhaseClear) onFirstPhaseClear(phase);
 }
 
 void UserStatus::Tutorial::SetFlag(int index, bool value) {

@@ -5,6 +5,7 @@
 
 #include "data/Enums.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ public:
         std::map<data::PhaseTypeEnumData, bool> firstPhaseClear;
         /// Records a phase's first clear; a phase already present keeps its value.
         void SetPhaseData(data::PhaseTypeEnumData phase, bool isClear);
+        /// Told of each first clear, for the analytics; filled where that service joins.
+        static inline std::function<void(data::PhaseTypeEnumData)> onFirstPhaseClear;
         bool flags[7] =
             {}; // IsLobby, IsStage1_1, IsStage1_2, IsStage1_3, IsInventory, IsCommSkillAtt, IsCommSkillTrain
         bool Flag(int index) const { return flags[index]; }

@@ -62,6 +62,11 @@ void AnalyticsManager::OnSetAdCoin(int aDReq) {
     if (aDReq >= 1 && aDReq <= 5) Send(events[aDReq]);
 }
 
+void AnalyticsManager::OnSetTutorialV2PhaseClear(data::PhaseTypeEnumData phase) {
+    int n = static_cast<int>(phase);
+    if (n >= 2 && n <= 4) Send("tutorial_phase" + std::to_string(n));
+}
+
 void AnalyticsManager::OnSetTutorialV2Phase1(const std::string& paramValue) {
     if (!paramValue.empty()) Send("tutorial_phase1", paramValue);
 }

@@ -2,6 +2,7 @@
 /// AnalyticsManager: the named events the game reports. Events sent once per player are
 /// remembered in UserStatus, so restarts and other save slots do not repeat them.
 
+#include "data/Enums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 
@@ -27,6 +28,8 @@ public:
     void OnSetTutorial(int type);
     void OnSetAdCoin(int aDReq);
     void OnSetTutorialV2Phase1(const std::string& paramValue);
+    /// The first clear of a later tutorial phase (the first phase reports its steps instead).
+    void OnSetTutorialV2PhaseClear(data::PhaseTypeEnumData phase);
     void OnSetBattleClear(int stageId);
     void OnSetAllyMinionUnlock(int minionID);
     void OnSetCmdUpgrade(CmdUpgType type, int skillID, int lv);

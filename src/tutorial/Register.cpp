@@ -1,0 +1,52 @@
+#include "tutorial/Register.h"
+
+#include "battle/flow/BattleServices.h"
+#include "data/GlobalState.h"
+#include "engine/scene/Type.h"
+#include "save/SavedSlotInfo.h"
+#include "save/SavedSlotInfoList.h"
+#include "save/UserStatus.h"
+#include "shell/analytics/AnalyticsManager.h"
+#include "shell/lobby/QuickBtnManager.h"
+#include "shell/scenes/MgmtScene.h"
+#include "tutorial/Tutorial2Manager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace tutorial {
+
+namespace {
+
+data::PhaseTypeEnumData CurrentPhase() {
+    using data::GlobalState;
+    if (!GlobalState::savedSlotInfoList) return data::PhaseTypeEnumData::None;
+    auto* info = GlobalState::savedSlotInfoList->GetListData(GlobalState::currentSaveSlotId);
+    return info ? info->GetCurrentPhase() : data::PhaseTypeEnumData::None;
+}
+
+} // namespace
+
+void RegisterTutorialComponents() {
+    engine::Register<Tutorial2Manager>("Tutorial2Manager");
+    engine::Register<TutorialManager>("TutorialManager");
+
+    // A faded move into the lobby (re)starts the slot's phase; the settings screen hides it.
+    shell::MgmtScene::onTutorialHook = [](data::SceneEnumData target) {
+        if (!Tutorial2Manager::instance) return;
+        if (target == data::SceneEnumData::Lobby)
+            Tutorial2Manager::instance->StartTutorial(CurrentPhase());
+        else if (target == data::SceneEnumData::SettingAchieve)
+            Tutorial2Manager::instance->SetAllHide(CurrentPhase());
+    };
+    shell::MgmtScene::isTutorialSkipBoxShown = [] {
+        auto& t = Tutorial2Manager::instance;
+        return t && t->skipBox && t->skipBox->ActiveSelf();
+    };
+    shell::QuickBtnManager::isTutorialPresent = [] { return Tutorial2Manager::instance != nullptr; };
+    save::UserStatus::Tutorial::onFirstPhaseClear = [](data::PhaseTypeEnumData phase) {
+        if (shell::AnalyticsManager::instance)
+            shell::AnalyticsManager::instance->OnSetTutorialV2PhaseClear(phase);
+    };
+    battle::BattleServices::Get().tutorialPhaseRunning = [] { return Tutorial2Manager::PhaseRunning(); };
+}
+
+} // namespace tutorial
