@@ -3,9 +3,11 @@
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
 #include "save/SavedSlot.h"
+#include "save/Settings.h"
 #include "save/Stage.h"
 
 #include "common/DateTime.h"
+#include "common/LocalizationUtil.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -217,10 +219,15 @@ std::string Driver::Execute(const Command& c) {
 }
 
 std::string Driver::EnterBattle(int stageId) {
+    // The run's services (texts, sound, modals) wake with the first scene's first frame.
+    if (!common::LocalizationUtil::instance) Step();
     if (!data::GlobalState::isLoaded) {
         if (auto fault = data::ImportTables()) return "the tables did not load: " + *fault;
         data::GlobalState::isLoaded = true;
     }
+    // The loading screen reads the settings; the texts need their language.
+    if (!data::GlobalState::settings) data::GlobalState::settings = save::Settings::Load();
+    if (!data::GlobalState::settings) data::GlobalState::settings = std::make_shared<save::Settings>();
     if (stageId < 0 || !data::GlobalState::stageStageDatas ||
         stageId >= static_cast<int>(data::GlobalState::stageStageDatas->size()))
         return fmt::format("no stage {}", stageId);
