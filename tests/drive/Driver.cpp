@@ -1,13 +1,7 @@
 #include "drive/Driver.h"
-#include "battle/flow/BattleSlot.h"
-#include "data/GlobalDataImporter.h"
-#include "data/GlobalState.h"
-#include "save/SavedSlot.h"
-#include "save/Settings.h"
-#include "save/Stage.h"
+#include "drive/Field.h"
 
 #include "common/DateTime.h"
-#include "common/LocalizationUtil.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -219,36 +213,7 @@ std::string Driver::Execute(const Command& c) {
 }
 
 std::string Driver::EnterBattle(int stageId) {
-    // The run's services (texts, sound, modals) wake with the first scene's first frame.
-    if (!common::LocalizationUtil::instance) Step();
-    if (!data::GlobalState::isLoaded) {
-        if (auto fault = data::ImportTables()) return "the tables did not load: " + *fault;
-        data::GlobalState::isLoaded = true;
-    }
-    // The loading screen reads the settings; the texts need their language.
-    if (!data::GlobalState::settings) data::GlobalState::settings = save::Settings::Load();
-    if (!data::GlobalState::settings) data::GlobalState::settings = std::make_shared<save::Settings>();
-    if (stageId < 0 || !data::GlobalState::stageStageDatas ||
-        stageId >= static_cast<int>(data::GlobalState::stageStageDatas->size()))
-        return fmt::format("no stage {}", stageId);
-    // A loaded slot plays its own line-up; without one the battle takes a new player's.
-    if (auto saved = data::GlobalState::savedSlot; saved && saved->Stage()) {
-        battle::BattleSlot::Preset().reset();
-        saved->Stage()->currentStageId = stageId;
-    } else {
-        battle::BattleSlot::Preset() = battle::BattleSlot::Fresh(stageId);
-    }
-    auto& world = engine::World::Get();
-    auto list = world.BuildList();
-    auto at = std::find(list.begin(), list.end(), "Battle");
-    if (at == list.end()) {
-        list.push_back("Battle");
-        world.SetBuildList(list);
-        at = list.end() - 1;
-    }
-    world.LoadScene(static_cast<int>(at - list.begin()));
-    Step();
-    return {};
+    return Field::Enter(stageId, [this] { Step(); });
 }
 
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,
