@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "battle/Register.h"
+#include "campaign/Register.h"
 #include "common/Register.h"
 #include "data/Register.h"
 #include "economy/Register.h"
@@ -10,6 +11,7 @@
 #include "engine/contacts/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "inventory/Register.h"
 #include "save/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
@@ -40,6 +42,8 @@ void RegisterAllComponents() {
     battle::RegisterBattleComponents();
     units::RegisterUnitComponents();
     upgrades::RegisterUpgradeComponents();
+    inventory::RegisterInventoryComponents();
+    campaign::RegisterCampaignComponents();
 }
 
 } // namespace app

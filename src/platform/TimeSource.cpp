@@ -14,11 +14,34 @@ std::optional<std::chrono::system_clock::time_point> TimeSource::ParseHttpDate(c
     return std::chrono::system_clock::from_time_t(t);
 }
 
+namespace {
+
+struct LocalClock {
+    std::chrono::system_clock::time_point at;
+    std::chrono::steady_clock::time_point since;
+};
+std::optional<LocalClock> localClock;
+
+std::chrono::system_clock::time_point LocalNow() {
+    if (!localClock) return std::chrono::system_clock::now();
+    return localClock->at + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                std::chrono::steady_clock::now() - localClock->since);
+}
+
+} // namespace
+
+void TimeSource::SetLocalClock(std::optional<std::chrono::system_clock::time_point> now) {
+    if (now)
+        localClock = LocalClock{*now, std::chrono::steady_clock::now()};
+    else
+        localClock.reset();
+}
+
 void TimeSource::Fetch(std::function<void(TimeAnswer)> onAnswer) {
-    if (IsLocal() || pinned) {
-        MainThreadQueue::Get().Post([onAnswer = std::move(onAnswer), at = pinned] {
+    if (IsLocal() || localClock) {
+        MainThreadQueue::Get().Post([onAnswer = std::move(onAnswer)] {
             TimeAnswer answer;
-            answer.utc = at ? *at : std::chrono::system_clock::now();
+            answer.utc = LocalNow();
             onAnswer(answer);
         });
         return;

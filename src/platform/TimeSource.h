@@ -26,8 +26,9 @@ public:
     void Fetch(std::function<void(TimeAnswer)> onAnswer);
     bool IsLocal() const { return url_.empty(); }
 
-    /// When set, every answer is this time instead (the journey driver sets the date this way).
-    std::optional<std::chrono::system_clock::time_point> pinned;
+    /// Tests and the driver move the local clock to another day: from the call on, a local answer
+    /// is `now` plus the time since. Absent returns to the machine's clock.
+    static void SetLocalClock(std::optional<std::chrono::system_clock::time_point> now);
 
     /// An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT") as a UTC time; nullopt when unreadable.
     static std::optional<std::chrono::system_clock::time_point> ParseHttpDate(const std::string& text);

@@ -1,6 +1,27 @@
 #include "drive/Driver.h"
 #include "drive/Field.h"
 
+#include <map>
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/BattleSlot.h"
+#include "campaign/results/RewardBar.h"
+#include "save/Inventory.h"
+#include "data/GlobalDataImporter.h"
+#include "data/GlobalState.h"
+#include "save/SavedSlot.h"
+#include "save/AllyMinion.h"
+#include "save/Inventory.h"
+#include "save/SavedSlotInfo.h"
+#include "save/SavedSlotInfoList.h"
+#include "save/Settings.h"
+#include "save/Stage.h"
+#include "save/UserStatus.h"
+#include "platform/Network.h"
+#include "platform/Services.h"
+#include "platform/TimeSource.h"
+#include "shell/scenes/MgmtScene.h"
+#include "shell/slots/SlotItem.h"
+
 #include "common/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -9,6 +30,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include "platform/AdService.h"
@@ -18,6 +40,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <date/date.h>
 #include <fmt/format.h>
 
 namespace drive {
@@ -175,6 +199,26 @@ std::string Driver::Execute(const Command& c) {
         if (shown != (a[0] == "shown")) return a[1] + (shown ? " is shown" : " is hidden");
         return {};
     }
+    if (c.verb == "expect" && (a[0] == "file" || a[0] == "nofile")) {
+        bool there = std::filesystem::exists(app_.GetOptions().userDir / a[1]);
+        if (there != (a[0] == "file"))
+            return a[1] + (there ? " is in the data folder" : " is not in the data folder");
+        return {};
+    }
+    if (c.verb == "expect" && a[0] == "value") {
+        engine::Object* o = FindShown(a[1]);
+        if (!o) return FindAll(a[1]).empty() ? "no object " + a[1] : a[1] + " is hidden";
+        auto* slider = o->Get<engine::ui::Slider>();
+        if (!slider) return a[1] + " is no slider";
+        if (std::fabs(slider->value - std::stof(a[2])) > 0.02f)
+            return fmt::format("{} is at {:.3f}", a[1], slider->value);
+        return {};
+    }
+    if (c.verb == "remove") {
+        std::error_code error;
+        std::filesystem::remove_all(app_.GetOptions().userDir / a[0], error);
+        return error ? "cannot remove " + a[0] + ": " + error.message() : std::string();
+    }
     if (c.verb == "expect") {
         engine::Object* o = FindShown(a[1]);
         if (!o) return FindAll(a[1]).empty() ? "no object " + a[1] : a[1] + " is hidden";
@@ -185,19 +229,29 @@ std::string Driver::Execute(const Command& c) {
         return {};
     }
     if (c.verb == "battle") return EnterBattle(std::stoi(a[0]));
-    if (c.verb == "date") {
-        // The network's time from now on: "date 2026-03-01 16:00:00" (UTC).
-        auto at =
-            common::ParsePattern(a[0] + " " + (a.size() > 1 ? a[1] : "00:00:00"), "yyyy-MM-dd HH:mm:ss");
-        if (!at) return "date wants yyyy-MM-dd HH:mm:ss, not " + a[0];
-        platform::Services::Get().Time().pinned = *at;
+    if (c.verb == "result") return SetResult(a[0]);
+    if (c.verb == "loot") {
+        campaign::RewardBar::Put(std::stoi(a[0]), std::stoi(a[1]));
         return {};
     }
+    if (c.verb == "own") return Own(std::stoi(a[0]), std::stoi(a[1]));
+    if (c.verb == "given") return Given(a[0]);
+    if (c.verb == "scene") return GoTo(a[0]);
+    if (c.verb == "language") return Language(a[0]);
     if (c.verb == "network") {
         bool on = a[0] == "on";
-        platform::Services::Get().Network().SetReachable(on);
         platform::Network::ForceReachable(on);
+        platform::Services::Get().Network().SetReachable(on);
         platform::AdService::Get().online = on;
+        return {};
+    }
+    if (c.verb == "date") {
+        // "date 2026-03-01 [16:00:00]" (UTC; noon when no time is given): the game's clock runs on from
+        // there.
+        auto at =
+            common::ParsePattern(a[0] + " " + (a.size() > 1 ? a[1] : "12:00:00"), "yyyy-MM-dd HH:mm:ss");
+        if (!at) return "date wants yyyy-MM-dd [HH:mm:ss], not " + a[0];
+        platform::TimeSource::SetLocalClock(*at);
         return {};
     }
     if (c.verb == "tree") {
@@ -212,8 +266,153 @@ std::string Driver::Execute(const Command& c) {
     return "unknown command " + c.verb;
 }
 
+// The battle's end as its state machine would set it, so that a journey reaches each result screen.
+std::string Driver::SetResult(const std::string& state) {
+    auto* bm = battle::BattleManager::instance.Get();
+    if (!bm) return "no battle is running";
+    static const std::map<std::string, battle::FightState> states = {
+        {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
+        {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
+        {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    bm->currentBattleState = states.at(state);
+    Step();
+    return {};
+}
+
+// Sets how many of an item the current slot holds, to stage the holding limits.
+std::string Driver::Own(int itemId, int count) {
+    auto& saved = data::GlobalState::savedSlot;
+    if (!saved || !data::GlobalState::itemItemInfoDatas ||
+        itemId >= static_cast<int>(data::GlobalState::itemItemInfoDatas->size()))
+        return "no slot is loaded or no such item";
+    auto& row = (*data::GlobalState::itemItemInfoDatas)[itemId];
+    int held = save::Inventory::GetItemQty(itemId);
+    save::Inventory::SetItemQty(row.Type, itemId, count - held, false);
+    return {};
+}
+
 std::string Driver::EnterBattle(int stageId) {
     return Field::Enter(stageId, [this] { Step(); });
+}
+
+namespace {
+
+// All of Normal won with three stars, every ally and deploy slot open, a full purse and twenty of
+// every item: a player who can open any screen with something on it.
+void MakeVeteran(save::SavedSlotInfo& info) {
+    using data::GlobalState;
+    auto& slot = *GlobalState::savedSlot;
+    auto stage = slot.Stage();
+    const data::StageStageData* last = nullptr;
+    for (auto& row : *GlobalState::stageStageDatas) {
+        if (row.Difficulty != data::DifficultyEnumData::Normal) continue;
+        stage->SetStageCleared(row.ID, true, 1, 90.f, 3, {}, true);
+        if (row.StageType == data::StageTypeEnumData::Battle) last = &row;
+    }
+    save::Stage::SaveData();
+    if (last) {
+        info.difficulty = last->Difficulty;
+        info.chapter = last->Chapter;
+        info.stage = last->StageNum;
+    }
+    auto allies = slot.AllyMinion();
+    for (int id : allies->statDic.Keys()) {
+        auto stat = allies->statDic[id];
+        stat.isUnLock = true;
+        allies->statDic.Set(id, stat, true);
+    }
+    if (allies->allyMinionSlotList)
+        for (auto& deploy : *allies->allyMinionSlotList)
+            deploy.isLock = false;
+    save::AllyMinion::SaveData();
+    auto inventory = slot.Inventory();
+    inventory->wallet.SetGoldCnt(500000);
+    inventory->wallet.SetAdCnt(30);
+    inventory->wallet.SetMedalCnt(40);
+    GlobalState::userStatus->SetRubyCnt(2000);
+    if (GlobalState::itemItemInfoDatas)
+        for (auto& item : *GlobalState::itemItemInfoDatas)
+            if (static_cast<int>(item.Type) <= 6) save::Inventory::SetItemQty(item.Type, item.ID, 20, true);
+    save::Inventory::SaveData();
+}
+
+} // namespace
+
+std::string Driver::GoTo(const std::string& scene) {
+    auto& world = engine::World::Get();
+    auto list = world.BuildList();
+    auto at = std::find(list.begin(), list.end(), scene);
+    if (at == list.end()) return "no scene " + scene + " in the build list";
+    int index = static_cast<int>(at - list.begin());
+    if (shell::MgmtScene::instance)
+        shell::MgmtScene::instance->MoveScene(index);
+    else
+        world.LoadScene(index);
+    return Until(
+        [&] {
+            // Arrived once the scene is loaded and the fade over it has lifted.
+            auto* manager = shell::MgmtScene::instance.Get();
+            return world.ActiveScene().Name() == scene && (!manager || !manager->loaderBG->ActiveSelf());
+        },
+        "scene " + scene);
+}
+
+std::string Driver::Language(const std::string& code) {
+    using data::GlobalState;
+    if (auto problem = Until([] { return GlobalState::settings != nullptr; }, "the settings");
+        !problem.empty())
+        return problem;
+    GlobalState::settings->SetLang(code == "en" ? data::LangCodeEnumData::EN : data::LangCodeEnumData::KR);
+    // Screens fill their texts when they start, as after a change in the settings tab: load the
+    // screen again so that every label is in the new language.
+    auto& world = engine::World::Get();
+    std::string scene = world.ActiveScene().Name();
+    if (scene == "Loading") return {};
+    auto list = world.BuildList();
+    auto at = std::find(list.begin(), list.end(), scene);
+    if (at == list.end()) return {};
+    world.LoadScene(static_cast<int>(at - list.begin()));
+    Step(2);
+    return {};
+}
+
+std::string Driver::Given(const std::string& who) {
+    using data::GlobalState;
+    // Loading is over once its start button is offered (or the game is already past it).
+    auto loaded = [] {
+        bool past = engine::World::Get().ActiveScene().Name() != "Loading" || FindShown("startBtn/on");
+        return past && shell::MgmtScene::instance && GlobalState::userStatus && GlobalState::settings &&
+               data::HasRows(GlobalState::stageStageDatas);
+    };
+    if (auto problem = Until(loaded, "the loading"); !problem.empty()) return problem;
+    // A returning player: the story seen and the terms agreed to.
+    GlobalState::userStatus->SetIsDoneOpeningWatch(true);
+    auto& policy = GlobalState::userStatus->policy;
+    policy.isPrivacy = policy.isTerms = true;
+    policy.SetData();
+    save::UserStatus::ForceSaveData();
+    if (auto problem = GoTo("SaveSlot"); !problem.empty()) return problem;
+    Step(2);
+    shell::SlotItem* empty = nullptr;
+    for (auto* o : FindAll("Box/btnGameNew"))
+        if (o->ActiveInHierarchy() && !empty) empty = o->GetInParent<shell::SlotItem>();
+    if (!empty) return "no empty save slot";
+    empty->OnTouchNewGame();
+    int slotId = GlobalState::currentSaveSlotId;
+    auto* info =
+        GlobalState::savedSlotInfoList ? GlobalState::savedSlotInfoList->GetListData(slotId) : nullptr;
+    if (!info || !GlobalState::savedSlot) return "the new game made no slot";
+    for (auto phase : {data::PhaseTypeEnumData::Phase1, data::PhaseTypeEnumData::Phase2,
+                       data::PhaseTypeEnumData::Phase3, data::PhaseTypeEnumData::Phase4})
+        info->SetPhaseData(phase, true);
+    if (who == "veteran") MakeVeteran(*info);
+    save::SavedSlotInfoList::SaveData();
+    return Until(
+        [] {
+            return engine::World::Get().ActiveScene().Name() == "Lobby" &&
+                   !shell::MgmtScene::instance->loaderBG->ActiveSelf();
+        },
+        "scene Lobby");
 }
 
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,

@@ -42,6 +42,16 @@ private:
     std::string Execute(const Command& c);
     /// Loads the battle scene on a stage, from the loaded slot or a new player's line-up.
     std::string EnterBattle(int stageId);
+    /// Plays through loading, makes a slot on the save-slot screen and shapes it through the
+    /// records' own operations: "recruit" (tutorial done, nothing won) or "veteran" (all of Normal
+    /// cleared, every ally unlocked, well stocked). Ends in the lobby.
+    std::string Given(const std::string& who);
+    /// Moves to a scene by its name, through the scene manager when there is one.
+    std::string GoTo(const std::string& scene);
+    /// Switches the texts' language, keeps it in the settings and lays the screen out anew.
+    std::string Language(const std::string& code);
+    std::string SetResult(const std::string& state);
+    std::string Own(int itemId, int count);
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
     std::string PointAt(const std::string& path, engine::Vec2& point);

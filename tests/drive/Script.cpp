@@ -1,5 +1,8 @@
 #include "drive/Script.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <charconv>
 #include <map>
 
@@ -38,10 +41,35 @@ std::string CheckArguments(const Command& c) {
     if (c.verb == "expect") {
         if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden")) return {};
         if (a.size() == 3 && a[0] == "text") return {};
-        return "expected: expect shown|hidden PATH | expect text PATH TEXT";
+        if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
+        if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
+        return "expected: expect shown|hidden PATH | expect text PATH TEXT | expect file|nofile FILE | "
+               "expect value PATH NUMBER";
     }
     if (c.verb == "battle") {
         if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
+        return {};
+    }
+    if (c.verb == "result") {
+        static const char* states[] = {"battle", "pause", "victory", "empty", "defeat", "advert"};
+        if (a.size() == 1 && std::find(std::begin(states), std::end(states), a[0]) != std::end(states))
+            return {};
+        return "expected: result battle|pause|victory|empty|defeat|advert";
+    }
+    if (c.verb == "loot" || c.verb == "own") {
+        if (a.size() != 2 || !IsNumber(a[0]) || !IsNumber(a[1]))
+            return c.verb == "loot" ? "expected: loot SLOT ITEM_ID" : "expected: own ITEM_ID COUNT";
+        return {};
+    }
+    if (c.verb == "given") {
+        if (a.size() != 1 || (a[0] != "recruit" && a[0] != "veteran"))
+            return "expected: given recruit|veteran";
+        return {};
+    }
+    if (c.verb == "scene") return count(1, "scene NAME");
+    if (c.verb == "remove") return count(1, "remove FILE");
+    if (c.verb == "language") {
+        if (a.size() != 1 || (a[0] != "en" && a[0] != "kr")) return "expected: language en|kr";
         return {};
     }
     if (c.verb == "date") {

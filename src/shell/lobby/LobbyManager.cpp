@@ -9,6 +9,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/scenes/MgmtScene.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace shell {
@@ -77,12 +78,23 @@ void LobbyManager::HideBbs() {
 }
 
 // The bubble stands over the speaker's head: its anchor is the character's, lifted by the
-// character's height.
+// character's height. Near a screen edge it slides inwards and only its tail stays over the head,
+// so no line is cut off.
 void LobbyManager::PlaceBubbleOver(engine::Object& character) {
     auto& bubble = bbsObj->transform;
     auto& figure = character.transform;
-    bubble.SetAnchoredPosition(
-        {figure.anchoredPosition.x, figure.anchoredPosition.y + figure.sizeDelta.y * 0.92f});
+    float x = figure.anchoredPosition.x;
+    if (auto* parent = bbsObj->Parent(); parent && parent->transform.rect.w > 0) {
+        constexpr float kMargin = 16;
+        float room = std::max(0.0f, (parent->transform.rect.w - bubble.sizeDelta.x) / 2 - kMargin);
+        x = std::clamp(x, -room, room);
+    }
+    bubble.SetAnchoredPosition({x, figure.anchoredPosition.y + figure.sizeDelta.y * 0.92f});
+    if (auto* tail = bbsObj->Find("tail")) {
+        float reach = std::max(0.0f, bubble.sizeDelta.x / 2 - 40);
+        tail->transform.SetAnchoredPosition(
+            {std::clamp(figure.anchoredPosition.x - x, -reach, reach), tail->transform.anchoredPosition.y});
+    }
 }
 
 void LobbyManager::OnMoveScene(int idx) {

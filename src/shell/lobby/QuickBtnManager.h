@@ -23,9 +23,10 @@ public:
     static void Describe(engine::Type<QuickBtnManager>& type) {
         type.Child("alramMenu", &QuickBtnManager::alramMenu, "quickBtnBase/quickAlarm");
         type.Child("alramAttendance", &QuickBtnManager::alramAttendance,
-                   "quickBtnBase/items/01_btnAlarm/alarmDot");
-        type.Child("alramDaily", &QuickBtnManager::alramDaily, "quickBtnBase/items/02_btnAlarm/alarmDot");
-        type.Child("alramPost", &QuickBtnManager::alramPost, "quickBtnBase/items/03_btnAlarm/alarmDot");
+                   "quickBtnBase/items/list/01_btnAlarm/alarmDot");
+        type.Child("alramDaily", &QuickBtnManager::alramDaily,
+                   "quickBtnBase/items/list/02_btnAlarm/alarmDot");
+        type.Child("alramPost", &QuickBtnManager::alramPost, "quickBtnBase/items/list/03_btnAlarm/alarmDot");
         type.Child("txtAttendance", &QuickBtnManager::txtAttendance, "quickBtnBase/01_txt");
         type.Child("txtDaily", &QuickBtnManager::txtDaily, "quickBtnBase/02_txt");
         type.Child("txtPost", &QuickBtnManager::txtPost, "quickBtnBase/03_txt");

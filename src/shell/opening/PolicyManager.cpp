@@ -2,13 +2,13 @@
 
 #include "data/GlobalState.h"
 #include "engine/Engine.h"
-#include "engine/assets/Assets.h"
 #include "engine/scene/Object.h"
 #include "platform/Services.h"
 #include "save/UserStatus.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
+#include "shell/opening/PolicyPages.h"
 
 namespace shell {
 
@@ -40,14 +40,9 @@ void PolicyManager::OnToggle(int i) {
         checkMarks[static_cast<size_t>(i)]->SetActive(isChecked[i]);
 }
 
-std::string PolicyManager::ResolveLink(const std::string& link) {
-    if (link.find("://") != std::string::npos) return link;
-    return "file://" + engine::Assets::Path("StreamingAssets/" + link).string();
-}
-
 void PolicyManager::OnLink(int i) {
-    if (i < 0 || static_cast<size_t>(i) >= linkUrls.size()) return;
-    platform::Services::Get().Opener().Open(ResolveLink(linkUrls[static_cast<size_t>(i)]));
+    if (i != PolicyPages::Privacy && i != PolicyPages::Terms) return;
+    platform::Services::Get().Opener().Open(PolicyPages::Url(static_cast<PolicyPages::Document>(i)));
 }
 
 void PolicyManager::OnAllConsent() {

@@ -14,7 +14,6 @@ class PolicyManager : public engine::Component {
 public:
     static void Describe(engine::Type<PolicyManager>& type) {
         type.Child("popup", &PolicyManager::popup, "popupPolicy");
-        type.Field("linkUrls", &PolicyManager::linkUrls);
         type.Field("checkMarks", &PolicyManager::checkMarks);
         type.Operation("OnToggle", &PolicyManager::OnToggle);
         type.Operation("OnLink", &PolicyManager::OnLink);
@@ -26,8 +25,6 @@ public:
     enum class Document { Privacy = 0, Terms = 1 };
 
     engine::Ref<engine::Object> popup;
-    /// Addresses of the two pages, in document order (settings of the scene).
-    std::vector<std::string> linkUrls;
     /// The check marks of the two toggles, in document order.
     std::vector<engine::Ref<engine::Object>> checkMarks;
     bool isChecked[2] = {false, false};
@@ -37,9 +34,6 @@ public:
     void OnLink(int i);
     void OnAllConsent();
     void OnClose();
-
-    /// A page shipped with the game ("policy/terms_en.html") as an address the opener takes.
-    static std::string ResolveLink(const std::string& link);
 
 private:
     engine::Routine CoStart();

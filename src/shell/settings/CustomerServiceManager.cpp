@@ -2,11 +2,11 @@
 
 #include "data/GlobalState.h"
 #include "engine/ui/Text.h"
-#include "engine/assets/Assets.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
 #include "save/UserStatus.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/opening/PolicyPages.h"
 #include "shell/settings/SettingAchieveManager.h"
 
 #include <cstdio>
@@ -51,14 +51,6 @@ std::string CustomerServiceManager::MailLink(const MailFacts& f) {
            "&body=" + PercentEncode(MailBody(f));
 }
 
-std::string CustomerServiceManager::PolicyPage(int i) {
-    auto& settings = platform::Services::Get().Settings();
-    const std::string& configured = i == 0 ? settings.privacyUrl : settings.termsUrl;
-    if (!configured.empty()) return configured;
-    auto page = engine::Assets::Path(i == 0 ? "StreamingAssets/privacy.html" : "StreamingAssets/terms.html");
-    return "file://" + std::filesystem::absolute(page).string();
-}
-
 void CustomerServiceManager::OnEmail() {
     MailFacts facts;
     facts.address = platform::Services::Get().Settings().supportMail;
@@ -74,7 +66,7 @@ void CustomerServiceManager::OnEmail() {
 
 void CustomerServiceManager::OnContract(int i) {
     if (i != 0 && i != 1) return;
-    platform::Services::Get().Opener().Open(PolicyPage(i));
+    platform::Services::Get().Opener().Open(PolicyPages::Url(static_cast<PolicyPages::Document>(i)));
 }
 
 } // namespace shell

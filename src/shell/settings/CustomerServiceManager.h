@@ -28,8 +28,6 @@ public:
     static std::string MailLink(const MailFacts& facts);
     /// Percent-encodes everything but the unreserved characters of an address.
     static std::string PercentEncode(const std::string& text);
-    /// The policy page to open: the configured address, else the local copy that ships with the game.
-    static std::string PolicyPage(int i);
 };
 
 } // namespace shell

@@ -30,7 +30,7 @@ public:
         type.Field("tabButtons", &SettingAchieveManager::tabButtons);
         type.Field("tabScreens", &SettingAchieveManager::tabScreens);
         type.Child("txtCreditScrollContent", &SettingAchieveManager::txtCreditScrollContent,
-                   "Tab3_credit/ScrollZone/Viewport/Content/Text");
+                   "Tab3_credit/page/ScrollZone/Viewport/Content/Text");
         type.Child("achieveModal", &SettingAchieveManager::achieveModal, "/Canvas/ModalGrp/achievePopup");
         type.Child("gamedataWarningModal", &SettingAchieveManager::gamedataWarningModal,
                    "/Canvas/ModalGrp/settingPopup");

@@ -14,10 +14,10 @@ namespace shell {
 class SettingManager : public engine::Component {
 public:
     static void Describe(engine::Type<SettingManager>& type) {
-        type.Child("bgmMuteStatusBtn", &SettingManager::bgmMuteStatusBtn, "sound/btnBGM/btnBGMOn");
-        type.Child("sfxMuteStatusBtn", &SettingManager::sfxMuteStatusBtn, "sound/btnSFX/btnSFXOn");
-        type.Child("bgmSlider", &SettingManager::bgmSlider, "sound/sliderBGM");
-        type.Child("sfxSlider", &SettingManager::sfxSlider, "sound/sliderSFX");
+        type.Child("bgmMuteStatusBtn", &SettingManager::bgmMuteStatusBtn, "page/sound/btnBGM/btnBGMOn");
+        type.Child("sfxMuteStatusBtn", &SettingManager::sfxMuteStatusBtn, "page/sound/btnSFX/btnSFXOn");
+        type.Child("bgmSlider", &SettingManager::bgmSlider, "page/sound/sliderBGM");
+        type.Child("sfxSlider", &SettingManager::sfxSlider, "page/sound/sliderSFX");
         type.Field("langBtns", &SettingManager::langBtns);
         type.Operation("OnToggleMuteBGM", &SettingManager::OnToggleMuteBGM);
         type.Operation("OnToggleMuteSFX", &SettingManager::OnToggleMuteSFX);
