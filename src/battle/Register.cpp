@@ -4,6 +4,7 @@
 #include "battle/camera/AirbourneBattleManager.h"
 #include "battle/camera/BattleCameraManager.h"
 #include "battle/camera/BattleUnitManager.h"
+#include "battle/camera/FieldBackground.h"
 #include "battle/commander/BattleCommanderAngerSkillProjectileManager.h"
 #include "battle/commander/Register.h"
 #include "battle/flow/BattleManager.h"
@@ -21,6 +22,7 @@ void RegisterBattleComponents() {
     engine::Register<SubMissionManager>("SubMissionManager");
     engine::Register<SubMissionControllerManager>("SubMissionControllerManager");
     engine::Register<BattleCameraManager>("BattleCameraManager");
+    engine::Register<FieldBackground>("FieldBackground");
     engine::Register<AirborneManager>("AirborneManager");
     engine::Register<AirbourneBattleManager>("AirbourneBattleManager");
     engine::Register<BattleUnitManager>("BattleUnitManager");

@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "drive/Field.h"
 
 #include "drive/Give.h"
 
@@ -327,6 +328,8 @@ std::string Driver::Defeat(const std::string& who) {
 }
 
 std::string Driver::EnterBattle(int stageId, const std::string& scene) {
+    // The battle itself is set up as the battle tests set it up; its food-fight variant below.
+    if (scene == "Battle") return Field::Enter(stageId, [this] { Step(); });
     if (!data::GlobalState::isLoaded) {
         if (auto fault = data::ImportTables()) return "the tables did not load: " + *fault;
         data::GlobalState::isLoaded = true;

@@ -175,11 +175,21 @@ def effects(top):
             f'<Sprite name="effect_stun" sprite="effects/stun" pos="0 {num(top + 0.02)}" active="false"><Animator controller="effect_spin"/></Sprite>')
 
 
-def unit_template(prf, stem, ally, unit_id, air, component, controller):
+# A blow (a shot that drops where it is struck) must land inside a target standing at the far
+# end of the unit's sight: about a third of a unit short of it, half the narrowest body.
+BLOW_SHORT_OF_REACH = 0.35
+
+
+IN_PLACE = 11  # the trajectory of a blow
+
+
+def unit_template(prf, stem, ally, unit_id, air, component, controller, blow_reach=0):
     d = Drawing(stem)
     fam = d.family
     sign = 1 if ally else -1
     mx, my = d.muzzle_world(MUZZLE_PART[fam])
+    if blow_reach > 0:
+        mx = max(mx, blow_reach - BLOW_SHORT_OF_REACH)
     top = d.top()
     if air:
         top = min(top, 1.0)
@@ -282,6 +292,7 @@ BASE = """<!-- The Hegemony's fortress at the right end of the field. Its body s
     </Object>
     <Object name="ani_nb2Alarm" pos="-1.0 3.1 -0.01">
       <Animator controller="ebase_alarm"/>
+      <EbaseStatus/>
       <Sprite name="lamp" sprite="effects/shock" scale="0.8" color="#ff5a4a"/>
     </Object>
     <Object name="Forbidden" pos="-2.2 0"/>
@@ -694,6 +705,10 @@ def tables():
 
 def build():
     allies, enemies, projectiles, trajectories = tables()
+
+    def blow_reach(trajectory_id, sight_max):
+        return sight_max if trajectories[trajectory_id]["Trajectory"] == IN_PLACE else 0
+
     files = {}
     units = ASSETS / "Templates" / "Units"
     for row in allies:
@@ -708,7 +723,8 @@ def build():
             if "mdic_1" in prf or "mdic_3" in prf:
                 component += "<AllyMinionMedicBattleManager/>"
             controller = f"ally_{fam}"
-        files[units / f"{prf}.xml"] = pretty(unit_template(prf, prf, True, row["ID"], False, component, controller))
+        files[units / f"{prf}.xml"] = pretty(unit_template(prf, prf, True, row["ID"], False, component, controller,
+                                                           blow_reach(row["MainTrajectoryID"], row["MainProjSightMax"])))
         for suffix, proj_id, second in (("_m", row["MainProjectileID"], False), ("_s", row["SubProjectileID"], True)):
             cat = projectiles[proj_id]["ProjectileCategory"]
             name = prf + "_bullet" + suffix
@@ -727,7 +743,8 @@ def build():
         if prf == "min_enemy_26":
             component += '<EnemyMinionTransporterBattleManager sfxSoundGO="SFX_eConvoy"/>'
             controller = "enemy_transporter"
-        files[units / f"{prf}.xml"] = pretty(unit_template(prf, stem, False, row["ID"], air, component, controller))
+        files[units / f"{prf}.xml"] = pretty(unit_template(prf, stem, False, row["ID"], air, component, controller,
+                                                           blow_reach(row["TrajectoryID"], row["SightMax"])))
         if prf == "min_enemy_26":
             continue
         cat = projectiles[row["ProjectileID"]]["ProjectileCategory"]

@@ -1,5 +1,6 @@
 #include "battle/camera/BattleCameraManager.h"
 
+#include "battle/camera/FieldBackground.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleServices.h"
@@ -67,7 +68,11 @@ engine::Routine BattleCameraManager::CoMeasure() {
         auto* hud = BattleControllerManager::instance.Get();
         return hud && hud->isBGLoaded;
     });
-    if (engine::Object* bg = engine::World::Get().Find("battleBG"))
+    engine::Object* bg = engine::World::Get().Find("battleBG");
+    if (auto* field = bg ? bg->Get<FieldBackground>() : nullptr) {
+        bgBoundLeft = field->Left();
+        bgBoundRight = field->Right();
+    } else if (bg)
         if (auto* renderer = bg->Get<engine::render::SpriteRenderer>(); renderer && renderer->GetSprite()) {
             const engine::render::Sprite& sprite = *renderer->GetSprite();
             const float width = sprite.size.x / sprite.pixelsPerUnit * std::abs(bg->transform.LossyScale().x);

@@ -1,5 +1,7 @@
 #include "battle/hud/BattleControllerManager.h"
 
+#include "battle/camera/FieldBackground.h"
+
 #include "battle/commander/CommanderSkillControllerManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
@@ -118,28 +120,29 @@ void BattleControllerManager::Start() {
     if (peopleOn) peopleOn->SetActive(false);
 }
 
+namespace {
+constexpr const char* kStandInRegion = "bg1";
+}
+
 void BattleControllerManager::LoadFieldBackground() {
     auto& world = engine::World::Get();
     battleBG = world.FindWithTag("BattleBG");
-    auto* renderer = battleBG ? battleBG->Get<engine::render::SpriteRenderer>() : nullptr;
+    auto* field = battleBG ? battleBG->Get<FieldBackground>() : nullptr;
     BattleManager* bm = BattleManager::instance.Get();
     int stageId = bm ? bm->stageId : -1;
-    if (renderer && stageId >= 0 && data::HasRows(data::GlobalState::stageStageDatas) &&
+    if (field && stageId >= 0 && data::HasRows(data::GlobalState::stageStageDatas) &&
         stageId < static_cast<int>(data::GlobalState::stageStageDatas->size())) {
         const std::string& name = (*data::GlobalState::stageStageDatas)[static_cast<size_t>(stageId)].BGImge;
-        if (const auto* sprite = engine::render::FindSprite(name))
-            renderer->SetSprite(sprite);
-        else
-            engine::LogWarning("the stage's background \"{}\" is not drawn; the field keeps its own", name);
+        if (!field->Show(name)) {
+            engine::LogWarning("the stage's background \"{}\" is not drawn; the first region's stands in",
+                               name);
+            field->Show(kStandInRegion);
+        }
     }
     // The camera and the scene change wait for this, so it is set even without a picture.
     isBGLoaded = true;
-    const auto* sprite = renderer ? renderer->GetSprite() : nullptr;
-    if (!sprite || isSandBoxMode) return;
-    auto& t = battleBG->transform;
-    float width = sprite->size.x / sprite->pixelsPerUnit * std::abs(t.LossyScale().x);
-    float left = t.Position().x - sprite->pivot.x * width;
-    SetArrowPosInHPGage(left, left + width);
+    if (!field || isSandBoxMode) return;
+    SetArrowPosInHPGage(field->Left(), field->Right());
 }
 
 void BattleControllerManager::SetSkillBtn() {

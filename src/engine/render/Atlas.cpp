@@ -17,11 +17,25 @@ namespace engine::render {
 
 namespace {
 
+// A page is read from disk the first time one of its sprites is looked up, so that a run holds
+// only the pictures it shows (one region's background, not ten).
+struct Page {
+    std::string path;
+    Texture* texture = nullptr;
+    bool tried = false;
+    std::vector<Sprite*> sprites;
+};
+
+struct Entry {
+    std::unique_ptr<Sprite> sprite;
+    Page* page = nullptr;
+};
+
 struct AtlasStore {
-    std::vector<Texture*> pages;
-    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> byFullName;
-    // Bare names: the sprite, or nullptr when more than one atlas has that name.
-    std::map<std::string, const Sprite*, std::less<>> byShortName;
+    std::vector<std::unique_ptr<Page>> pages;
+    std::map<std::string, Entry, std::less<>> byFullName;
+    // Bare names: the entry, or nullptr when more than one atlas has that name.
+    std::map<std::string, const Entry*, std::less<>> byShortName;
 };
 
 AtlasStore& Store() {
@@ -55,12 +69,25 @@ Texture* LoadPage(const std::string& relative) {
     return texture;
 }
 
+const Sprite* Ready(const Entry* entry) {
+    if (!entry) return nullptr;
+    Page& page = *entry->page;
+    // Without a window (the checker) only the names are known.
+    if (!page.tried && Renderer::Get().IsOpen()) {
+        page.tried = true;
+        page.texture = LoadPage(page.path);
+        for (Sprite* s : page.sprites)
+            s->texture = page.texture;
+    }
+    return entry->sprite.get();
+}
+
 } // namespace
 
 const Sprite* FindSprite(std::string_view name) {
     auto& store = Store();
-    if (auto it = store.byFullName.find(name); it != store.byFullName.end()) return it->second.get();
-    if (auto it = store.byShortName.find(name); it != store.byShortName.end()) return it->second;
+    if (auto it = store.byFullName.find(name); it != store.byFullName.end()) return Ready(&it->second);
+    if (auto it = store.byShortName.find(name); it != store.byShortName.end()) return Ready(it->second);
     return nullptr;
 }
 
@@ -78,16 +105,16 @@ bool LoadAtlas(std::string_view indexPath) {
     auto& store = Store();
     try {
         auto index = nlohmann::json::parse(*text);
-        std::vector<Texture*> pages;
+        std::vector<Page*> pages;
         for (auto& page : index.at("pages")) {
-            // Without a window (the checker) the index is still read, so that names can be checked.
-            Texture* texture = nullptr;
-            if (Renderer::Get().IsOpen()) {
-                texture = LoadPage(folder + page.get<std::string>());
-                if (!texture) return false;
+            std::string path = folder + page.get<std::string>();
+            if (!Assets::Exists(path)) {
+                LogError("{}: missing page {}", indexPath, path);
+                return false;
             }
-            pages.push_back(texture);
-            store.pages.push_back(texture);
+            store.pages.push_back(std::make_unique<Page>());
+            store.pages.back()->path = std::move(path);
+            pages.push_back(store.pages.back().get());
         }
         for (auto& [name, s] : index.at("sprites").items()) {
             int page = s.value("page", 0);
@@ -97,7 +124,7 @@ bool LoadAtlas(std::string_view indexPath) {
             }
             auto sprite = std::make_unique<Sprite>();
             sprite->name = atlas + "/" + name;
-            sprite->texture = pages[page];
+            pages[page]->sprites.push_back(sprite.get());
             sprite->pixels = {s.at("x").get<float>(), s.at("y").get<float>(), s.at("w").get<float>(),
                               s.at("h").get<float>()};
             sprite->size = {sprite->pixels.w, sprite->pixels.h};
@@ -107,9 +134,11 @@ bool LoadAtlas(std::string_view indexPath) {
                 for (int i = 0; i < 4; ++i)
                     sprite->border[i] = s["border"].at(i).get<float>();
             if (s.contains("pixelsPerUnit")) sprite->pixelsPerUnit = s["pixelsPerUnit"].get<float>();
-            auto [it, fresh] = store.byShortName.try_emplace(name, sprite.get());
+            std::string fullName = sprite->name;
+            Entry& entry = store.byFullName[fullName];
+            entry = {std::move(sprite), pages[page]};
+            auto [it, fresh] = store.byShortName.try_emplace(name, &entry);
             if (!fresh) it->second = nullptr;
-            store.byFullName[sprite->name] = std::move(sprite);
         }
     } catch (const std::exception& e) {
         LogError("{}: bad atlas index: {}", indexPath, e.what());
@@ -133,8 +162,8 @@ std::vector<std::string> SpriteNames() {
 
 void UnloadAtlases() {
     auto& store = Store();
-    for (Texture* t : store.pages)
-        Renderer::Get().DestroyTexture(t);
+    for (auto& page : store.pages)
+        if (page->texture) Renderer::Get().DestroyTexture(page->texture);
     store.pages.clear();
     store.byFullName.clear();
     store.byShortName.clear();

@@ -4,7 +4,8 @@
 ///
 /// An index reads {"pages": ["<atlas>_0.png", ...], "sprites": {"name": {"page": 0, "x": .., "y": ..,
 /// "w": .., "h": .., "pivot": [px, py], "border": [l, b, r, t]}}}, with x and y from the page's
-/// top-left and the pivot 0..1 with y up. The renderer must be open before loading.
+/// top-left and the pivot 0..1 with y up. Indexes are read at once; a page's picture is read the
+/// first time one of its sprites is found while the renderer is open.
 
 #include "engine/render/Sprite.h"
 
@@ -15,6 +16,7 @@
 namespace engine::render {
 
 /// "atlas/name", or a bare "name" when only one atlas has it; nullptr when missing or ambiguous.
+/// The first look-up of a page's sprite reads that page.
 const Sprite* FindSprite(std::string_view name);
 /// Loads every atlas in the baked Images/ folder, replacing what was loaded before.
 void LoadAtlases();

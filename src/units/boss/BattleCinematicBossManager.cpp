@@ -65,7 +65,7 @@ void BattleCinematicBossManager::Awake() {
     battlePos.appearCamera = object().Find("AppearCameraPos");
     battlePos.allyUnit = object().Find("AllyUnitPos");
     cutBox = object().Find("CutBox");
-    battleFieldBg = world.Find("BattleFieldBg");
+    battleFieldBg = world.Find("battleBG");
     touchPrevention = world.Find("BossScreen/Contents/TouchPrevention");
     cutSceneBox = world.Find("BossScreen/Contents/CutSceneBox");
     bossAlarm = world.Find("BossScreen/Screen/bossEvent");

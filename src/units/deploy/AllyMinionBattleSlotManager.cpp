@@ -2,13 +2,23 @@
 
 #include "data/GlobalState.h"
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Object.h"
 #include "units/deploy/DeployRules.h"
 
 #include <cmath>
 
 namespace units {
+
+namespace {
+engine::ui::Image* ImageOf(engine::Object* o) {
+    return o ? o->Get<engine::ui::Image>() : nullptr;
+}
+void Fill(engine::Object* o, float amount) {
+    if (auto* image = ImageOf(o)) image->fillAmount = amount;
+}
+} // namespace
 
 void AllyMinionBattleSlotManager::Start() {
     if (slotNum < 0) slotNum = object().SiblingIndex();
@@ -41,7 +51,8 @@ void AllyMinionBattleSlotManager::SetAllyMinionSlot() {
     unitCoolTime = row.RegenTime;
     if (coolTimeRoot) coolTimeRoot->SetActive(false);
     FP = static_cast<int>(row.FP);
-    fpFill = deploy::FoodFill(Battle().currentFP(), FP);
+    ShowFood();
+    if (auto* cost = fpStat ? fpStat->Get<engine::ui::Text>() : nullptr) cost->SetText(std::to_string(FP));
     allyMinionCount = row.AllyMinionCount;
     auto p = transform().LocalPosition();
     initPos = {p.x, p.y};
@@ -51,6 +62,9 @@ void AllyMinionBattleSlotManager::SetLockStatus() {
     if (contentLocked) contentLocked->SetActive(true);
     if (contentUnit) contentUnit->SetActive(false);
     fpFill = 0;
+    Fill(fpBar.Get(), 0);
+    // A locked card is drawn dimmed, so that the open ones stand out.
+    if (auto* card = object().Get<engine::ui::Image>()) card->SetSprite(kLockedCard);
     if (fpStat) fpStat->SetActive(false);
     if (fpLocked) fpLocked->SetActive(true);
 }
@@ -59,9 +73,8 @@ void AllyMinionBattleSlotManager::SetUnLockStatus() {
     if (contentLocked) contentLocked->SetActive(false);
     if (contentUnit) {
         contentUnit->SetActive(true);
-        if (auto* sr = contentUnit->Get<engine::render::SpriteRenderer>()) {
-            if (!unitSprite.empty()) sr->SetSprite(unitSprite);
-        }
+        if (auto* picture = ImageOf(contentUnit.Get()); picture && !unitSprite.empty())
+            picture->SetSprite(std::string(kPictureAtlas) + "/" + unitSprite);
     }
     ShowUnitAlpha(1);
     if (fpStat) fpStat->SetActive(true);
@@ -70,13 +83,17 @@ void AllyMinionBattleSlotManager::SetUnLockStatus() {
 
 void AllyMinionBattleSlotManager::ShowUnitAlpha(float alpha) {
     unitAlpha = alpha;
-    if (contentUnit)
-        if (auto* sr = contentUnit->Get<engine::render::SpriteRenderer>()) sr->color.a = alpha;
+    if (auto* picture = ImageOf(contentUnit.Get())) picture->color.a = alpha;
+}
+
+void AllyMinionBattleSlotManager::ShowFood() {
+    fpFill = deploy::FoodFill(Battle().currentFP(), FP);
+    Fill(fpBar.Get(), fpFill);
 }
 
 void AllyMinionBattleSlotManager::Update() {
     if (isLock) return;
-    fpFill = deploy::FoodFill(Battle().currentFP(), FP);
+    ShowFood();
     ShowUnitAlpha(CheckCanCallUnit() ? 1.f : 0.5f);
 }
 
@@ -113,11 +130,14 @@ engine::Routine AllyMinionBattleSlotManager::CoSetCoolTimer() {
     engine::Object* hidden = coolShowsError ? bgNormal.Get() : bgError.Get();
     if (shown) shown->SetActive(true);
     if (hidden) hidden->SetActive(false);
+    coolFill = 0;
+    Fill(shown, coolFill);
     if (coolTimeRoot) coolTimeRoot->SetActive(true);
     if (contentUnit) contentUnit->SetActive(false);
     while (coolTimer < unitCoolTime) {
         coolTimer += engine::Time::DeltaTime();
         coolFill = unitCoolTime > 0 ? coolTimer / unitCoolTime : 1;
+        Fill(shown, coolFill);
         co_await engine::NextFrame();
     }
     if (contentUnit) contentUnit->SetActive(true);

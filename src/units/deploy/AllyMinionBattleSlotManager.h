@@ -26,6 +26,9 @@ public:
         type.Operation("BtnTiltUpDown", &AllyMinionBattleSlotManager::BtnTiltUpDown);
     }
 
+    static constexpr const char* kPictureAtlas = "allyminion";
+    static constexpr const char* kLockedCard = "battleUI/card_off";
+
     int slotNum = -1; // -1: its place among its parent's children
     bool isLock = false;
     engine::Vec2 initPos;
@@ -55,6 +58,7 @@ private:
     engine::Routine CoSetCoolTimer();
     engine::Routine CoTiltUpDown();
     void ShowUnitAlpha(float alpha);
+    void ShowFood();
 };
 
 } // namespace units

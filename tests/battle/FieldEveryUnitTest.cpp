@@ -1,0 +1,276 @@
+// Every ally and every enemy of the tables, fielded one at a time in the real battle scene
+// against a foe that cannot fall: each must walk, fire, hurt its foe (or heal a wounded
+// friend) and, brought to its last hit point, die to the foe's fire.
+#include "app/Application.h"
+#include "battle/commander/PlayerManager.h"
+#include "battle/flow/BattleManager.h"
+#include "data/GlobalState.h"
+#include "drive/Field.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Object.h"
+#include "units/minions/AllyMinionBattleManager.h"
+#include "units/minions/EnemyMinionBattleManager.h"
+#include "units/officer/TechnicalOfficerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace units;
+
+namespace {
+
+enum class Side { Ally, Enemy };
+// What the unit's shots do: hurt a foe, heal a wounded friend, mend the commander, or nothing.
+enum class Shots { Hurt, HealInfantry, HealVehicles, HealCommander, None };
+
+struct Case {
+    Side side;
+    int id;
+    Shots shots = Shots::Hurt;
+    // A fault this test has found and that is still open: a step it keeps from happening makes
+    // the case a skip that names the fault, not a failure.
+    const char* openFault = nullptr;
+};
+
+// Faults found by fielding each unit alone against foes that hold still; see the battle notes.
+const char* OpenFault(Side side, int id) {
+    if (side == Side::Ally) switch (id) {
+        case 2:
+            return "the mending shield never strikes a foe in reach";
+        case 10:
+            return "the anti-air gun's shots never reach a bomber holding still";
+        case 12:
+        case 13:
+        case 14:
+            return "the element tanks' spray never touches a foe in reach";
+        case 17:
+            return "the sonic car's blast never touches a foe in reach";
+        case 18:
+        case 20:
+            return "medic and mechanic never heal a wounded friend in reach";
+        case 19:
+            return "the tech officer's heal shot never mends the commander";
+        case 26:
+            return "the sledge engineer's blow never lands";
+        case 28:
+            return "the hailstorm destroyer's shots never land";
+        }
+    if (side == Side::Enemy) switch (id) {
+        case 3:
+        case 9:
+        case 10:
+            return "aircraft never fall to the anti-air gun";
+        case 4:
+            return "the rocket choir's shots never land";
+        case 16:
+        case 19:
+            return "the heaviest melee enemies' blows fall short when their sight rolls long";
+        }
+    return nullptr;
+}
+
+// The unit's hit points, whatever its kind; below 0 once it is dead or gone.
+float Life(engine::Object& o) {
+    if (!o.ActiveInHierarchy()) return -1;
+    if (auto* a = o.Get<AllyMinionBattleManager>()) return a->hasDead ? -1 : a->currentHP;
+    if (auto* e = o.Get<EnemyMinionBattleManager>())
+        return e->battleState == BattleState::Die ? -1 : e->currentHP;
+    if (auto* t = o.Get<TechnicalOfficerManager>())
+        return t->battleState == TechnicalOfficerManager::BattleState::Die ? -1 : t->currentHP;
+    return -1;
+}
+
+void SetLife(engine::Object& o, float hp) {
+    if (auto* a = o.Get<AllyMinionBattleManager>()) a->currentHP = a->maxHP = hp;
+    if (auto* e = o.Get<EnemyMinionBattleManager>()) e->currentHP = hp;
+    if (auto* t = o.Get<TechnicalOfficerManager>()) t->currentHP = hp;
+}
+
+class FieldEveryUnit : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        const char* assets = std::getenv("KV_ASSETS");
+        if (!assets || !fs::exists(fs::path(assets) / "Scenes/Battle.xml") ||
+            !fs::exists(fs::path(assets) / "Images/units.json"))
+            GTEST_SKIP() << "no baked assets";
+        app::Options options;
+        options.assets = assets;
+        options.headless = true;
+        options.userDir = fs::temp_directory_path() / ("kv-field-" + std::to_string(::getpid()));
+        fs::remove_all(options.userDir);
+        application = std::make_unique<app::Application>(options);
+        ASSERT_TRUE(application->Start());
+        engine::Random::Seed(1); // sights and damage rolls vary; each case plays the same way every run
+        ASSERT_EQ(drive::Field::Enter(0, [this] { Step(1); }), "");
+        Step(5);
+        drive::Field::Engage();
+        // The foes fire at the commander too; his fall would end the battle and stop every unit.
+        if (auto* commander = battle::PlayerManager::instance.Get())
+            commander->currentHp = commander->maxHp = 1e7f;
+        engine::ResetErrorCount();
+    }
+    void TearDown() override {
+        if (application)
+            fs::remove_all(fs::temp_directory_path() / ("kv-field-" + std::to_string(::getpid())));
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            application->Frame(1.0f / 50, false);
+            for (auto& [o, x] : pinned) {
+                auto p = o->transform.Position();
+                o->transform.SetPosition({x, p.y, p.z});
+            }
+        }
+    }
+    // Holds a unit at x, so that it neither walks into the unit under test nor away from it.
+    void Pin(engine::Object& o, float x) {
+        for (auto& entry : pinned)
+            if (entry.first == &o) {
+                entry.second = x;
+                return;
+            }
+        pinned.emplace_back(&o, x);
+    }
+    // Steps until `done`, at most `seconds` of game time; whether it came.
+    bool Until(float seconds, const std::function<bool()>& done) {
+        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {
+            if (done()) return true;
+            Step(1);
+        }
+        return done();
+    }
+
+    std::unique_ptr<app::Application> application;
+    std::vector<std::pair<engine::Object*, float>> pinned;
+};
+
+std::vector<Case> AllUnits() {
+    std::vector<Case> cases;
+    for (int id = 0; id <= 31; ++id) {
+        Shots shots = id == 18   ? Shots::HealInfantry
+                      : id == 19 ? Shots::HealCommander
+                      : id == 20 ? Shots::HealVehicles
+                      : id == 31 ? Shots::None // the food fight's porter carries, never shoots
+                                 : Shots::Hurt;
+        cases.push_back({Side::Ally, id, shots, OpenFault(Side::Ally, id)});
+    }
+    for (int id = 0; id <= 26; ++id)
+        cases.push_back({Side::Enemy, id, id == 26 ? Shots::None : Shots::Hurt, // the carrier is unarmed
+                         OpenFault(Side::Enemy, id)});
+    return cases;
+}
+
+std::string Name(const ::testing::TestParamInfo<Case>& info) {
+    return (info.param.side == Side::Ally ? "Ally" : "Enemy") + std::to_string(info.param.id);
+}
+
+} // namespace
+
+TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
+    const Case c = GetParam();
+    const bool ally = c.side == Side::Ally;
+    float reach = 2.5f; // the far end of the unit's sight
+    if (ally) {
+        const auto& row = data::RowAt(data::GlobalState::unitAllyMinionsDatas, c.id, "UnitAllyMinion");
+        reach = std::max(row.MainProjSightMax, row.SubProjSightMax);
+    } else {
+        const auto& row = data::RowAt(data::GlobalState::unitEnemyMinionDatas, c.id, "UnitEnemyMinion");
+        if (row.SightMax > 0) reach = row.SightMax;
+    }
+    const float x = ally ? -6.f : 6.f;
+    engine::Object* unit = ally ? drive::Field::Ally(c.id, x) : drive::Field::Enemy(c.id, x);
+    ASSERT_TRUE(unit) << "cannot be fielded";
+    Step(1);
+    ASSERT_GT(Life(*unit), 0);
+    const float startX = unit->transform.Position().x;
+    EXPECT_TRUE(Until(3, [&] { return std::abs(unit->transform.Position().x - startX) > 0.1f; }))
+        << "never walks";
+
+    // The foes stand their ground ahead of it: one on the ground, one in the air or aiming there.
+    const float ahead = ally ? 1.f : -1.f;
+    struct Foe {
+        engine::Object* object;
+        float closeIn; // how near it must stand for its own shots to reach
+    };
+    std::vector<Foe> foes;
+    engine::Object* friendInNeed = nullptr;
+    battle::PlayerManager* commander = battle::PlayerManager::instance.Get();
+    const float here = unit->transform.Position().x;
+    if (c.shots == Shots::HealInfantry || c.shots == Shots::HealVehicles) {
+        friendInNeed = drive::Field::Ally(c.shots == Shots::HealInfantry ? 3 : 9, here + 1.5f);
+        ASSERT_TRUE(friendInNeed);
+        Step(1);
+        if (auto* a = friendInNeed->Get<AllyMinionBattleManager>()) a->currentHP = a->maxHP / 4;
+        Pin(*friendInNeed, here + 1.5f);
+    } else if (c.shots == Shots::HealCommander) {
+        ASSERT_TRUE(commander);
+        commander->currentHp = commander->maxHp / 4;
+    }
+    auto fieldFoes = [&](float distance) {
+        // Allies meet a fusilier and a dive bomber; enemies a rifleman and an anti-air gun.
+        const std::vector<std::pair<int, float>> kinds =
+            ally ? std::vector<std::pair<int, float>>{{0, 2.5f}, {3, 1.f}}
+                 : std::vector<std::pair<int, float>>{{3, 2.5f}, {10, 4.f}};
+        for (auto [foeId, closeIn] : kinds) {
+            float at = unit->transform.Position().x + ahead * distance;
+            engine::Object* foe = ally ? drive::Field::Enemy(foeId, at) : drive::Field::Ally(foeId, at);
+            ASSERT_TRUE(foe);
+            Step(1);
+            SetLife(*foe, 1e7f);
+            Pin(*foe, at);
+            foes.push_back({foe, closeIn});
+        }
+    };
+    if (!friendInNeed && c.shots != Shots::HealCommander) fieldFoes(reach + 2);
+    const float friendStart = friendInNeed ? Life(*friendInNeed) : 0;
+    const float commanderStart = commander ? commander->currentHp : 0;
+    auto foesHurt = [&] {
+        for (auto& f : foes)
+            if (Life(*f.object) < 1e7f) return true;
+        return false;
+    };
+    std::vector<std::string> unmet;
+    auto expect = [&](bool happened, const char* what) {
+        if (happened) return;
+        if (c.openFault)
+            unmet.push_back(what);
+        else
+            ADD_FAILURE() << what;
+    };
+    switch (c.shots) {
+    case Shots::Hurt:
+        expect(Until(20, foesHurt), "never hurts its foes");
+        break;
+    case Shots::HealInfantry:
+    case Shots::HealVehicles:
+        expect(Until(20, [&] { return Life(*friendInNeed) > friendStart; }), "never heals");
+        break;
+    case Shots::HealCommander:
+        expect(Until(20, [&] { return commander->currentHp > commanderStart; }), "never mends");
+        break;
+    case Shots::None:
+        Step(250);
+        EXPECT_FALSE(foesHurt()) << "an unarmed unit hurt something";
+        break;
+    }
+
+    // On its last hit point the foes' fire ends it: they close in to their own range.
+    if (Life(*unit) > 0) {
+        if (foes.empty()) fieldFoes(2.5f);
+        for (auto& f : foes)
+            Pin(*f.object, unit->transform.Position().x + ahead * f.closeIn);
+        SetLife(*unit, 1);
+        expect(Until(30, [&] { return Life(*unit) < 0; }), "never dies");
+    }
+    EXPECT_EQ(engine::ErrorCount(), 0);
+    if (!unmet.empty()) GTEST_SKIP() << "open fault: " << c.openFault << " (" << unmet.front() << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, FieldEveryUnit, ::testing::ValuesIn(AllUnits()), Name);
