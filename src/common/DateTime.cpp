@@ -42,10 +42,10 @@ std::optional<DateTime> ParseIso(const std::string& text) {
 static std::string ToStrftime(const std::string& pattern) {
     std::string out;
     for (size_t i = 0; i < pattern.size();) {
-        auto take = [&](const char* token, const char* spec) {
+        auto take = [&](const char* token, const char* conversion) {
             size_t n = std::char_traits<char>::length(token);
             if (pattern.compare(i, n, token) != 0) return false;
-            out += spec;
+            out += conversion;
             i += n;
             return true;
         };
