@@ -21,7 +21,8 @@ namespace drive {
 class Driver {
 public:
     static constexpr float kFrame = 1.0f / 60;
-    static constexpr float kUntilLimit = 30; // seconds of virtual time an `until` may take
+    static constexpr float kUntilLimit = 30;     // seconds of virtual time an `until` may take
+    static constexpr float kAutoplayLimit = 900; // a stage's time-out is 600 s
 
     explicit Driver(app::Application& application) : app_(application) {}
 
@@ -42,6 +43,10 @@ private:
     std::string Execute(const Command& c);
     /// Loads the battle scene on a stage, from the loaded slot or a new player's line-up.
     std::string EnterBattle(int stageId);
+    /// Fails unless the battle is in the named state (battle, pause, victory, empty, defeat).
+    std::string BattleIs(const std::string& state);
+    /// Plays the battle as a sensible player, through the HUD only, until it has a result.
+    std::string Autoplay(float seconds);
     /// Plays through loading, makes a slot on the save-slot screen and shapes it through the
     /// records' own operations: "recruit" (tutorial done, nothing won) or "veteran" (all of Normal
     /// cleared, every ally unlocked, well stocked). Ends in the lobby.
@@ -58,6 +63,7 @@ private:
 
     app::Application& app_;
     std::optional<engine::Vec2> held_; // where `press` put the finger down
+    engine::Vec2 walkAt_;              // where the autoplayer holds the walk button
 };
 
 } // namespace drive

@@ -47,8 +47,17 @@ std::string CheckArguments(const Command& c) {
                "expect value PATH NUMBER";
     }
     if (c.verb == "battle") {
-        if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID";
+        if (a.size() == 2 && a[0] == "is") return {};
+        if (a.size() != 1 || !IsNumber(a[0])) return "expected: battle STAGE_ID | battle is STATE";
         return {};
+    }
+    if (c.verb == "autoplay") {
+        if (a.empty() || (a.size() == 1 && IsNumber(a[0]))) return {};
+        return "expected: autoplay [SECONDS]";
+    }
+    if (c.verb == "clock") {
+        if (a.size() == 1 && IsNumber(a[0])) return {};
+        return "expected: clock SECONDS";
     }
     if (c.verb == "result") {
         static const char* states[] = {"battle", "pause", "victory", "empty", "defeat", "advert"};
