@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "drive/Autoplayer.h"
 #include "drive/Field.h"
 
 #include "drive/Give.h"
@@ -84,9 +85,9 @@ void TreeLines(engine::Object& o, std::string& out) {
         TreeLines(*child, out);
 }
 
-engine::PointerEvent Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at) {
+engine::PointerEvent Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int finger = 1) {
     engine::PointerEvent e;
-    e.id = 1; // a finger, as on the phone
+    e.id = finger; // a finger, as on the phone
     e.kind = kind;
     e.position = at;
     return e;
@@ -245,8 +246,21 @@ std::string Driver::Execute(const Command& c) {
         if (shown != a[2]) return fmt::format("{} shows \"{}\"", a[1], shown);
         return {};
     }
+    if (c.verb == "battle" && a[0] == "is") return BattleIs(a[1]);
     if (c.verb == "battle") return EnterBattle(std::stoi(a[0]), a.size() > 1 ? "FoodFight" : "Battle");
     if (c.verb == "duel") return Duel(a);
+    // Without a time it plays until a result and fails past the limit; with one, for that long at most.
+    if (c.verb == "autoplay" && a.empty()) return Autoplay(kAutoplayLimit);
+    if (c.verb == "autoplay") {
+        Autoplay(std::stof(a[0]));
+        return {};
+    }
+    if (c.verb == "clock") {
+        auto* bm = battle::BattleManager::instance.Get();
+        if (!bm) return "no battle is running";
+        bm->battleTime = std::stof(a[0]);
+        return {};
+    }
     if (c.verb == "result") return SetResult(a[0]);
     if (c.verb == "loot") {
         campaign::RewardBar::Put(std::stoi(a[0]), std::stoi(a[1]));
@@ -355,6 +369,49 @@ std::string Driver::EnterBattle(int stageId, const std::string& scene) {
     world.LoadScene(static_cast<int>(at - list.begin()));
     Step();
     return {};
+}
+
+// The battle's state by its name, as `result` names them.
+std::string Driver::BattleIs(const std::string& state) {
+    auto* bm = battle::BattleManager::instance.Get();
+    if (!bm) return "no battle is running";
+    static const std::map<std::string, battle::FightState> states = {
+        {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
+        {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
+        {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    auto it = states.find(state);
+    if (it == states.end()) return "no battle state " + state;
+    if (bm->currentBattleState != it->second)
+        return fmt::format("the battle is in state {}, not {}", static_cast<int>(bm->currentBattleState),
+                           state);
+    return {};
+}
+
+std::string Driver::Autoplay(float seconds) {
+    // A second finger holds the walk button while the first taps the rest.
+    constexpr int kWalkFinger = 2;
+    Autoplayer::Hands hands;
+    hands.tap = [this](const std::string& path) {
+        engine::Vec2 at;
+        if (auto problem = PointAt(path, at); !problem.empty()) return problem;
+        engine::Input::InjectPointer(Pointer(engine::PointerEvent::Down, at));
+        Step();
+        engine::Input::InjectPointer(Pointer(engine::PointerEvent::Up, at));
+        return std::string();
+    };
+    hands.press = [this](const std::string& path) {
+        engine::Vec2 at;
+        if (auto problem = PointAt(path, at); !problem.empty()) return problem;
+        walkAt_ = at;
+        engine::Input::InjectPointer(Pointer(engine::PointerEvent::Down, at, kWalkFinger));
+        return std::string();
+    };
+    hands.release = [this](const std::string&) {
+        engine::Input::InjectPointer(Pointer(engine::PointerEvent::Up, walkAt_, kWalkFinger));
+        return std::string();
+    };
+    hands.step = [this] { Step(); };
+    return Autoplayer(hands).Play(seconds);
 }
 
 namespace {

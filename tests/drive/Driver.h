@@ -22,7 +22,8 @@ namespace drive {
 class Driver {
 public:
     static constexpr float kFrame = 1.0f / 60;
-    static constexpr float kUntilLimit = 30; // seconds of virtual time an `until` may take
+    static constexpr float kUntilLimit = 30;     // seconds of virtual time an `until` may take
+    static constexpr float kAutoplayLimit = 900; // a stage's time-out is 600 s
 
     explicit Driver(app::Application& application) : app_(application) {}
 
@@ -52,6 +53,10 @@ private:
     std::string EnterBattle(int stageId, const std::string& scene = "Battle");
     /// Ends the fight at once: the base falls, or the boss dies by its own rule.
     std::string Defeat(const std::string& who);
+    /// Fails unless the battle is in the named state (battle, pause, victory, empty, defeat).
+    std::string BattleIs(const std::string& state);
+    /// Plays the battle as a sensible player, through the HUD only, until it has a result.
+    std::string Autoplay(float seconds);
     /// Plays through loading, makes a slot on the save-slot screen and shapes it through the
     /// records' own operations: "recruit" (tutorial done, nothing won) or "veteran" (all of Normal
     /// cleared, every ally unlocked, well stocked). Ends in the lobby.
@@ -72,6 +77,7 @@ private:
 
     app::Application& app_;
     std::optional<engine::Vec2> held_; // where `press` put the finger down
+    engine::Vec2 walkAt_;              // where the autoplayer holds the walk button
 };
 
 } // namespace drive

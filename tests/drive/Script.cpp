@@ -53,7 +53,8 @@ std::string CheckArguments(const Command& c) {
     if (c.verb == "battle") {
         if (a.size() == 1 && IsNumber(a[0])) return {};
         if (a.size() == 2 && IsNumber(a[0]) && a[1] == "food") return {};
-        return "expected: battle STAGE_ID [food]";
+        if (a.size() == 2 && a[0] == "is") return {};
+        return "expected: battle STAGE_ID [food] | battle is STATE";
     }
     if (c.verb == "duel") {
         if (a.size() == 3 && a[0] == "enter" && IsNumber(a[1]) && IsNumber(a[2])) return {};
@@ -62,6 +63,15 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 2 && a[0] == "adcoins" && IsNumber(a[1])) return {};
         return "expected: duel enter STAGE_ID LAYOUT | duel fire hit|miss|edge | duel accuracy CHANCE | duel "
                "adcoins COUNT";
+        return {};
+    }
+    if (c.verb == "autoplay") {
+        if (a.empty() || (a.size() == 1 && IsNumber(a[0]))) return {};
+        return "expected: autoplay [SECONDS]";
+    }
+    if (c.verb == "clock") {
+        if (a.size() == 1 && IsNumber(a[0])) return {};
+        return "expected: clock SECONDS";
     }
     if (c.verb == "result") {
         static const char* states[] = {"battle", "pause", "victory", "empty", "defeat", "advert"};

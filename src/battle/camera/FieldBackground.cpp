@@ -48,7 +48,8 @@ void FieldBackground::Layer(std::string_view layer, float follow, float bottom, 
     auto& world = engine::World::Get();
     auto& strip = world.Create(std::string(layer), &object());
     strip.transform.SetLocalPosition({0, 0, depth});
-    const float tile = sprite->size.x / sprite->pixelsPerUnit;
+    // Copies overlap by a pixel, so that no seam of background shows between them.
+    const float tile = (sprite->size.x - 1) / sprite->pixelsPerUnit;
     // The sky moves with the view, so one picture, stretched on the widest screens, is enough.
     if (follow >= 1) {
         auto& sky = world.Create("tile", &strip);

@@ -1,5 +1,8 @@
 #include "battle/flow/UnitsBattleLink.h"
 
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+
 #include "battle/camera/BattleCameraManager.h"
 #include "battle/commander/BattleCommanderAngerSkillProjectileManager.h"
 #include "battle/commander/BattleCommanderSkillItem.h"
@@ -36,6 +39,24 @@ engine::Vec3 At(const engine::Ref<engine::Object>& marker) {
 // How long a won item takes to rise from the wreck into the reward bar.
 constexpr float kDropSeconds = 2;
 } // namespace
+
+std::vector<engine::Object*> UnitsBattleLink::Tagged(std::string_view tag) {
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) it = tagged_.emplace(std::string(tag), TaggedList{}).first;
+    TaggedList& list = it->second;
+    const long frame = engine::Time::FrameCount();
+    if (list.frame != frame) {
+        list.frame = frame;
+        list.objects.clear();
+        for (engine::Object* o : engine::World::Get().FindAllWithTag(tag))
+            list.objects.emplace_back(o);
+    }
+    std::vector<engine::Object*> out;
+    out.reserve(list.objects.size());
+    for (auto& o : list.objects)
+        if (engine::Object* live = o.Get()) out.push_back(live);
+    return out;
+}
 
 units::BattleTimeState UnitsBattleLink::battleTimeState() const {
     return static_cast<units::BattleTimeState>(Bm().battleTimeState);

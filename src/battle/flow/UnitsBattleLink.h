@@ -3,12 +3,16 @@
 /// own parts (the battle manager, the factory, the commander, the HUD, the camera and the side
 /// goals); the battle manager installs it for the units while its scene lives.
 
+#include "engine/scene/Ref.h"
 #include "units/common/BattleLink.h"
+
+#include <map>
 
 namespace battle {
 
 class UnitsBattleLink : public units::BattleLink {
 public:
+    std::vector<engine::Object*> Tagged(std::string_view tag) override;
     units::BattleTimeState battleTimeState() const override;
     bool isHandSignal() const override;
     bool isProjectileHide() const override;
@@ -64,6 +68,15 @@ public:
 
     std::pair<int, int> AllyStatIds(int unitId) const override;
     std::vector<units::DeploySlot> AllyMinionSlots() const override;
+
+private:
+    // Each tag's list as found in one frame; kept as references, so that an object destroyed
+    // later in the frame reads as gone instead of dangling.
+    struct TaggedList {
+        long frame = -1;
+        std::vector<engine::Ref<engine::Object>> objects;
+    };
+    std::map<std::string, TaggedList, std::less<>> tagged_;
 };
 
 } // namespace battle

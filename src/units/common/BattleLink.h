@@ -84,6 +84,10 @@ public:
     /// Joins the broadcast that hides every shot.
     virtual void SetProjectileHide(engine::Object& shot) = 0;
 
+    /// The active objects with this tag, as the world's search finds them; the battle keeps
+    /// each list for the rest of its frame, since hundreds of units search every half second.
+    virtual std::vector<engine::Object*> Tagged(std::string_view tag);
+
     // The commander and the boss.
     virtual engine::Object* Commander() = 0;
     virtual engine::Object* CommanderHitPoint() = 0;

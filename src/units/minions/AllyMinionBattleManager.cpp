@@ -126,9 +126,8 @@ bool AllyMinionBattleManager::GetHandSignalMoveStop() const {
 
 void AllyMinionBattleManager::EnemySearch() {
     if (isAttAndCoolTimeMode) return;
-    auto& world = engine::World::Get();
-    std::vector<engine::Object*> candidates = world.FindAllWithTag("enemyGround");
-    for (auto* o : world.FindAllWithTag("enemyAir"))
+    std::vector<engine::Object*> candidates = Battle().Tagged("enemyGround");
+    for (auto* o : Battle().Tagged("enemyAir"))
         candidates.push_back(o);
     if (auto* boss = Battle().BossObject()) candidates.push_back(boss);
 

@@ -20,7 +20,7 @@ void AllyMinionMedicBattleManager::OnMedicalSearch() {
     if (0 < me->attCoolTimer && me->attCoolTimer < me->minionData.AttCoolTime) return;
     engine::Object* commander = Battle().Commander();
     float x = me->transform().Position().x;
-    for (engine::Object* c : engine::World::Get().FindAllWithTag("allyGround")) {
+    for (engine::Object* c : Battle().Tagged("allyGround")) {
         if (!c || !c->ActiveInHierarchy() || (commander && c->Name() == commander->Name())) continue;
         auto* ally = c->Get<AllyMinionBattleManager>();
         if (!ally || ally == me) continue;

@@ -112,7 +112,7 @@ void EnemyMinionBattleManager::EnemySearch() {
         ChangeBattleState(BattleState::Walk);
         return;
     }
-    auto candidates = engine::World::Get().FindAllWithTag("allyGround");
+    auto candidates = Battle().Tagged("allyGround");
     engine::Object* commander = Battle().Commander();
     for (engine::Object* c : candidates) {
         if (!c || !c->ActiveInHierarchy()) continue;

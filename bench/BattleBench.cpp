@@ -1,0 +1,75 @@
+// One whole frame of the battle, undrawn, with that many units fighting: half allies marching
+// right, half enemies marching left, meeting in the middle of the field.
+#include "app/Application.h"
+#include "battle/commander/PlayerManager.h"
+#include "drive/Field.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Object.h"
+#include "units/minions/AllyMinionBattleManager.h"
+#include "units/minions/EnemyMinionBattleManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kStep = 1.0f / 50;
+// Allies and enemies from the first chapters' line-ups, so that shots of every kind fly.
+constexpr int kAllies[] = {0, 3, 5, 6, 9, 15, 21, 24};
+constexpr int kEnemies[] = {0, 1, 2, 5, 7, 12};
+
+std::unique_ptr<app::Application> StartBattle(int units) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    app::Options options;
+    options.assets = KV_BENCH_ASSETS;
+    options.headless = true;
+    options.userDir = fs::temp_directory_path() / ("kv-bench-battle-" + std::to_string(::getpid()));
+    fs::remove_all(options.userDir);
+    auto application = std::make_unique<app::Application>(options);
+    if (!application->Start()) return nullptr;
+    engine::Random::Seed(1);
+    auto step = [&] { application->Frame(kStep, false); };
+    if (!drive::Field::Enter(0, step).empty()) return nullptr;
+    for (int i = 0; i < 5; ++i)
+        step();
+    drive::Field::Engage();
+    // Nobody may fall while it is measured: a thinning crowd would measure less.
+    if (auto* commander = battle::PlayerManager::instance.Get())
+        commander->currentHp = commander->maxHp = 1e9f;
+    for (int i = 0; i < units; ++i) {
+        bool ally = i % 2 == 0;
+        float spread = static_cast<float>(i / 2 % 40) * 0.1f;
+        engine::Object* unit = ally
+                                   ? drive::Field::Ally(kAllies[i / 2 % std::size(kAllies)], -4.f - spread)
+                                   : drive::Field::Enemy(kEnemies[i / 2 % std::size(kEnemies)], 4.f + spread);
+        if (!unit) continue;
+        if (auto* a = unit->Get<units::AllyMinionBattleManager>()) a->currentHP = a->maxHP = 1e9f;
+        if (auto* e = unit->Get<units::EnemyMinionBattleManager>()) e->currentHP = 1e9f;
+    }
+    // Into the thick of it before the clock starts: pools grown, shots in the air.
+    for (int i = 0; i < 200; ++i)
+        step();
+    return application;
+}
+
+} // namespace
+
+static void BattleFrame(benchmark::State& state) {
+    auto application = StartBattle(static_cast<int>(state.range(0)));
+    if (!application) {
+        state.SkipWithError("the battle did not start");
+        return;
+    }
+    for (auto _ : state)
+        application->Frame(kStep, false);
+    state.counters["errors"] = static_cast<double>(engine::ErrorCount());
+}
+BENCHMARK(BattleFrame)->Name("Battle")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
