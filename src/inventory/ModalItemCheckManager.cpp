@@ -1,5 +1,6 @@
 #include "inventory/ModalItemCheckManager.h"
 
+#include "inventory/HoldingCheckView.h"
 #include "campaign/ScreenKit.h"
 #include "common/VexilUtil.h"
 #include "engine/core/Time.h"
@@ -16,26 +17,6 @@ namespace inventory {
 
 namespace kit = campaign::kit;
 
-namespace {
-
-void SetColour(engine::ui::Text* label, bool alert) {
-    if (label) label->color = engine::ParseColor(alert ? kAlertColour : kNormalColour);
-}
-
-void FillItemRow(engine::Object& root, int i, const ItemQtyNow& item, bool alert) {
-    std::string slot = fmt::format("goodsArea/RewardItem0{}", i + 1);
-    if (auto* img = kit::ImageAt(root, slot + "/Item")) {
-        img->SetSprite(item.sprite);
-        img->object().SetActive(true);
-    }
-    auto* qty = kit::TextAt(root, slot + "/Text");
-    kit::SetText(qty, std::to_string(item.qty));
-    SetColour(qty, alert);
-    kit::SetText(root, fmt::format("goodsArea/itemName0{}", i + 1), item.itemName);
-}
-
-} // namespace
-
 void ModalItemCheckManager::OnEnable() {
     kit::SetText(object(), "txtFieldName", kit::Guide(localIDGuideMsgTxtFieldName));
     kit::SetText(object(), "txtOK", kit::Gui(localIDGUITextTxtOK));
@@ -46,10 +27,10 @@ void ModalItemCheckManager::OnEnable() {
 void ModalItemCheckManager::OnOpen(const std::vector<ItemQtyNow>& entries, int supplyBoxCnt) {
     int warn = kit::WarningHoldingQty();
     for (int i = 0; i < 4 && i < static_cast<int>(entries.size()); ++i)
-        FillItemRow(object(), i, entries[i], entries[i].qty >= warn);
+        FillHoldingRow(object(), i, entries[i], entries[i].qty >= warn);
     auto* box = kit::TextAt(object(), "supplyBox/supBoxCnt");
     kit::SetText(box, std::to_string(supplyBoxCnt));
-    SetColour(box, supplyBoxCnt >= warn);
+    SetHoldingColour(box, supplyBoxCnt >= warn);
     object().SetActive(true);
     kit::Sfx(data::SFXKeyEnumData::PopupOpen);
 }

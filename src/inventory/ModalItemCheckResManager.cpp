@@ -1,5 +1,6 @@
 #include "inventory/ModalItemCheckResManager.h"
 
+#include "inventory/HoldingCheckView.h"
 #include "campaign/ScreenKit.h"
 #include "common/VexilUtil.h"
 #include "engine/core/Time.h"
@@ -15,26 +16,6 @@
 namespace inventory {
 
 namespace kit = campaign::kit;
-
-namespace {
-
-void SetColour(engine::ui::Text* label, bool alert) {
-    if (label) label->color = engine::ParseColor(alert ? kAlertColour : kNormalColour);
-}
-
-void FillItemRow(engine::Object& root, int i, const ItemQtyNow& item, bool alert) {
-    std::string slot = fmt::format("goodsArea/RewardItem0{}", i + 1);
-    if (auto* img = kit::ImageAt(root, slot + "/Item")) {
-        img->SetSprite(item.sprite);
-        img->object().SetActive(true);
-    }
-    auto* qty = kit::TextAt(root, slot + "/Text");
-    kit::SetText(qty, std::to_string(item.qty));
-    SetColour(qty, alert);
-    kit::SetText(root, fmt::format("goodsArea/itemName0{}", i + 1), item.itemName);
-}
-
-} // namespace
 
 void ModalItemCheckResManager::OnEnable() {
     kit::SetText(object(), "txtFieldName", kit::Guide(22));
@@ -57,7 +38,7 @@ void ModalItemCheckResManager::OnOpen(const std::vector<ItemSaleInfo>& sales, bo
                     fmt::format("[isSoldItem] origin itemId: {0}({1}) / itemSaleInfos[{2}].itemID: {3}",
                                 held.itemID, held.itemName, k, sales[k].itemID));
         auto shown = BuildResultRow(held, sales, warn);
-        FillItemRow(object(), i, shown.item, shown.alert);
+        FillHoldingRow(object(), i, shown.item, shown.alert);
         kit::SetText(object(), fmt::format("goldBase0{}/txt", i + 1), std::to_string(shown.saleGold));
         kit::Show(object(), fmt::format("goldBase0{}", i + 1), shown.sold);
     }
@@ -67,7 +48,7 @@ void ModalItemCheckResManager::OnOpen(const std::vector<ItemSaleInfo>& sales, bo
     auto line = BuildBoxLine(boxes, isSupplyBoxLost, warn, boxMax);
     auto* count = kit::TextAt(object(), "supplyBox/supBoxCnt");
     kit::SetText(count, std::to_string(boxes));
-    SetColour(count, line.alert);
+    SetHoldingColour(count, line.alert);
     kit::Show(count ? &count->object() : nullptr, line.countShown);
     kit::Show(object(), "supplyBox/supBoxArrow", line.arrowShown);
     kit::Show(object(), "supplyBox/supBoxLost", line.lostShown);
@@ -85,7 +66,7 @@ void ModalItemCheckResManager::OnReset() {
     for (int i = 0; i < 4; ++i) {
         auto* qty = kit::TextAt(object(), fmt::format("goodsArea/RewardItem0{}/Text", i + 1));
         kit::SetText(qty, "00");
-        SetColour(qty, false);
+        SetHoldingColour(qty, false);
         kit::SetText(object(), fmt::format("goldBase0{}/txt", i + 1), "0");
         kit::Show(object(), fmt::format("goldBase0{}", i + 1), false);
     }

@@ -76,8 +76,7 @@ bool AudioDevice::HasClip(std::string_view name) {
     return FindFile(name) != nullptr;
 }
 
-AudioClip* AudioDevice::Effect(std::string_view name) {
-    if (auto it = effects_.find(name); it != effects_.end()) return it->second.get();
+std::unique_ptr<AudioClip> AudioDevice::NewClip(std::string_view name) {
     const std::string* file = FindFile(name);
     if (!file) {
         LogError("no sound named \"{}\" in Sounds/", name);
@@ -87,9 +86,16 @@ AudioClip* AudioDevice::Effect(std::string_view name) {
     auto clip = std::make_unique<AudioClip>();
     clip->name = std::string(name);
     clip->path = *file;
-    clip->chunk = Mix_LoadWAV(Assets::Path(*file).string().c_str());
+    return clip;
+}
+
+AudioClip* AudioDevice::Effect(std::string_view name) {
+    if (auto it = effects_.find(name); it != effects_.end()) return it->second.get();
+    auto clip = NewClip(name);
+    if (!clip) return nullptr;
+    clip->chunk = Mix_LoadWAV(Assets::Path(clip->path).string().c_str());
     if (!clip->chunk) {
-        LogError("{}: cannot read the sound: {}", *file, Mix_GetError());
+        LogError("{}: cannot read the sound: {}", clip->path, Mix_GetError());
         return nullptr;
     }
     int frequency = 0, channels = 0;
@@ -102,18 +108,11 @@ AudioClip* AudioDevice::Effect(std::string_view name) {
 
 AudioClip* AudioDevice::Music(std::string_view name) {
     if (auto it = music_.find(name); it != music_.end()) return it->second.get();
-    const std::string* file = FindFile(name);
-    if (!file) {
-        LogError("no sound named \"{}\" in Sounds/", name);
-        return nullptr;
-    }
-    if (!Open()) return nullptr;
-    auto clip = std::make_unique<AudioClip>();
-    clip->name = std::string(name);
-    clip->path = *file;
-    clip->music = Mix_LoadMUS(Assets::Path(*file).string().c_str());
+    auto clip = NewClip(name);
+    if (!clip) return nullptr;
+    clip->music = Mix_LoadMUS(Assets::Path(clip->path).string().c_str());
     if (!clip->music) {
-        LogError("{}: cannot read the music: {}", *file, Mix_GetError());
+        LogError("{}: cannot read the music: {}", clip->path, Mix_GetError());
         return nullptr;
     }
     double duration = Mix_MusicDuration(clip->music);

@@ -57,6 +57,8 @@ public:
 
 private:
     const std::string* FindFile(std::string_view name);
+    /// A clip record for the named file, not loaded yet; nullptr (logged) when there is none.
+    std::unique_ptr<AudioClip> NewClip(std::string_view name);
     void ApplyVolumes();
     bool open_ = false, tried_ = false, silent_ = false;
     float master_[2] = {1, 1};

@@ -1,0 +1,31 @@
+#include "inventory/HoldingCheckView.h"
+
+#include "campaign/ScreenKit.h"
+#include "engine/scene/Value.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+#include <string>
+
+namespace inventory {
+
+namespace kit = campaign::kit;
+
+void SetHoldingColour(engine::ui::Text* label, bool alert) {
+    if (label) label->color = engine::ParseColor(alert ? kAlertColour : kNormalColour);
+}
+
+void FillHoldingRow(engine::Object& root, int i, const ItemQtyNow& item, bool alert) {
+    std::string slot = fmt::format("goodsArea/RewardItem0{}", i + 1);
+    if (auto* img = kit::ImageAt(root, slot + "/Item")) {
+        img->SetSprite(item.sprite);
+        img->object().SetActive(true);
+    }
+    auto* qty = kit::TextAt(root, slot + "/Text");
+    kit::SetText(qty, std::to_string(item.qty));
+    SetHoldingColour(qty, alert);
+    kit::SetText(root, fmt::format("goodsArea/itemName0{}", i + 1), item.itemName);
+}
+
+} // namespace inventory
