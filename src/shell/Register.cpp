@@ -3,7 +3,12 @@
 #include "battle/flow/BattleServices.h"
 #include "engine/scene/Type.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/audio/AnimEvtManager.h"
+#include "shell/audio/AudioItem.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/audio/DestroyByAni.h"
+#include "shell/audio/DestroyIt.h"
+#include "shell/audio/SandGlassStartManager.h"
 #include "shell/loading/AppUpdateManager.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/loading/UpdatePopupManager.h"
@@ -51,6 +56,11 @@ void RegisterShellComponents() {
     engine::Register<ModalShortMsgManager>("ModalShortMsgManager");
     engine::Register<QuitGameManager>("QuitGameManager");
     engine::Register<AudioManager>("AudioManager");
+    engine::Register<AudioItem>("AudioItem");
+    engine::Register<AnimEvtManager>("AnimEvtManager");
+    engine::Register<SandGlassStartManager>("SandGlassStartManager");
+    engine::Register<DestroyByAni>("DestroyByAni");
+    engine::Register<DestroyIt>("DestroyIt");
     engine::Register<AnalyticsManager>("AnalyticsManager");
     engine::Register<AppUpdateManager>("AppUpdateManager");
     engine::Register<UpdatePopupManager>("UpdatePopupManager");
