@@ -19,6 +19,7 @@
 #include "shell/opening/PolicyManager.h"
 #include "shell/scenes/CloseManager.h"
 #include "shell/scenes/MgmtScene.h"
+#include "shell/scenes/SafeAreaManager.h"
 #include "shell/ScreenToast.h"
 
 namespace shell {
@@ -52,6 +53,7 @@ void RegisterShellComponents() {
     OfferBattleServices();
     engine::Register<MgmtScene>("MgmtScene");
     engine::Register<CloseManager>("CloseManager");
+    engine::Register<SafeAreaManager>("SafeAreaManager");
     engine::Register<ModalManager>("ModalManager");
     engine::Register<ModalShortMsgManager>("ModalShortMsgManager");
     engine::Register<QuitGameManager>("QuitGameManager");
