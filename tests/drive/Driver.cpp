@@ -217,6 +217,12 @@ std::string Driver::Execute(const Command& c) {
         if (shown != (a[0] == "shown")) return a[1] + (shown ? " is shown" : " is hidden");
         return {};
     }
+    // Shown, but something lies over it, so no tap can reach it.
+    if (c.verb == "expect" && a[0] == "covered") {
+        engine::Vec2 point;
+        if (PointAt(a[1], point).empty()) return a[1] + " can be tapped";
+        return FindShown(a[1]) ? std::string() : a[1] + " is hidden";
+    }
     if (c.verb == "expect" && (a[0] == "file" || a[0] == "nofile")) {
         bool there = std::filesystem::exists(app_.GetOptions().userDir / a[1]);
         if (there != (a[0] == "file"))

@@ -39,11 +39,12 @@ std::string CheckArguments(const Command& c) {
     if (c.verb == "key") return count(1, "key NAME");
     if (c.verb == "type") return count(1, "type TEXT");
     if (c.verb == "expect") {
-        if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden")) return {};
+        if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden" || a[0] == "covered")) return {};
         if (a.size() == 3 && a[0] == "text") return {};
         if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
-        return "expected: expect shown|hidden PATH | expect text PATH TEXT | expect file|nofile FILE | "
+        return "expected: expect shown|hidden|covered PATH | expect text PATH TEXT | expect file|nofile FILE "
+               "| "
                "expect value PATH NUMBER";
     }
     if (c.verb == "defeat") {
