@@ -1,6 +1,7 @@
 #include "shell/Register.h"
 
 #include "battle/flow/BattleServices.h"
+#include "common/ShortMessage.h"
 #include "engine/scene/Type.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AnimEvtManager.h"
@@ -51,6 +52,8 @@ void OfferBattleServices() {
 
 void RegisterShellComponents() {
     OfferBattleServices();
+    // The records name their refusals (a full wallet) by message; the toast shows them.
+    common::ShortMessage::SetHandler([](int messageId) { ShowToast(messageId); });
     engine::Register<MgmtScene>("MgmtScene");
     engine::Register<CloseManager>("CloseManager");
     engine::Register<SafeAreaManager>("SafeAreaManager");
