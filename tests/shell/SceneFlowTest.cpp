@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/render/Camera.h"
 #include "shell/modals/ModalManager.h"
 #include "shell/scenes/MgmtScene.h"
+#include "shell/scenes/SafeAreaManager.h"
 #include "shell/slots/SlotItem.h"
 
 #include <cstdlib>
@@ -158,5 +160,24 @@ TEST_F(SceneFlow, TheBackStackRecordsPushesAndPopsAndTheBackKeyNeverPops) {
     mgmt.OnPushHistory(saveSlot, true);
     EXPECT_EQ(stack, std::vector<int>{saveSlot});
     ASSERT_TRUE(RunUntilShown("SaveSlot"));
+    EXPECT_EQ(engine::ErrorCount(), 0);
+}
+
+// The UI root is fitted again only when the camera's rectangle changes.
+TEST_F(SceneFlow, TheUiRootIsRefittedWhenTheCameraRectangleChanges) {
+    auto* fit = shell::SafeAreaManager::instance.Get();
+    ASSERT_NE(fit, nullptr);
+    engine::Object& root = fit->object();
+    EXPECT_TRUE(root.CompareTag("Canvas"));
+    EXPECT_NEAR(shell::SafeAreaManager::ReferenceAspect(), 1280.0f / 720.0f, 1e-4f);
+    auto& camera = engine::World::Get().Create("camera").Add<engine::render::Camera>();
+    fit->mainCamera = &camera;
+    application->Frame(1.0f / 60, false);
+    root.transform.SetLocalScale({2, 2});
+    application->Frame(1.0f / 60, false);
+    EXPECT_EQ(root.transform.LocalScale(), (engine::Vec2{2, 2}));
+    camera.viewport = {0, 0, 0.5f, 1};
+    application->Frame(1.0f / 60, false);
+    EXPECT_EQ(root.transform.LocalScale(), (engine::Vec2{1, 1}));
     EXPECT_EQ(engine::ErrorCount(), 0);
 }

@@ -17,9 +17,9 @@ void SafeAreaManager::Awake() {
 void SafeAreaManager::LateUpdate() {
     if (!instance) instance = this; // the previous scene's copy has gone
     engine::render::Camera* camera = mainCamera ? mainCamera.Get() : engine::render::Camera::Main();
-    if (!camera) return;
     const engine::Vec2 window = engine::ui::Canvas::WindowSize();
-    const engine::Rect rect = camera->PixelRect(window);
+    // A screen drawn without a camera of its own fills the whole window.
+    const engine::Rect rect = camera ? camera->PixelRect(window) : engine::Rect{0, 0, window.x, window.y};
     if (rect == cameraRect) return;
     cameraRect = rect;
     rt->transform.SetLocalScale({1, 1});
