@@ -1,10 +1,12 @@
 #include "save/LocalStorage.h"
 
+#include "common/StaticRoutineRunner.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/assets/Assets.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
+#include "platform/HttpClient.h"
 #include "platform/Preferences.h"
 #include "save/SavedSlotInfoList.h"
 
@@ -294,21 +296,45 @@ void LocalStorage::PrepareKeyAndIV(bool isFirstVisit) {
 }
 
 void LocalStorage::GetIVContent(std::function<void(const std::vector<std::uint8_t>&)> callback) {
-    auto text = engine::Assets::ReadText("StreamingAssets/c.json");
-    if (!text) {
-        VexilUtil::DebugLogError("HTTP Error: StreamingAssets/c.json을 읽을 수 없습니다.");
-        return;
+    const std::string path = engine::Assets::Path("StreamingAssets/c.json").string();
+    common::StaticRoutineRunner::Run(Fetch(path, [callback](const std::string& text) {
+        auto j = nlohmann::json::parse(text, nullptr, false);
+        std::optional<platform::Bytes> iv;
+        if (j.is_object() && j.contains("i") && j["i"].is_string())
+            iv = platform::Crypto::Base64Decode(j["i"].get<std::string>());
+        if (!iv || iv->size() != 16) {
+            VexilUtil::DebugLogError("c.json의 i가 16바이트 Base64가 아닙니다.");
+            return;
+        }
+        ivByteString = *iv;
+        if (callback) callback(*iv);
+    }));
+}
+
+engine::Routine LocalStorage::Fetch(std::string filePath, std::function<void(const std::string&)> callback) {
+    if (filePath.find("://") == std::string::npos) {
+        auto text = platform::Files::Read(filePath);
+        if (!text) {
+            VexilUtil::DebugLogError(filePath + "을 읽을 수 없습니다.");
+            co_return;
+        }
+        if (callback) callback(*text);
+        co_return;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    std::optional<platform::Bytes> iv;
-    if (j.is_object() && j.contains("i") && j["i"].is_string())
-        iv = platform::Crypto::Base64Decode(j["i"].get<std::string>());
-    if (!iv || iv->size() != 16) {
-        VexilUtil::DebugLogError("c.json의 i가 16바이트 Base64가 아닙니다.");
-        return;
+    auto answer = std::make_shared<std::optional<platform::HttpResponse>>();
+    platform::HttpClient::Get().GetAsync(
+        filePath, [answer](platform::HttpResponse response) { *answer = std::move(response); });
+    co_await engine::Until([answer] { return answer->has_value(); });
+    const platform::HttpResponse& response = **answer;
+    if (response.connectionError) {
+        VexilUtil::DebugLogError(response.error);
+    } else if (response.ProtocolError()) {
+        VexilUtil::DebugLogError(
+            "HTTP Error: " + (response.error.empty() ? fmt::format("{}", response.status) : response.error));
+    } else {
+        VexilUtil::DebugLog("Received: " + response.body, VexilUtil::BuildType::EDITOR);
+        if (callback) callback(response.body);
     }
-    ivByteString = *iv;
-    if (callback) callback(*iv);
 }
 
 bool LocalStorage::RemoveSlotData(int slotId) {

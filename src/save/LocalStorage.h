@@ -64,6 +64,9 @@ public:
     /// The synchronous part of the set-up: the key, then the IV read.
     static void PrepareKeyAndIV(bool isFirstVisit);
     static void GetIVContent(std::function<void(const std::vector<std::uint8_t>&)> callback = {});
+    /// Reads a text file and hands its text to `callback`; a path holding "://" is an address and
+    /// is fetched by a web request. A failure is logged and the callback is not called.
+    static engine::Routine Fetch(std::string filePath, std::function<void(const std::string&)> callback);
     static bool RemoveSlotData(int slotId);
     static void ClearData();
 

@@ -1,9 +1,15 @@
 #include "shell/Register.h"
 
 #include "battle/flow/BattleServices.h"
+#include "common/ShortMessage.h"
 #include "engine/scene/Type.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/audio/AnimEvtManager.h"
+#include "shell/audio/AudioItem.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/audio/DestroyByAni.h"
+#include "shell/audio/DestroyIt.h"
+#include "shell/audio/SandGlassStartManager.h"
 #include "shell/loading/AppUpdateManager.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/loading/UpdatePopupManager.h"
@@ -14,6 +20,7 @@
 #include "shell/opening/PolicyManager.h"
 #include "shell/scenes/CloseManager.h"
 #include "shell/scenes/MgmtScene.h"
+#include "shell/scenes/SafeAreaManager.h"
 #include "shell/ScreenToast.h"
 
 namespace shell {
@@ -45,12 +52,20 @@ void OfferBattleServices() {
 
 void RegisterShellComponents() {
     OfferBattleServices();
+    // The records name their refusals (a full wallet) by message; the toast shows them.
+    common::ShortMessage::SetHandler([](int messageId) { ShowToast(messageId); });
     engine::Register<MgmtScene>("MgmtScene");
     engine::Register<CloseManager>("CloseManager");
+    engine::Register<SafeAreaManager>("SafeAreaManager");
     engine::Register<ModalManager>("ModalManager");
     engine::Register<ModalShortMsgManager>("ModalShortMsgManager");
     engine::Register<QuitGameManager>("QuitGameManager");
     engine::Register<AudioManager>("AudioManager");
+    engine::Register<AudioItem>("AudioItem");
+    engine::Register<AnimEvtManager>("AnimEvtManager");
+    engine::Register<SandGlassStartManager>("SandGlassStartManager");
+    engine::Register<DestroyByAni>("DestroyByAni");
+    engine::Register<DestroyIt>("DestroyIt");
     engine::Register<AnalyticsManager>("AnalyticsManager");
     engine::Register<AppUpdateManager>("AppUpdateManager");
     engine::Register<UpdatePopupManager>("UpdatePopupManager");

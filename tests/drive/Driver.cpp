@@ -12,9 +12,12 @@
 #include "campaign/results/RewardBar.h"
 #include "save/Inventory.h"
 #include "save/Settings.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/scenes/MgmtScene.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <thread>
 #include "data/GlobalDataImporter.h"
@@ -217,6 +220,12 @@ std::string Driver::Execute(const Command& c) {
         if (shown != (a[0] == "shown")) return a[1] + (shown ? " is shown" : " is hidden");
         return {};
     }
+    // Shown, but something lies over it, so no tap can reach it.
+    if (c.verb == "expect" && a[0] == "covered") {
+        engine::Vec2 point;
+        if (PointAt(a[1], point).empty()) return a[1] + " can be tapped";
+        return FindShown(a[1]) ? std::string() : a[1] + " is hidden";
+    }
     if (c.verb == "expect" && (a[0] == "file" || a[0] == "nofile")) {
         bool there = std::filesystem::exists(app_.GetOptions().userDir / a[1]);
         if (there != (a[0] == "file"))
@@ -276,6 +285,18 @@ std::string Driver::Execute(const Command& c) {
         platform::Network::ForceReachable(on);
         platform::Services::Get().Network().SetReachable(on);
         platform::AdService::Get().online = on;
+        return {};
+    }
+    if (c.verb == "sound") return Sound(a);
+    if (c.verb == "mark") {
+        // How far the disk recording has got when the journey reaches this line, for whoever
+        // measures the recording afterwards.
+        const char* recording = std::getenv("SDL_DISKAUDIOFILE");
+        const char* marks = std::getenv("KV_MARKS");
+        if (!recording || !marks) return {};
+        std::error_code error;
+        auto bytes = std::filesystem::file_size(recording, error);
+        std::ofstream(marks, std::ios::app) << a[0] << ' ' << (error ? 0 : bytes) << '\n';
         return {};
     }
     if (c.verb == "date") {
@@ -577,6 +598,29 @@ std::string Driver::Duel(const std::vector<std::string>& a) {
             return {};
         }
     return "no open cell for duel fire " + a[1];
+}
+
+// Sets the live volumes and mutes as the settings screen does, while any screen is shown.
+std::string Driver::Sound(const std::vector<std::string>& a) {
+    auto* audio = shell::AudioManager::instance.Get();
+    if (!audio) return "no sound service is running";
+    if (a[0] == "mute") {
+        bool on = a[2] == "on";
+        if (a[1] == "music") {
+            audio->currentVolume.mute.isBg = on;
+            audio->bgmAudio->SetMute(on);
+        } else {
+            audio->currentVolume.mute.isSfx = on;
+            audio->OnSFXSoundMute();
+        }
+        return {};
+    }
+    float volume = std::stof(a[1]);
+    if (a[0] == "music")
+        audio->BGMSoundVolumeChange(volume);
+    else
+        audio->SFXSoundVolumeChange(volume);
+    return {};
 }
 
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,

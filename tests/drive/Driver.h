@@ -69,6 +69,7 @@ private:
     /// a ship (hit), open water (miss) or the first open corner (edge), set the enemy's hit
     /// chance or the ad coins.
     std::string Duel(const std::vector<std::string>& args);
+    std::string Sound(const std::vector<std::string>& args);
     std::string SetResult(const std::string& state);
     std::string Own(int itemId, int count);
     void Step(int frames = 1);

@@ -38,7 +38,7 @@ std::string Give(const std::vector<std::string>& what) {
             data::RowAt(GlobalState::itemItemInfoDatas, number(what[1]), "ItemItemInfo");
             inventory->items.suppliesItemList.Add(number(what[1]));
         } else if (what[0] == "gold" && what.size() == 2) {
-            inventory->wallet.SetGoldCnt(number(what[1]));
+            inventory->wallet.SetGoldCnt(std::stoll(what[1])); // gold runs past the int range
         } else if (what[0] == "cleared" && what.size() == 2) {
             GlobalState::savedSlot->Stage()->SetStageCleared(number(what[1]), true, 1, 60, 3, {}, false);
         } else {

@@ -39,11 +39,12 @@ std::string CheckArguments(const Command& c) {
     if (c.verb == "key") return count(1, "key NAME");
     if (c.verb == "type") return count(1, "type TEXT");
     if (c.verb == "expect") {
-        if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden")) return {};
+        if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden" || a[0] == "covered")) return {};
         if (a.size() == 3 && a[0] == "text") return {};
         if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
-        return "expected: expect shown|hidden PATH | expect text PATH TEXT | expect file|nofile FILE | "
+        return "expected: expect shown|hidden|covered PATH | expect text PATH TEXT | expect file|nofile FILE "
+               "| "
                "expect value PATH NUMBER";
     }
     if (c.verb == "defeat") {
@@ -103,6 +104,13 @@ std::string CheckArguments(const Command& c) {
         if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return "expected: network on|off";
         return {};
     }
+    if (c.verb == "sound") {
+        bool bus = a.size() >= 2 && (a[a.size() - 2] == "music" || a[a.size() - 2] == "effects");
+        if (a.size() == 2 && bus && IsNumber(a[1])) return {};
+        if (a.size() == 3 && a[0] == "mute" && bus && (a[2] == "on" || a[2] == "off")) return {};
+        return "expected: sound music|effects VOLUME | sound mute music|effects on|off";
+    }
+    if (c.verb == "mark") return count(1, "mark NAME");
     if (c.verb == "give") {
         if (a.size() == 2 &&
             (a[0] == "boxes" || a[0] == "bars" || a[0] == "supply" || a[0] == "gold" || a[0] == "cleared"))

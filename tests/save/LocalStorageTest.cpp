@@ -2,14 +2,22 @@
 #include "save/Fixture.h"
 
 #include "data/GlobalState.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "net/TinyServer.h"
 #include "platform/Crypto.h"
+#include "platform/MainThreadQueue.h"
+#include "common/StaticRoutineRunner.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/SavedSlotInfoList.h"
 #include "save/Settings.h"
 #include "save/UserStatus.h"
 
+#include <chrono>
 #include <cstdio>
+#include <random>
+#include <thread>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -135,7 +143,9 @@ TEST_F(LocalStorageTest, FailedWriteKeepsTheOldFile) {
 TEST_F(LocalStorageTest, KilledWriterLeavesOldOrNewRecord) {
     GlobalState::settings = std::make_shared<Settings>();
     Settings::SaveData();
-    fs::path file = LocalStorage::FilePath(StorageType::Type::Settings, -1);
+    const unsigned seed = std::random_device()();
+    std::mt19937 moments(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
     for (int round = 0; round < 20; ++round) {
         pid_t pid = fork();
         if (pid == 0) {
@@ -144,7 +154,7 @@ TEST_F(LocalStorageTest, KilledWriterLeavesOldOrNewRecord) {
                 Settings::SaveData();
             }
         }
-        usleep(static_cast<useconds_t>(2000 + round * 500));
+        usleep(std::uniform_int_distribution<useconds_t>(300, 8000)(moments));
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         EXPECT_TRUE(Settings::Load()) << "round " << round;
@@ -180,4 +190,48 @@ TEST_F(LocalStorageTest, SlotListIgnoresSummariesOutsideTheFiveSlots) {
     list.SetData(loaded);
     ASSERT_EQ(list.list->size(), 1u);
     EXPECT_EQ(list.GetListEmptyId(), 0);
+}
+
+// The text reader takes a plain path from the disk and an address from the web; a failed
+// request is logged and hands nothing on.
+TEST_F(LocalStorageTest, FetchReadsFilesAndAddresses) {
+    net::TinyServer ok(net::Response("200 OK", "", R"({"i":"from the web"})"));
+    net::TinyServer missing(net::Response("404 Not Found", "", "gone"));
+    std::string dead;
+    {
+        net::TinyServer gone(net::Response("200 OK", "", ""));
+        dead = gone.Url("/c.json");
+    }
+    const fs::path local = root / "assets/StreamingAssets/c.json";
+    struct Case {
+        std::string path;
+        std::optional<std::string> text;
+    } cases[] = {
+        {local.string(), R"({"i":"AAECAwQFBgcICQoLDA0ODw=="})"},
+        {ok.Url("/c.json"), R"({"i":"from the web"})"},
+        {missing.Url("/c.json"), std::nullopt},
+        {dead, std::nullopt},
+        {(root / "nowhere.json").string(), std::nullopt},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::ResetErrorCount();
+        std::optional<std::string> got;
+        bool ended = false;
+        auto fetch = [&]() -> engine::Routine {
+            co_await LocalStorage::Fetch(c.path, [&](const std::string& text) { got = text; });
+            ended = true;
+        };
+        common::StaticRoutineRunner::Run(fetch());
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            platform::MainThreadQueue::Get().Pump(); // where the web answer comes back
+            engine::Engine::Get().Frame(1.0f / 60, false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(got, c.text);
+        EXPECT_EQ(engine::ErrorCount(), c.text ? 0 : 1);
+    }
+    engine::ResetErrorCount();
 }

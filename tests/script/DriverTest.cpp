@@ -47,10 +47,13 @@ TEST(Script, AWrongLineIsRefusedWithItsNumber) {
         {"until shown\n", "expected: until scene NAME"},
         {"until later x\n", "expected: until scene NAME"},
         {"drag a 1\n", "expected: drag PATH DX DY"},
-        {"expect visible a\n", "expected: expect shown|hidden PATH"},
-        {"expect text a\n", "expected: expect shown|hidden PATH"},
+        {"expect visible a\n", "expected: expect shown|hidden|covered PATH"},
+        {"expect text a\n", "expected: expect shown|hidden|covered PATH"},
         {"shot picture.jpg\n", "expected: shot FILE.png"},
         {"tree now\n", "expected: tree"},
+        {"sound loud 1\n", "expected: sound music|effects VOLUME"},
+        {"sound mute music maybe\n", "expected: sound music|effects VOLUME"},
+        {"mark\n", "expected: mark NAME"},
         {"tap \"Modal Quit\n", "line 1: a quote is not closed"},
     };
     for (auto& c : cases) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
+#include "shell/audio/AudioItem.h"
 #include "shell/audio/AudioManager.h"
 
 #include <cstdlib>
@@ -106,6 +107,55 @@ TEST(Music, TheBattleReachesTheSoundService) {
     services.replayBgm();
     EXPECT_EQ(audio->bgmAudio->Clip(), audio->FirstSceneClip(data::SceneEnumData::Loading));
     EXPECT_TRUE(audio->bgmAudio->IsPlaying());
+    EXPECT_EQ(engine::ErrorCount(), 0);
+    application.Quit();
+    fs::remove_all(options.userDir);
+}
+
+// Objects with a sound of their own follow the effect volume and mute from their first showing,
+// are silent while hidden, and drop out of the followers once gone.
+TEST(Music, OwnSoundsFollowTheEffectVolumeAndMute) {
+    auto options = Fresh();
+    app::Application application(options);
+    ASSERT_TRUE(application.Start());
+    ASSERT_TRUE(RunUntilSoundIsReady(application));
+    auto& audio = shell::AudioManager::instance;
+    auto& world = engine::World::Get();
+    for (int frame = 0; frame < 30; ++frame) // the first scene is in place before the object joins it
+        application.Frame(1.0f / 60, false);
+
+    engine::Object& click = world.Create("click");
+    auto& source = click.Add<engine::AudioSource>();
+    click.Add<shell::AudioItem>();
+    application.Frame(1.0f / 60, false);
+    audio->SFXSoundVolumeChange(0.4f);
+    EXPECT_FLOAT_EQ(source.Volume(), 0.4f);
+    audio->SFXSoundVolumeChange(7); // a slider past its end still gives a volume in range
+    EXPECT_FLOAT_EQ(audio->currentVolume.sfxVolume, 1);
+    EXPECT_FLOAT_EQ(source.Volume(), 1);
+    audio->currentVolume.mute.isSfx = true;
+    audio->OnSFXSoundMute();
+    EXPECT_TRUE(source.Mute());
+
+    click.SetActive(false);
+    EXPECT_FLOAT_EQ(source.Volume(), 0);
+    audio->currentVolume.mute.isSfx = false;
+    audio->SFXSoundVolumeChange(0.5f);
+    click.SetActive(true);
+    EXPECT_FLOAT_EQ(source.Volume(), 0.5f);
+    EXPECT_FALSE(source.Mute());
+
+    // Pooled channels carry the same follower: a volume change reaches one that is playing.
+    audio->OnSFXBoxSound(data::SFXKeyEnumData::OK);
+    ASSERT_FALSE(audio->sfxBoxList.empty());
+    application.Frame(1.0f / 60, false);
+    audio->SFXSoundVolumeChange(0.25f);
+    EXPECT_FLOAT_EQ(audio->sfxBoxList.front()->Volume(), 0.25f);
+
+    world.Destroy(click);
+    application.Frame(1.0f / 60, false);
+    audio->SFXSoundVolumeChange(0.3f);
+    audio->OnSFXSoundMute();
     EXPECT_EQ(engine::ErrorCount(), 0);
     application.Quit();
     fs::remove_all(options.userDir);

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "save/Settings.h"
+#include "shell/audio/AudioItem.h"
 
 #include <fmt/format.h>
 #include <sstream>
@@ -88,6 +89,8 @@ engine::Routine AudioManager::CoStartUp() {
     currentVolume.mute.isBg = settings.SoundBGMMute;
     bgmAudio->SetMute(currentVolume.mute.isBg);
     currentVolume.mute.isSfx = settings.SoundEffectMute;
+    sfxSoundCompleted.push_back(
+        [this] { currentVolume.sfxVolume = std::clamp(currentVolume.sfxVolume, 0.0f, 1.0f); });
     if (isFirst)
         BGMFadeInOutSound(data::BGMKeyEnumData::FirstOpening);
     else
@@ -107,8 +110,10 @@ void AudioManager::OnSFXBoxSound(data::SFXKeyEnumData type) {
 engine::AudioSource& AudioManager::IdleEffectSource() {
     for (auto& source : sfxBoxList)
         if (source && !source->IsPlaying()) return *source;
+    // Each channel carries an AudioItem, so it joins the volume and mute followers when shown.
     engine::Object& channel = engine::World::Get().Create("sfx", sfxBox.Get());
     auto& source = channel.Add<engine::AudioSource>();
+    channel.Add<AudioItem>();
     sfxBoxList.push_back(&source);
     return source;
 }
@@ -213,13 +218,34 @@ void AudioManager::BGMSoundVolumeChange(float volume) {
 
 void AudioManager::SFXSoundVolumeChange(float volume) {
     currentVolume.sfxVolume = std::clamp(volume, 0.0f, 1.0f);
-    for (auto& source : sfxBoxList)
-        if (source) source->SetVolume(currentVolume.sfxVolume);
+    Notify(sfxSoundCompleted);
 }
 
 void AudioManager::OnSFXSoundMute() {
-    for (auto& source : sfxBoxList)
-        if (source) source->SetMute(currentVolume.mute.isSfx);
+    Notify(SFXSoundMute);
+}
+
+void AudioManager::Notify(const std::vector<std::function<void()>>& handlers) {
+    // A handler may register another (a source shown by a volume change), so walk by index.
+    for (size_t i = 0; i < handlers.size(); ++i)
+        handlers[i]();
+}
+
+void AudioManager::PlaitSFXSound(engine::AudioSource& source) {
+    sfxSoundCompleted.push_back([this, follower = engine::Ref<engine::AudioSource>(&source)] {
+        if (follower) follower->SetVolume(currentVolume.sfxVolume);
+    });
+}
+
+void AudioManager::SetSFXSoundMute(engine::AudioSource& source) {
+    SFXSoundMute.push_back([this, follower = engine::Ref<engine::AudioSource>(&source)] {
+        if (follower) follower->SetMute(currentVolume.mute.isSfx);
+    });
+}
+
+void AudioManager::SetSFXSound(const std::string& name, engine::AudioSource& source) {
+    source.SetClip(name);
+    PlaitSFXSound(source);
 }
 
 void AudioManager::OnToggleMuteSFXPool(bool isMute) {

@@ -46,6 +46,8 @@ public:
     std::map<data::BGMKeyEnumData, std::string> bgmDic;
     std::map<data::SceneEnumData, std::vector<std::string>> sceneBgmDic;
     std::vector<engine::Ref<engine::AudioSource>> sfxBoxList;
+    /// Run when the effect volume changes, and when the effect mute changes.
+    std::vector<std::function<void()>> sfxSoundCompleted, SFXSoundMute;
     engine::Ref<engine::AudioSource> bgmAudio;
     engine::Ref<engine::Object> sfxBox;
 
@@ -66,6 +68,12 @@ public:
     void BGMSoundVolumeChange(float volume);
     void SFXSoundVolumeChange(float volume);
     void OnSFXSoundMute();
+    /// The source follows the effect volume for as long as it exists.
+    void PlaitSFXSound(engine::AudioSource& source);
+    /// The source follows the effect mute for as long as it exists.
+    void SetSFXSoundMute(engine::AudioSource& source);
+    /// Loads a clip by name into a source that then follows the effect volume (sound tests).
+    void SetSFXSound(const std::string& name, engine::AudioSource& source);
     void OnToggleMuteSFXPool(bool isMute);
     void OnClearSFXPool();
     /// The first clip of a scene's list, or empty.
@@ -80,6 +88,7 @@ private:
     engine::Routine CoFadeOut(std::function<void()> action);
     engine::Routine CoFadeIn(std::function<void()> action);
     engine::AudioSource& IdleEffectSource();
+    static void Notify(const std::vector<std::function<void()>>& handlers);
     float StepSeconds() const { return BGMFadeSpeed * 0.001f; }
 
     engine::RoutineHandle fadeIn_, fadeOut_;

@@ -1,5 +1,6 @@
 #include "shell/lobby/MenuManager.h"
 
+#include "common/MenuGOStorage.h"
 #include "common/VexilUtil.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,9 @@ const std::string& MenuManager::ParamName() const {
 
 void MenuManager::Start() {
     isSelected = false;
+    if (auto* storage = menuGOStorage ? menuGOStorage->Get<common::MenuGOStorage>() : nullptr;
+        storage && !storage->buttons.empty())
+        buttons = storage->buttons;
 }
 
 void MenuManager::OnCallMenuFunc(int sceneIdx) {
