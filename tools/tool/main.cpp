@@ -1,5 +1,6 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "app/Wiring.h"
+#include "devtools/Register.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Atlas.h"
 #include "tool/BakeStep.h"
@@ -28,6 +29,7 @@ static int Bake(const tool::BakeContext& context) {
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
+    devtools::RegisterDevtoolsComponents(); // the developer scenes are checked with the game's
     // Sprite names are checked against the baked atlas indexes (no window is needed for that).
     engine::render::LoadAtlases();
     size_t problems = 0;
