@@ -1,6 +1,7 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "app/Wiring.h"
 #include "devtools/Register.h"
+#include "tool/EditorCommands.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Atlas.h"
 #include "tool/BakeStep.h"
@@ -56,8 +57,10 @@ int main(int argc, char** argv) {
     bake->add_flag("--force", context.force, "Bake everything again");
     auto* check = cli.add_subcommand("check", "Load every scene and template and report problems");
     check->add_option("--assets", assets);
+    tool::AddEditorCommands(cli);
     CLI11_PARSE(cli, argc, argv);
     if (*bake) return Bake(context);
     if (*check) return Check(assets);
+    if (int code = tool::RunEditorCommand(cli); code >= 0) return code;
     return 0;
 }
