@@ -3,6 +3,7 @@
 #include "devapp/DevStart.h"
 #include "devapp/Inspector.h"
 #include "devtools/Register.h"
+#include "prototype/Register.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     }
     app::Application application(options);
     std::vector<std::string> scenes = devtools::DevtoolsScenes();
+    for (auto& s : prototype::PrototypeScenes())
+        scenes.push_back(s);
     application.AddExtras([] { devtools::RegisterDevtoolsComponents(); }, scenes);
     if (!application.Start()) return 1;
     if (!scene.empty() && !devapp::DevStart::Install(scene)) {

@@ -1,6 +1,7 @@
 // kestrava-drive: plays the real game headless from a script (see Script.h for the commands).
 #include "app/Application.h"
 #include "devtools/Register.h"
+#include "prototype/Register.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "engine/core/Random.h"
@@ -67,7 +68,15 @@ int main(int argc, char** argv) {
     if (fresh && resumeAt == 0) fs::remove_all(options.userDir);
     app::Application application(options);
     // The developer scenes can be opened and driven too.
-    application.AddExtras(devtools::RegisterDevtoolsComponents, devtools::DevtoolsScenes());
+    auto scenes = devtools::DevtoolsScenes();
+    for (auto& s : prototype::PrototypeScenes())
+        scenes.push_back(s);
+    application.AddExtras(
+        [] {
+            devtools::RegisterDevtoolsComponents();
+            prototype::RegisterPrototypeComponents();
+        },
+        scenes);
     if (!application.Start()) return 1;
     engine::Random::Seed(seed);
 

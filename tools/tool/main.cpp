@@ -1,6 +1,7 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "app/Wiring.h"
 #include "devtools/Register.h"
+#include "prototype/Register.h"
 #include "tool/EditorCommands.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Atlas.h"
@@ -30,7 +31,9 @@ static int Bake(const tool::BakeContext& context) {
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
-    devtools::RegisterDevtoolsComponents(); // the developer scenes are checked with the game's
+    // The developer scenes and the prototype are checked with the game's.
+    devtools::RegisterDevtoolsComponents();
+    prototype::RegisterPrototypeComponents();
     // Sprite names are checked against the baked atlas indexes (no window is needed for that).
     engine::render::LoadAtlases();
     size_t problems = 0;
