@@ -58,6 +58,8 @@ bool Application::Start() {
 
     platform::Services::Get().Start(options_.userDir);
     RegisterAllComponents();
+    for (auto& add : extraRegistrations_)
+        add();
     auto& world = engine::World::Get();
     world.sceneBuilder = [](engine::Scene& scene, const std::string& name) {
         // A screen not made yet is an empty scene and a logged error, so the rest still runs.
@@ -69,13 +71,21 @@ bool Application::Start() {
     };
     // The build order is the scene numbers the screens move by.
     // (A test may have set a list of its own first.)
-    if (world.BuildList().empty())
-        world.SetBuildList({"Loading", "SaveSlot", "Lobby", "Inventory", "CommanderUpgrade",
-                            "AllyMinionUpgrade", "Chapter", "Battle", "SettingAchieve", "Shop", "FireFight",
-                            "FoodFight"});
+    if (world.BuildList().empty()) {
+        std::vector<std::string> scenes{
+            "Loading", "SaveSlot", "Lobby",          "Inventory", "CommanderUpgrade", "AllyMinionUpgrade",
+            "Chapter", "Battle",   "SettingAchieve", "Shop",      "FireFight",        "FoodFight"};
+        scenes.insert(scenes.end(), extraScenes_.begin(), extraScenes_.end());
+        world.SetBuildList(std::move(scenes));
+    }
     if (!world.BuildList().empty()) world.LoadScene(0);
     started_ = true;
     return true;
+}
+
+void Application::AddExtras(std::function<void()> registerComponents, std::vector<std::string> scenes) {
+    if (registerComponents) extraRegistrations_.push_back(std::move(registerComponents));
+    extraScenes_.insert(extraScenes_.end(), scenes.begin(), scenes.end());
 }
 
 void Application::OpenSound() {

@@ -7,7 +7,9 @@
 #include "app/LogFile.h"
 #include "app/Options.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -18,6 +20,9 @@ public:
     /// Takes the data folder, opens the log, the window (or the offscreen surface) and loads the
     /// first scene; false with one line on standard error when that cannot be done.
     bool Start();
+    /// A program built on the game (the developer program, the driver) adds its own components
+    /// and scenes here, before Start; the scenes follow the game's in the build list.
+    void AddExtras(std::function<void()> registerComponents, std::vector<std::string> scenes);
     /// Advances one frame of `seconds`.
     void Frame(float seconds, bool draw = true);
     /// Runs frames in real time until the player quits; returns the exit code.
@@ -36,6 +41,8 @@ private:
     FolderLock lock_;
     LogFile log_;
     bool started_ = false;
+    std::vector<std::function<void()>> extraRegistrations_;
+    std::vector<std::string> extraScenes_;
     bool hasSound_ = false;
 };
 

@@ -42,6 +42,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
@@ -241,6 +242,8 @@ std::string Driver::Execute(const Command& c) {
             return fmt::format("{} is at {:.3f}", a[1], slider->value);
         return {};
     }
+    if (c.verb == "set" || c.verb == "call" || c.verb == "refuse" || (c.verb == "expect" && a[0] == "field"))
+        return Member(c.verb, a);
     if (c.verb == "remove") {
         std::error_code error;
         std::filesystem::remove_all(app_.GetOptions().userDir / a[0], error);
@@ -477,6 +480,56 @@ void MakeVeteran(save::SavedSlotInfo& info) {
 }
 
 } // namespace
+
+// A declared field or operation of one component, named "Type.member", on the first object whose
+// path ends so: "set" writes a field, "call" runs an operation, "refuse" runs one that must fail
+// (a refusal is what is wanted there, so nothing is logged), "expect field" compares a field.
+std::string Driver::Member(const std::string& verb, const std::vector<std::string>& a) {
+    bool expect = verb == "expect";
+    const std::string& path = a[expect ? 1 : 0];
+    const std::string& member = a[expect ? 2 : 1];
+    std::string value;
+    for (size_t i = expect ? 3 : 2; i < a.size(); ++i)
+        value += (value.empty() ? "" : " ") + a[i];
+    auto all = FindAll(path);
+    if (all.empty()) return "no object " + path;
+    size_t dot = member.find('.');
+    if (dot == std::string::npos) return member + " is not Type.member";
+    std::string typeName = member.substr(0, dot), name = member.substr(dot + 1);
+    const engine::TypeInfo* type = engine::FindType(typeName);
+    if (!type) return "no component type " + typeName;
+    engine::Component* component = nullptr;
+    for (auto* o : all)
+        if (!component) component = o->Get(*type);
+    if (!component) return path + " has no " + typeName;
+    if (verb == "call" || verb == "refuse") {
+        const engine::OperationInfo* op = type->FindOperation(name);
+        if (!op) return typeName + " has no operation " + name;
+        engine::Value arg;
+        if (op->takesArgument) arg = value;
+        if (verb == "refuse") {
+            try {
+                op->call(*component, arg);
+            } catch (const std::exception&) {
+                Step();
+                return {};
+            }
+            return member + " went through";
+        }
+        engine::World::RunCallback(*component, name.c_str(), [&] { op->call(*component, arg); });
+        Step();
+        return {};
+    }
+    const engine::FieldInfo* field = type->FindField(name);
+    if (!field || !field->format) return typeName + " has no field " + name;
+    if (expect) {
+        std::string now = field->format(*component);
+        return now == value ? std::string() : member + " is " + now + ", not " + value;
+    }
+    if (!field->parse) return member + " cannot be typed in";
+    engine::World::RunCallback(*component, "set", [&] { field->parse(*component, value); });
+    return {};
+}
 
 std::string Driver::GoTo(const std::string& scene) {
     auto& world = engine::World::Get();

@@ -63,6 +63,8 @@ private:
     std::string Given(const std::string& who);
     /// Moves to a scene by its name, through the scene manager when there is one.
     std::string GoTo(const std::string& scene);
+    /// "set", "call" and "expect field": a component's declared field or operation by name.
+    std::string Member(const std::string& verb, const std::vector<std::string>& a);
     /// Switches the texts' language, keeps it in the settings and lays the screen out anew.
     std::string Language(const std::string& code);
     /// The artillery duel's commands: enter a stage's duel on a layout, fire at a cell that holds

@@ -38,14 +38,19 @@ std::string CheckArguments(const Command& c) {
     }
     if (c.verb == "key") return count(1, "key NAME");
     if (c.verb == "type") return count(1, "type TEXT");
+    if (c.verb == "set") return a.size() >= 3 ? std::string() : "expected: set PATH Type.field VALUE";
+    if (c.verb == "call" || c.verb == "refuse")
+        return a.size() == 2 || a.size() == 3 ? std::string()
+                                              : "expected: call|refuse PATH Type.Operation [ARG]";
     if (c.verb == "expect") {
+        if (a.size() >= 4 && a[0] == "field") return {};
         if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden" || a[0] == "covered")) return {};
         if (a.size() == 3 && a[0] == "text") return {};
         if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
         return "expected: expect shown|hidden|covered PATH | expect text PATH TEXT | expect file|nofile FILE "
                "| "
-               "expect value PATH NUMBER";
+               "expect value PATH NUMBER | expect field PATH Type.field VALUE";
     }
     if (c.verb == "defeat") {
         if (a.size() != 1 || (a[0] != "base" && a[0] != "boss")) return "expected: defeat base|boss";

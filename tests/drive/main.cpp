@@ -1,5 +1,7 @@
 // kestrava-drive: plays the real game headless from a script (see Script.h for the commands).
 #include "app/Application.h"
+#include "devtools/Register.h"
+#include "prototype/Register.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "engine/core/Random.h"
@@ -65,6 +67,16 @@ int main(int argc, char** argv) {
     options.userDir = userDir;
     if (fresh && resumeAt == 0) fs::remove_all(options.userDir);
     app::Application application(options);
+    // The developer scenes can be opened and driven too.
+    auto scenes = devtools::DevtoolsScenes();
+    for (auto& s : prototype::PrototypeScenes())
+        scenes.push_back(s);
+    application.AddExtras(
+        [] {
+            devtools::RegisterDevtoolsComponents();
+            prototype::RegisterPrototypeComponents();
+        },
+        scenes);
     if (!application.Start()) return 1;
     engine::Random::Seed(seed);
 

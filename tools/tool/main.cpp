@@ -1,5 +1,8 @@
 // kestrava-tool: bakes the assets and checks them without playing.
 #include "app/Wiring.h"
+#include "devtools/Register.h"
+#include "prototype/Register.h"
+#include "tool/EditorCommands.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Atlas.h"
 #include "tool/BakeStep.h"
@@ -28,6 +31,9 @@ static int Bake(const tool::BakeContext& context) {
 static int Check(const fs::path& assets) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
+    // The developer scenes and the prototype are checked with the game's.
+    devtools::RegisterDevtoolsComponents();
+    prototype::RegisterPrototypeComponents();
     // Sprite names are checked against the baked atlas indexes (no window is needed for that).
     engine::render::LoadAtlases();
     size_t problems = 0;
@@ -54,8 +60,10 @@ int main(int argc, char** argv) {
     bake->add_flag("--force", context.force, "Bake everything again");
     auto* check = cli.add_subcommand("check", "Load every scene and template and report problems");
     check->add_option("--assets", assets);
+    tool::AddEditorCommands(cli);
     CLI11_PARSE(cli, argc, argv);
     if (*bake) return Bake(context);
     if (*check) return Check(assets);
+    if (int code = tool::RunEditorCommand(cli); code >= 0) return code;
     return 0;
 }

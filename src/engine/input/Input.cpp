@@ -38,6 +38,7 @@ struct InputState {
     Vec2 mouse;
     std::map<SDL_FingerID, int> fingers;
     int nextFinger = 1;
+    std::function<bool(const SDL_Event&)> eventHook;
     bool systemAdded = false;
 };
 
@@ -156,7 +157,7 @@ void Input::Pump() {
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            Translate(e);
+            if (!s.eventHook || !s.eventHook(e)) Translate(e);
     }
     auto injected = std::move(s.injected);
     s.injected.clear();
@@ -211,8 +212,14 @@ void Input::InjectQuit() {
 
 void Input::Reset() {
     bool added = State().systemAdded;
+    auto hook = std::move(State().eventHook);
     State() = InputState{};
     State().systemAdded = added;
+    State().eventHook = std::move(hook);
+}
+
+void Input::SetEventHook(std::function<bool(const SDL_Event&)> hook) {
+    State().eventHook = std::move(hook);
 }
 
 void Input::AddSystem() {

@@ -9,9 +9,12 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+union SDL_Event;
 
 namespace engine {
 
@@ -50,6 +53,10 @@ public:
     static void InjectText(std::string_view utf8);
     static void InjectFocus(bool focused);
     static void InjectQuit();
+
+    /// A tool drawn over the game (the developer inspector) sees each window event first; when
+    /// the hook returns true the game does not see it.
+    static void SetEventHook(std::function<bool(const SDL_Event&)> hook);
 
     static void Reset();
     /// Joins the frame loop's Input phase. Safe to call more than once.

@@ -269,6 +269,7 @@ void Renderer::EndFrame() {
     if (!renderer_) return;
     Flush();
     drawCallsLastFrame_ = drawCalls_;
+    if (overlay_) overlay_();
     SDL_RenderPresent(renderer_);
 }
 

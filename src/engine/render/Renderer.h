@@ -74,6 +74,10 @@ public:
     /// Draw calls sent during the last frame (batches), for tests and benchmarks.
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
 
+    /// Something drawn over everything else just before the frame is shown (the developer
+    /// inspector); it draws straight through the SDL renderer.
+    void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Sdl() const { return renderer_; }
 
@@ -90,6 +94,7 @@ private:
     std::vector<float> uv_;
     std::vector<int> indices_;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
+    std::function<void()> overlay_;
 };
 
 } // namespace engine::render

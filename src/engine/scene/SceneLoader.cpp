@@ -5,6 +5,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <map>
@@ -446,24 +447,46 @@ void SceneLoader::RegisterObjectAttribute(std::string name,
     State().objectAttributes[std::move(name)] = std::move(apply);
 }
 
-static std::vector<std::string> BuildSceneInto(Scene& scene, const std::string& name) {
-    Build b;
+// Builds the roots of one scene file into `scene`. A top-level <Include scene="Other"/> builds that
+// scene's roots in its place first, so a tool scene can hold a whole game screen without a copy.
+static void BuildRootsInto(Scene& scene, const std::string& name, Build& b, std::vector<Object*>& built,
+                           std::vector<std::string>& including) {
     std::string file = "Scenes/" + name + ".xml";
+    if (std::find(including.begin(), including.end(), name) != including.end()) {
+        b.errors.push_back(file + ": includes itself");
+        return;
+    }
     auto doc = LoadDocument(file, b.errors);
-    if (!doc) return b.errors;
+    if (!doc) return;
     pugi::xml_node root = doc->child("Scene");
     if (!root) {
         b.errors.push_back(file + ": the root element must be <Scene>");
-        return b.errors;
+        return;
     }
-    std::vector<Object*> built;
+    including.push_back(name);
     for (auto node : root.children()) {
         if (node.type() != pugi::node_element) continue;
+        if (std::string_view(node.name()) == "Include") {
+            std::string other = node.attribute("scene").as_string();
+            if (other.empty())
+                b.errors.push_back(file + ": <Include> names no scene");
+            else
+                BuildRootsInto(scene, other, b, built, including);
+            continue;
+        }
         auto object = BuildObject(node, nullptr, &scene, b);
         if (!object) continue;
         built.push_back(object.get());
         SceneLoaderAccess::Roots(scene).push_back(std::move(object));
     }
+    including.pop_back();
+}
+
+static std::vector<std::string> BuildSceneInto(Scene& scene, const std::string& name) {
+    Build b;
+    std::vector<Object*> built;
+    std::vector<std::string> including;
+    BuildRootsInto(scene, name, b, built, including);
     for (Object* o : built)
         Resolve(*o, b);
     return b.errors;

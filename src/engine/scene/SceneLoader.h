@@ -14,6 +14,7 @@
 /// the element's attributes and whose slot="content" node takes the element's children), or a
 /// component type (added to the enclosing object, attributes fill its fields). Styles
 /// (Styles/*.xml) give default attributes: the style named after the element, then style="...".
+/// At the top of a scene, <Include scene="Battle"/> builds that scene's roots in its place.
 /// Every unknown element, attribute, path or bad value is an error with file and line.
 
 #include "engine/scene/Object.h"

@@ -25,6 +25,14 @@ int ParseInt(std::string_view text) {
     return v;
 }
 
+std::int64_t ParseInt64(std::string_view text) {
+    std::string t = Trim(text);
+    std::int64_t v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || p != t.data() + t.size()) Fail("bad whole number \"{}\"", t);
+    return v;
+}
+
 float ParseFloat(std::string_view text) {
     std::string t = Trim(text);
     char* end = nullptr;

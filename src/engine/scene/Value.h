@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,6 +25,7 @@ std::string ValueToString(const Value& v);
 Value ParseValue(std::string_view text);
 
 int ParseInt(std::string_view text);
+std::int64_t ParseInt64(std::string_view text);
 float ParseFloat(std::string_view text);
 bool ParseBool(std::string_view text);
 Color ParseColor(std::string_view text); // "#rrggbb", "#rrggbbaa" or "r g b [a]" in 0..1
@@ -37,6 +39,10 @@ template <class T, class = void> struct Codec;
 template <> struct Codec<int> {
     static void Parse(std::string_view t, int& v) { v = ParseInt(t); }
     static std::string Format(int v) { return std::to_string(v); }
+};
+template <> struct Codec<std::int64_t> {
+    static void Parse(std::string_view t, std::int64_t& v) { v = ParseInt64(t); }
+    static std::string Format(std::int64_t v) { return std::to_string(v); }
 };
 template <> struct Codec<float> {
     static void Parse(std::string_view t, float& v) { v = ParseFloat(t); }

@@ -17,6 +17,7 @@
 #include "shell/scenes/MgmtScene.h"
 #include "shell/slots/ModalDeleteDataManager.h"
 #include "shell/slots/SaveSlotManager.h"
+#include "shell/slots/SlotRecords.h"
 
 #include <fmt/format.h>
 
@@ -26,8 +27,6 @@ using common::VexilUtil;
 using data::GlobalState;
 
 namespace {
-
-constexpr const char* kDateFormat = "yyyy/MM/dd HH:mm:ss";
 
 void SetAlpha(engine::ui::Text& text, float alpha) {
     text.color.a = alpha;
@@ -132,33 +131,12 @@ void SlotItem::OnTouchNewGame() {
     VexilUtil::DebugLog(fmt::format("[NewGame] slotId: {}", slotId));
     if (slotId == -1 || isMoving_) return;
     isMoving_ = true;
-    GlobalState::currentSaveSlotId = slotId;
-
-    save::SavedSlotInfo summary;
-    summary.difficulty = data::DifficultyEnumData::Normal;
-    summary.chapter = 0;
-    summary.stage = 0;
-    summary.slotId = slotId;
-    summary.createdVersion = platform::AppVersion();
-    summary.SetUpdatedDt(common::FormatPattern(common::NowLocal(), kDateFormat));
-    if (!GlobalState::savedSlotInfoList)
-        GlobalState::savedSlotInfoList = std::make_shared<save::SavedSlotInfoList>();
-    GlobalState::savedSlotInfoList->AddData(summary);
-
-    auto slot = std::make_shared<save::SavedSlot>();
-    GlobalState::savedSlot = slot;
-    slot->Commander()->SetData(nullptr);
-    slot->AllyMinion()->SetData(nullptr);
-    slot->Stage()->SetData(nullptr);
-    auto inventory = slot->Inventory();
-    inventory->items.Init();
-    inventory->wallet.Init();
-    slot->RewardDaily()->SetData(nullptr);
-
+    PutNewSlotInPlay(slotId);
     MoveOn(sceneToMove);
     GlobalState::isLoaded = true;
     if (int coins = InitialAdCoins(); coins != 0)
-        inventory->wallet.SetAdCnt(inventory->wallet.AdCnt() + coins);
+        GlobalState::savedSlot->Inventory()->wallet.SetAdCnt(
+            GlobalState::savedSlot->Inventory()->wallet.AdCnt() + coins);
     AudioManager::Play(data::SFXKeyEnumData::OK);
 }
 
@@ -166,23 +144,8 @@ void SlotItem::OnTouchSavedGame() {
     if (isMoving_) return;
     isMoving_ = true;
     VexilUtil::DebugLog("저장된 게임 실행");
-    GlobalState::currentSaveSlotId = slotId;
     VexilUtil::DebugLog(fmt::format("[SavedGame] slotId: {}", slotId));
-
-    auto slot = std::make_shared<save::SavedSlot>();
-    GlobalState::savedSlot = slot;
-    auto inventory = slot->Inventory();
-    if (auto loaded = save::Inventory::Load(slotId)) {
-        inventory->items.SetData(loaded->items);
-        inventory->wallet.SetData(loaded->wallet);
-    } else {
-        inventory->items.Init();
-        inventory->wallet.Init();
-    }
-    slot->Commander()->SetData(save::Commander::Load(slotId));
-    slot->Stage()->SetData(save::Stage::Load(slotId));
-    slot->AllyMinion()->SetData(save::AllyMinion::Load(slotId));
-    slot->RewardDaily()->SetData(economy::RewardDaily::Load(slotId));
+    PutSavedSlotInPlay(slotId);
 
     MoveOn(sceneToMove);
     GlobalState::isLoaded = true;
