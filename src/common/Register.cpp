@@ -5,6 +5,7 @@
 #include "common/LocalizationUtil.h"
 #include "common/MenuGOStorage.h"
 #include "common/NetWorkTime.h"
+#include "common/SandGlassStartManager.h"
 #include "common/StaticRoutineRunner.h"
 #include "common/TimeUtil.h"
 #include "common/VexilUtil.h"
@@ -21,6 +22,7 @@ void RegisterCommonComponents() {
     engine::Register<AddressablesManager>("AddressablesManager");
     engine::Register<StaticRoutineRunner>("StaticRoutineRunner");
     engine::Register<MenuGOStorage>("MenuGOStorage");
+    engine::Register<SandGlassStartManager>("SandGlassStartManager");
 }
 
 } // namespace common

@@ -108,7 +108,10 @@ std::string CheckArguments(const Command& c) {
             (a[0] == "boxes" || a[0] == "bars" || a[0] == "supply" || a[0] == "gold" || a[0] == "cleared"))
             return {};
         if (a.size() == 3 && a[0] == "item") return {};
-        return "expected: give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
+        if (a.size() == 4 && a[0] == "mission" && IsNumber(a[1]) && IsNumber(a[3])) return {};
+        return "expected: give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE | mission "
+               "TYPE "
+               "KEY N";
     }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {
