@@ -40,7 +40,9 @@ std::string Give(const std::vector<std::string>& what) {
             data::RowAt(GlobalState::itemItemInfoDatas, number(what[1]), "ItemItemInfo");
             inventory->items.suppliesItemList.Add(number(what[1]));
         } else if (what[0] == "gold" && what.size() == 2) {
-            inventory->wallet.SetGoldCnt(number(what[1]));
+            inventory->wallet.SetGoldCnt(std::stoll(what[1]));
+        } else if (what[0] == "rubies" && what.size() == 2) {
+            GlobalState::userStatus->SetRubyCnt(number(what[1]));
         } else if (what[0] == "mission" && what.size() == 4) {
             // Counted as the game's own events are, completed notice included.
             auto* daily = GlobalState::savedSlot->RewardDaily().get();
@@ -50,8 +52,9 @@ std::string Give(const std::vector<std::string>& what) {
         } else if (what[0] == "cleared" && what.size() == 2) {
             GlobalState::savedSlot->Stage()->SetStageCleared(number(what[1]), true, 1, 60, 3, {}, false);
         } else {
-            return "give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE | mission TYPE "
-                   "KEY N";
+            return "give boxes N | bars N | supply ID | item ID N | gold N | rubies N | cleared STAGE | "
+                   "mission "
+                   "TYPE KEY N";
         }
     } catch (const std::exception& e) {
         return std::string("give: ") + e.what();
