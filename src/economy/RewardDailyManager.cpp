@@ -1,10 +1,13 @@
 #include "economy/RewardDailyManager.h"
 
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/RewardDaily.h"
+#include "economy/RewardDailyCheckerManager.h"
+#include "shell/modals/ModalManager.h"
 #include "save/SavedSlot.h"
 
 #include <fmt/format.h>
@@ -165,7 +168,30 @@ void RewardDailyManager::OnRenderDailyMissionChecker(const std::vector<int>& mis
         common::VexilUtil::DebugLog(fmt::format("--> [OnRenderDailyMissionChecker] 미션ID[{0}] 표시", id));
     }
     r->SaveData();
-    if (showNotice && count > 0) showNotice(count);
+    if (instance && count > 0) instance->ShowChecker(count);
+}
+
+void RewardDailyManager::ShowChecker(int count) {
+    auto greet = [count](engine::Object& notice) {
+        if (notice.ChildCount() == 0) return;
+        if (auto* checker = notice.Child(0).Get<RewardDailyCheckerManager>())
+            checker->OnShowCompletedUI(count);
+        notice.SetAsLastSibling();
+    };
+    if (renderedDailyMissionChecker) {
+        greet(*renderedDailyMissionChecker);
+        return;
+    }
+    auto tag =
+        shell::ModalManager::instance ? shell::ModalManager::instance->modalGrpTagName : modalGrpTagName;
+    auto* group = engine::World::Get().FindWithTag(tag);
+    if (!group) return;
+    auto* templ = engine::SceneLoader::Template(prefDailyMissionChecker);
+    if (!templ) return;
+    auto& made = engine::World::Get().Instantiate(*templ, group);
+    made.SetActive(true);
+    greet(made);
+    renderedDailyMissionChecker = &made;
 }
 
 } // namespace economy

@@ -4,6 +4,7 @@
 /// event completed. Feeders do nothing before the slot's first cycle has started.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
 
 #include <functional>
@@ -16,12 +17,13 @@ class RewardDailyManager : public engine::Component {
 public:
     static inline RewardDailyManager* instance = nullptr;
     std::string modalGrpTagName = "ModalGrp";
-    /// Shows the completed notice with the number of missions just completed; set by the notice
-    /// widget of the screen.
-    static inline std::function<void(int)> showNotice;
+    /// The template of the completed-mission banner, and the banner made from it on this screen.
+    std::string prefDailyMissionChecker = "DailyMissionNotice";
+    engine::Ref<engine::Object> renderedDailyMissionChecker;
 
     static void Describe(engine::Type<RewardDailyManager>& t) {
         t.Field("modalGrpTagName", &RewardDailyManager::modalGrpTagName);
+        t.Field("prefDailyMissionChecker", &RewardDailyManager::prefDailyMissionChecker);
     }
     void Awake() override;
     void OnDestroy() override;
@@ -39,8 +41,11 @@ public:
     static void OpenSupplyBox();
     static void GetGold(int goldCnt);
     static void UseAngerSkill(int angerLv);
-    /// Marks the completed missions as shown and saves; the notice widget joins with the UI.
+    /// Marks the completed missions as shown, saves, and shows the banner on the current screen.
     static void OnRenderDailyMissionChecker(const std::vector<int>& missionIDs);
+
+private:
+    void ShowChecker(int count);
 };
 
 } // namespace economy

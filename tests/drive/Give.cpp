@@ -2,6 +2,8 @@
 
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
+#include "economy/RewardDaily.h"
+#include "economy/RewardDailyManager.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
@@ -39,10 +41,20 @@ std::string Give(const std::vector<std::string>& what) {
             inventory->items.suppliesItemList.Add(number(what[1]));
         } else if (what[0] == "gold" && what.size() == 2) {
             inventory->wallet.SetGoldCnt(std::stoll(what[1])); // gold runs past the int range
+        } else if (what[0] == "rubies" && what.size() == 2) {
+            GlobalState::userStatus->SetRubyCnt(number(what[1]));
+        } else if (what[0] == "mission" && what.size() == 4) {
+            // Counted as the game's own events are, completed notice included.
+            auto* daily = GlobalState::savedSlot->RewardDaily().get();
+            int done = daily->OnSetDailyMissionProgress(
+                static_cast<data::RewardDailyTypeEnumData>(number(what[1])), what[2], number(what[3]), true);
+            if (done >= 0) economy::RewardDailyManager::OnRenderDailyMissionChecker({done});
         } else if (what[0] == "cleared" && what.size() == 2) {
             GlobalState::savedSlot->Stage()->SetStageCleared(number(what[1]), true, 1, 60, 3, {}, false);
         } else {
-            return "give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
+            return "give boxes N | bars N | supply ID | item ID N | gold N | rubies N | cleared STAGE | "
+                   "mission "
+                   "TYPE KEY N";
         }
     } catch (const std::exception& e) {
         return std::string("give: ") + e.what();

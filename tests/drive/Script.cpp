@@ -117,11 +117,14 @@ std::string CheckArguments(const Command& c) {
     }
     if (c.verb == "mark") return count(1, "mark NAME");
     if (c.verb == "give") {
-        if (a.size() == 2 &&
-            (a[0] == "boxes" || a[0] == "bars" || a[0] == "supply" || a[0] == "gold" || a[0] == "cleared"))
+        if (a.size() == 2 && (a[0] == "boxes" || a[0] == "bars" || a[0] == "supply" || a[0] == "gold" ||
+                              a[0] == "rubies" || a[0] == "cleared"))
             return {};
         if (a.size() == 3 && a[0] == "item") return {};
-        return "expected: give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
+        if (a.size() == 4 && a[0] == "mission" && IsNumber(a[1]) && IsNumber(a[3])) return {};
+        return "expected: give boxes N | bars N | supply ID | item ID N | gold N | rubies N | cleared STAGE "
+               "| "
+               "mission TYPE KEY N";
     }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {

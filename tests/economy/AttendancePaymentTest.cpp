@@ -1,4 +1,5 @@
 #include "economy/attendance/AttendancePayment.h"
+#include "economy/RewardDaily.h"
 #include "economy/daily/MissionRewardPayment.h"
 #include "save/CurrencyBar.h"
 #include "save/Fixture.h"
@@ -69,12 +70,28 @@ protected:
 } // namespace
 
 TEST_F(AttendancePaymentTest, GoldForAnotherSlotReachesOnlyItsFile) {
+    // A running day of missions, whose gold order must not count the other slot's gold.
+    auto& daily = *GlobalState::savedSlot->RewardDaily();
+    daily.isFirstStart = false;
+    daily.OnClearedDailyMissionByType(economy::RewardDaily::Counters{});
+    auto earned = [&] {
+        auto& counters = *daily.clearedDailyMissionByType;
+        auto it = counters.find(data::RewardDailyTypeEnumData::EarnGold);
+        return it == counters.end() || !it->second.count("-1") ? 0 : it->second.at("-1");
+    };
+
     EXPECT_EQ(economy::attendance::PayReward(1, Day(Kind::SmallGold, 500), {}), economy::attendance::kPaid);
     EXPECT_TRUE(GlobalState::isLoaded);
     EXPECT_EQ(GlobalState::savedSlot->Inventory()->wallet.GoldCnt(), 0);
     EXPECT_TRUE(bar.gold.empty()); // the playing slot's bar never shows the other slot's gold
+    EXPECT_EQ(earned(), 0);
     EXPECT_EQ(Inventory::Load(1)->wallet.GoldCnt(), 600);
     EXPECT_FALSE(Inventory::Load(0)); // nothing of the playing slot was written on its behalf
+
+    // The same day's gold for the playing slot counts and is saved as usual.
+    EXPECT_EQ(economy::attendance::PayReward(0, Day(Kind::SmallGold, 500), {}), economy::attendance::kPaid);
+    EXPECT_EQ(earned(), 500);
+    EXPECT_EQ(Inventory::Load(0)->wallet.GoldCnt(), 500);
 }
 
 TEST_F(AttendancePaymentTest, ItemsAndCoinsForTheOtherSlotAreWrittenThere) {

@@ -28,7 +28,7 @@ public:
         type.Child("title", &ShopRubyItemListModal::title, "frame/ribbon/txt");
         type.Child("titleSub", &ShopRubyItemListModal::titleSub, "frame/body/titleSub");
         type.Child("description", &ShopRubyItemListModal::description, "frame/body/description");
-        type.Child("salePecent", &ShopRubyItemListModal::salePecent, "frame/body/sale/txt");
+        type.Child("salePecent", &ShopRubyItemListModal::salePecent, "frame/body/before/sale/txt");
         type.Child("btnPriceBefore", &ShopRubyItemListModal::btnPriceBefore,
                    "frame/body/before/btnBuy/price");
         type.Child("btnOkBefore", &ShopRubyItemListModal::btnOkBefore, "frame/body/before/btnBuy");

@@ -59,10 +59,9 @@ engine::Object* ModalManager::InitModal(Modal type, bool& isAlreadyAdded, bool c
     }
     if (!canDuplicate && isAlreadyAdded) {
         engine::Object& existing = *renderedModals[type];
-        if (type != Modal::ShortMessage && IsShortMessageLive())
-            existing.SetSiblingIndex(shortMsgModalInHierarchy->SiblingIndex() - 1);
-        else
-            existing.SetAsLastSibling();
+        // Over every other dialog, the toast alone staying above it.
+        existing.SetAsLastSibling();
+        if (type != Modal::ShortMessage && IsShortMessageLive()) shortMsgModalInHierarchy->SetAsLastSibling();
         VexilUtil::DebugLogWarning(
             "모달 추가가 중복으로 허용되지 않았습니다. 중복 불허라면 이 메시지를 무시하시고, 중복 허용하려면 "
             "InitModal()의 canDuplicate 값을 true로 바꾸세요. ");
@@ -76,14 +75,11 @@ engine::Object* ModalManager::InitModal(Modal type, bool& isAlreadyAdded, bool c
     copy.transform.SetLocalPosition({0, 0, 0});
     copy.transform.SetLocalRotation(0);
     if (!copy.ActiveSelf()) copy.SetActive(true);
-    if (type == Modal::ShortMessage) {
+    copy.SetAsLastSibling();
+    if (type == Modal::ShortMessage)
         shortMsgModalInHierarchy = &copy;
-        copy.SetAsLastSibling();
-    } else if (IsShortMessageLive()) {
-        copy.SetSiblingIndex(shortMsgModalInHierarchy->SiblingIndex());
-    } else {
-        copy.SetAsLastSibling();
-    }
+    else if (IsShortMessageLive())
+        shortMsgModalInHierarchy->SetAsLastSibling();
     copy.transform.Stretch();
     copy.transform.SetLocalScale({1, 1});
     modals[type] = &copy;
