@@ -1,6 +1,5 @@
 #include "economy/Register.h"
 
-
 #include "economy/AdBlockerManager.h"
 #include "economy/GoogleMobileAdsManager.h"
 #include "economy/HouseAdvertView.h"
