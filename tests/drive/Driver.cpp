@@ -157,6 +157,8 @@ std::string Driver::Execute(const Command& c) {
     }
     if (c.verb == "until" && a[0] == "scene")
         return Until([&] { return engine::World::Get().ActiveScene().Name() == a[1]; }, "scene " + a[1]);
+    if (c.verb == "until" && a[0] == "hidden")
+        return Until([&] { return FindShown(a[1]) == nullptr; }, a[1] + " hidden");
     if (c.verb == "until") return Until([&] { return FindShown(a[1]) != nullptr; }, a[1] + " shown");
     if (c.verb == "tap" || c.verb == "press") {
         engine::Vec2 at;

@@ -26,8 +26,8 @@ std::string CheckArguments(const Command& c) {
         return {};
     }
     if (c.verb == "until") {
-        if (a.size() != 2 || (a[0] != "scene" && a[0] != "shown"))
-            return "expected: until scene NAME | until shown PATH";
+        if (a.size() != 2 || (a[0] != "scene" && a[0] != "shown" && a[0] != "hidden"))
+            return "expected: until scene NAME | until shown|hidden PATH";
         return {};
     }
     if (c.verb == "tap" || c.verb == "press" || c.verb == "release")

@@ -79,6 +79,14 @@ engine::Routine AudioManager::CoStartUp() {
     bgmAudio->SetVolume(0);
     GlobalState::settings->SetSoundData(soundDefaults[data::SoundDefaultKeyEnumData::DefaultVolume], isFirst);
     co_await engine::NextFrame();
+    ApplySettings();
+    if (isFirst)
+        BGMFadeInOutSound(data::BGMKeyEnumData::FirstOpening);
+    else
+        SceneBGMFadeInOutSound(engine::World::Get().ActiveScene().Name());
+}
+
+void AudioManager::ApplySettings() {
     auto& settings = *GlobalState::settings;
     VexilUtil::DebugLog(fmt::format("SoundBgmVolume: {0} / SoundEffectVolume: {1}", settings.SoundBgmVolume,
                                     settings.SoundEffectVolume));
@@ -88,10 +96,8 @@ engine::Routine AudioManager::CoStartUp() {
     currentVolume.mute.isBg = settings.SoundBGMMute;
     bgmAudio->SetMute(currentVolume.mute.isBg);
     currentVolume.mute.isSfx = settings.SoundEffectMute;
-    if (isFirst)
-        BGMFadeInOutSound(data::BGMKeyEnumData::FirstOpening);
-    else
-        SceneBGMFadeInOutSound(engine::World::Get().ActiveScene().Name());
+    SFXSoundVolumeChange(currentVolume.sfxVolume);
+    OnSFXSoundMute();
 }
 
 void AudioManager::OnSFXBoxSound(data::SFXKeyEnumData type) {

@@ -66,6 +66,8 @@ public:
     void BGMSoundVolumeChange(float volume);
     void SFXSoundVolumeChange(float volume);
     void OnSFXSoundMute();
+    /// Takes the volumes and mutes of the Settings record into the live sound, as at start-up.
+    void ApplySettings();
     void OnToggleMuteSFXPool(bool isMute);
     void OnClearSFXPool();
     /// The first clip of a scene's list, or empty.
