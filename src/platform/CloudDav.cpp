@@ -3,6 +3,7 @@
 #include "platform/CloudStore.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <curl/curl.h>
 
@@ -65,7 +66,11 @@ bool CloudDav::IsSafeForPassword(const std::string& url) {
         curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
         curl_url_get(parsed, CURLUPART_HOST, &host, 0);
         std::string s = scheme ? Lower(scheme) : "", h = host ? Lower(host) : "";
-        safe = s == "https" || (s == "http" && (h == "localhost" || h == "[::1]" || h.starts_with("127.")));
+        // Only a real loopback host: "127.0.0.1.example.org" is somebody else's machine.
+        in_addr v4{};
+        bool loopback = h == "localhost" || h == "[::1]" ||
+                        (::inet_pton(AF_INET, h.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127);
+        safe = s == "https" || (s == "http" && loopback);
         curl_free(scheme);
         curl_free(host);
     }
@@ -111,7 +116,7 @@ CloudDav::Answer CloudDav::Send(const std::string& method, const std::string& ur
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
     if (!email_.empty()) {
-        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
+        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
         curl_easy_setopt(curl, CURLOPT_USERNAME, email_.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password_.c_str());
     }

@@ -43,6 +43,10 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
+#include "net/DavServer.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include "engine/ui/Text.h"
 
 #include "platform/AdService.h"
@@ -57,7 +61,11 @@
 #include <fmt/format.h>
 
 namespace drive {
+
 namespace {
+// The one account of the journeys' WebDAV server.
+constexpr const char* kDavEmail = "wren@freebrigades.kv";
+constexpr const char* kDavPassword = "coal-bucket-42";
 
 void Collect(engine::Object& o, const std::string& pathEnd, std::vector<engine::Object*>& out) {
     std::string path = o.Path();
@@ -290,6 +298,7 @@ std::string Driver::Execute(const Command& c) {
         return {};
     }
     if (c.verb == "give") return drive::Give(a);
+    if (c.verb == "cloud") return Cloud(a[0]);
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
         std::fflush(stdout);
@@ -581,12 +590,46 @@ std::string Driver::Duel(const std::vector<std::string>& a) {
     return "no open cell for duel fire " + a[1];
 }
 
+std::string Driver::Cloud(const std::string& where) {
+    namespace fs = std::filesystem;
+    nlohmann::json services = nlohmann::json::object();
+    if (where == "folder") {
+        services["cloudFolder"] = (home / "cloud-shelf").string();
+    } else {
+        // One server for the whole script: a restart replaces this process, not its children.
+        static std::unique_ptr<net::DavServer> server;
+        fs::path dir = home / "dav";
+        int port = 0;
+        std::ifstream(dir / "port") >> port;
+        if (port == 0 || !net::DavServer::Answers(port)) {
+            if (!net::DavServer::Available()) return "cloud dav needs nginx";
+            server = std::make_unique<net::DavServer>(dir, kDavEmail, kDavPassword);
+            if (!server->Running()) return "nginx did not start; see " + (dir / "error.log").string();
+            port = server->Port();
+        }
+        services["cloudUrl"] = "http://127.0.0.1:" + std::to_string(port) + "/";
+    }
+    std::ofstream(app_.GetOptions().userDir / "services.json") << services.dump(2);
+    return {};
+}
+
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,
                 const std::function<void(size_t next)>& onRestart) {
     for (size_t i = from; i < commands.size(); ++i) {
         const Command& c = commands[i];
         if (c.verb == "restart") {
             std::fflush(stdout);
+            restartFolder.clear();
+            if (!c.args.empty()) {
+                // Another machine: its own data folder, with the same services file.
+                restartFolder = c.args[0] == "." ? home : home / c.args[0];
+                std::error_code error;
+                std::filesystem::create_directories(restartFolder, error);
+                auto services = app_.GetOptions().userDir / "services.json";
+                if (std::filesystem::exists(services) && restartFolder != app_.GetOptions().userDir)
+                    std::filesystem::copy_file(services, restartFolder / "services.json",
+                                               std::filesystem::copy_options::overwrite_existing, error);
+            }
             onRestart(i + 1);
             return 1; // only reached when the new process could not be started
         }

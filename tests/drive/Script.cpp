@@ -110,7 +110,17 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 3 && a[0] == "item") return {};
         return "expected: give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
     }
-    if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
+    if (c.verb == "tree") return count(0, "tree");
+    if (c.verb == "restart") {
+        if (a.size() > 1 ||
+            (a.size() == 1 && (a[0].empty() || a[0].find("..") != std::string::npos || a[0].front() == '/')))
+            return "expected: restart [FOLDER]";
+        return {};
+    }
+    if (c.verb == "cloud") {
+        if (a.size() != 1 || (a[0] != "folder" && a[0] != "dav")) return "expected: cloud folder|dav";
+        return {};
+    }
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";
         return {};

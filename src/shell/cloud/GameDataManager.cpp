@@ -98,6 +98,8 @@ void GameDataManager::ShowShortMessage(int shortMsgID) {
 }
 
 void GameDataManager::AddStatusText(const std::string& text) {
+    // The panel is for developers; the log keeps the same lines for a look after the fact.
+    VexilUtil::DebugLog("[GameData] " + text);
     messages.push_back(text);
     std::string all;
     for (auto& line : messages)
@@ -168,10 +170,8 @@ void GameDataManager::OnCloudCheckUser() {
         authUserEmail = user->email;
         authUid = user->uid;
         for (auto& line : {std::string("[User is already Logged in!]"), "UserID: " + authUid,
-                           "Name: " + authDisplayName + " Email: " + authUserEmail}) {
+                           "Name: " + authDisplayName + " Email: " + authUserEmail})
             AddStatusText(line);
-            VexilUtil::DebugLog(line);
-        }
         if (GlobalState::userStatus) {
             GlobalState::userStatus->SetGoogleEmail(authUserEmail);
             GlobalState::userStatus->SetGoogleUid(authUid);
@@ -182,7 +182,6 @@ void GameDataManager::OnCloudCheckUser() {
         loginPopup->SetActive(false);
     } else {
         AddStatusText("[Nobody is logged in]");
-        VexilUtil::DebugLog("[Nobody is logged in]");
         accountLoggedIn->SetActive(false);
         accountLoggedOut->SetActive(true);
     }
