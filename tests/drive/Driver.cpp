@@ -12,6 +12,7 @@
 #include "campaign/results/RewardBar.h"
 #include "save/Inventory.h"
 #include "save/Settings.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/scenes/MgmtScene.h"
 
 #include <chrono>
@@ -231,6 +232,14 @@ std::string Driver::Execute(const Command& c) {
         bool there = std::filesystem::exists(app_.GetOptions().userDir / a[1]);
         if (there != (a[0] == "file"))
             return a[1] + (there ? " is in the data folder" : " is not in the data folder");
+        return {};
+    }
+    if (c.verb == "expect" && a[0] == "music") {
+        // What the player hears, not what a screen shows.
+        auto* audio = shell::AudioManager::instance.Get();
+        if (!audio) return "no sound service";
+        if (std::fabs(audio->currentVolume.bgVolume - std::stof(a[1])) > 0.02f)
+            return fmt::format("the music plays at {:.3f}", audio->currentVolume.bgVolume);
         return {};
     }
     if (c.verb == "expect" && a[0] == "value") {

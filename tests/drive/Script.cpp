@@ -43,8 +43,9 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 3 && a[0] == "text") return {};
         if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
+        if (a.size() == 2 && a[0] == "music" && IsNumber(a[1])) return {};
         return "expected: expect shown|hidden PATH | expect text PATH TEXT | expect file|nofile FILE | "
-               "expect value PATH NUMBER";
+               "expect value PATH NUMBER | expect music VOLUME";
     }
     if (c.verb == "defeat") {
         if (a.size() != 1 || (a[0] != "base" && a[0] != "boss")) return "expected: defeat base|boss";

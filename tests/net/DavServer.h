@@ -24,9 +24,10 @@ public:
 
     static bool Available() { return ::access(kNginx, X_OK) == 0; }
 
-    /// Serves `dir`/root to one account. `rate` (such as "2k") slows every answer down to that many
-    /// bytes a second, so that a test can act while a transfer is under way.
-    DavServer(std::filesystem::path dir, std::string user, std::string password, std::string rate = "")
+    /// Serves `dir`/root to one account. `directives` go into the served location as they stand:
+    /// "limit_rate 2k;" slows every answer down so that a test can act while a transfer is under
+    /// way, "client_max_body_size 1k;" refuses large uploads.
+    DavServer(std::filesystem::path dir, std::string user, std::string password, std::string directives = "")
         : dir_(std::filesystem::absolute(dir)) {
         namespace fs = std::filesystem;
         fs::create_directories(dir_ / "root");
@@ -44,7 +45,7 @@ public:
             << "/root;\n    client_max_body_size 16m;\n    location / {\n      auth_basic \"saves\";\n"
             << "      auth_basic_user_file " << d << "/htpasswd;\n      dav_methods PUT DELETE MKCOL;\n"
             << "      create_full_put_path on;\n      dav_access user:rw;\n"
-            << (rate.empty() ? "" : "      limit_rate " + rate + ";\n") << "    }\n  }\n}\n";
+            << (directives.empty() ? "" : "      " + directives + "\n") << "    }\n  }\n}\n";
         std::string conf = (dir_ / "nginx.conf").string(), prefix = d + "/";
         pid_ = ::fork();
         if (pid_ == 0) {

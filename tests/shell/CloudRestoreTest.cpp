@@ -72,7 +72,8 @@ struct Case {
     const char* language = "en";
 };
 
-struct CloudRestoreTest : ::testing::TestWithParam<Case> {
+// Machines that share one cloud account on a WebDAV server.
+struct CloudMachines : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("kv-restore-" + std::to_string(::getpid()));
     fs::path user = dir / "machine";
     std::unique_ptr<net::DavServer> server;
@@ -86,9 +87,9 @@ struct CloudRestoreTest : ::testing::TestWithParam<Case> {
         server.reset();
         fs::remove_all(dir);
     }
-    void StartServer(const std::string& rate) {
+    void StartServer(const std::string& directives) {
         server.reset();
-        server = std::make_unique<net::DavServer>(dir / "dav", kEmail, kPassword, rate);
+        server = std::make_unique<net::DavServer>(dir / "dav", kEmail, kPassword, directives);
         ASSERT_TRUE(server->Running());
         fs::create_directories(user);
         std::ofstream(user / "services.json") << nlohmann::json{{"cloudUrl", server->Url()}}.dump();
@@ -116,6 +117,12 @@ struct CloudRestoreTest : ::testing::TestWithParam<Case> {
         return platform::Crypto::Base64Encode(*cipher);
     }
 };
+
+struct CloudRestoreTest : CloudMachines, ::testing::WithParamInterface<Case> {};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 } // namespace
 
@@ -152,7 +159,7 @@ TEST_P(CloudRestoreTest, LeavesOneMessageTheSavesAndKeyAsTheyWereAndLaterProgres
         break;
     case Fault::ServerGone:
     case Fault::Killed:
-        StartServer("3k"); // the data object takes seconds to come down
+        StartServer("limit_rate 3k;"); // the data object takes seconds to come down
         break;
     default:
         break;
@@ -162,8 +169,10 @@ TEST_P(CloudRestoreTest, LeavesOneMessageTheSavesAndKeyAsTheyWereAndLaterProgres
         kToSlot + kToTab + SignIn(c.fault == Fault::WrongPassword ? "not-the-password" : kPassword);
     if (c.fault != Fault::WrongPassword) attempt += kRestore;
     // A slow download shows the wait for a while.
-    if (c.fault == Fault::ServerGone || c.fault == Fault::Killed)
-        attempt += std::string("wait 0.6\nshot /tmp/cloud/wait_") + c.language + ".png\n";
+    const char* shots = std::getenv("KV_SHOTS");
+    if (shots && (c.fault == Fault::ServerGone || c.fault == Fault::Killed))
+        attempt += "wait 0.6\nshot " + std::string(shots) + "/cloud_wait_" + c.language + ".png\n";
+
     // The message, then more progress in the same run: it must reach the files.
     attempt += std::string("until shown Modal_Toast/base/txt\nwait 0.2\nexpect text Modal_Toast/base/txt ") +
                c.message + "\nnetwork off\ntap btnClose\nuntil scene Lobby\nwait 1\ngive gold 3333\nwait 1\n";
@@ -208,6 +217,10 @@ TEST_P(CloudRestoreTest, LeavesOneMessageTheSavesAndKeyAsTheyWereAndLaterProgres
             files->erase(name);
     EXPECT_EQ(Differences(before, after), "");
 
+    // The password went to the server and nowhere else: not into the log, the saves or the preferences.
+    for (auto& e : fs::recursive_directory_iterator(user))
+        if (e.is_regular_file()) EXPECT_EQ(Read(e.path()).find(kPassword), std::string::npos) << e.path();
+
     // The next start plays on from there, and keeps what it earns.
     std::string shop = "tap btn05\ntap btn05\nuntil scene Shop\nwait 1\nexpect text wallet/Gold/Cnt ";
     std::string next = "network off\n" + kToSlot + shop + (c.fault == Fault::Killed ? "2,222" : "3,333") +
@@ -232,3 +245,38 @@ INSTANTIATE_TEST_SUITE_P(
              "The cloud transfer failed. Nothing on this machine was changed."},
         Case{"Killed", Fault::Killed, "-"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CloudMachines, ABackupWhoseDataCannotFollowItsKeyLeavesTheEarlierBackupWhole) {
+    std::string signIn = "tap btnSignIn\ntap email/TextBox\ntype " + std::string(kEmail) +
+                         "\ntap password/TextBox\ntype " + kPassword +
+                         "\ntap loginPopup/frame/body/buttons/btnOK\nuntil shown accountLoggedIn\n";
+    ASSERT_EQ(Play("network off\ngiven veteran\nwait 1\ngive gold 1111\n" + kToTab + signIn +
+                       "tap btnDataSave\nuntil hidden waitPopup\n",
+                   ""),
+              0)
+        << Read(dir / "out");
+    std::string firstKey = Read(Object("key.kv"));
+    // Another machine, with a key of its own, backs up to a server that takes only small uploads:
+    // its key goes up, its data does not.
+    user = dir / "second";
+    StartServer("client_max_body_size 1k;");
+    ASSERT_EQ(
+        Play("network off\ngiven recruit\nwait 1\n" + kToTab + signIn +
+                 "tap btnDataSave\nuntil shown Modal_Toast/base/txt\nwait 0.2\n"
+                 "expect text Modal_Toast/base/txt The cloud transfer failed. Nothing on this machine was "
+                 "changed.\nexpect hidden waitPopup\n",
+             ""),
+        0)
+        << Read(dir / "out");
+    EXPECT_EQ(Read(Object("key.kv")), firstKey);
+    // A third machine still gets the first backup.
+    user = dir / "third";
+    StartServer("");
+    ASSERT_EQ(Play("network off\ngiven recruit\nwait 1\n" + kToTab + signIn + kRestore +
+                       "until scene SaveSlot\nnetwork off\nwait 1\n"
+                       "tap Slot1/Box/btnGameLoad/btnContinue\nuntil scene Lobby\nwait 1\n"
+                       "tap btn05\ntap btn05\nuntil scene Shop\nwait 1\nexpect text wallet/Gold/Cnt 1,111\n",
+                   ""),
+              0)
+        << Read(dir / "out");
+}

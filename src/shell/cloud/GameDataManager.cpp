@@ -223,8 +223,14 @@ void GameDataManager::ShowWait(bool shown) {
 // Backup --------------------------------------------------------------------------------------
 
 std::optional<std::string> GameDataManager::GetStorageReference(const std::string& path) const {
-    if (!SafeName(authUserEmail) || !SafeName(authUid)) return std::nullopt;
-    return authUserEmail + "/" + authUid + "/" + path;
+    return StorageReference(authUserEmail, authUid, path);
+}
+
+std::optional<std::string> GameDataManager::StorageReference(const std::string& email, const std::string& uid,
+                                                             const std::string& path) {
+    // Both become folder names in the store: nothing that could climb out of the account.
+    if (!SafeName(email) || !SafeName(uid)) return std::nullopt;
+    return email + "/" + uid + "/" + path;
 }
 
 std::map<std::string, std::string>
@@ -597,21 +603,23 @@ void GameDataManager::TempDownloadManually() {
     StartRoutine(OnCloudCheckStoragePath(inputField->text));
 }
 
-std::optional<fs::path> GameDataManager::ManualTarget(const std::string& address) const {
-    if (!SafeName(authUid)) return std::nullopt;
-    auto at = address.find("/" + authUid + "/");
+std::optional<fs::path> GameDataManager::ManualTarget(const std::string& uid, const std::string& address,
+                                                      const fs::path& root) {
+    if (!SafeName(uid)) return std::nullopt;
+    auto at = address.find("/" + uid + "/");
     if (at == std::string::npos) return std::nullopt;
-    fs::path tail = address.substr(at + authUid.size() + 2);
-    fs::path root = (platform::Files::DataRoot() / rootLocalStorageName).lexically_normal();
+    fs::path tail = address.substr(at + uid.size() + 2);
     if (tail.empty() || tail.is_absolute()) return std::nullopt;
-    fs::path target = (root / tail).lexically_normal();
-    auto inside = target.lexically_relative(root);
-    if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return std::nullopt;
+    fs::path base = root.lexically_normal();
+    fs::path target = (base / tail).lexically_normal();
+    auto inside = target.lexically_relative(base);
+    if (inside.empty() || *inside.begin() == ".." || *inside.begin() == "." || target.filename().empty())
+        return std::nullopt;
     return target;
 }
 
 engine::Routine GameDataManager::OnCloudCheckStoragePath(std::string address) {
-    auto target = ManualTarget(address);
+    auto target = ManualTarget(authUid, address, platform::Files::DataRoot() / rootLocalStorageName);
     if (!target) {
         AddStatusText("----> refused: " + address + " would be written outside the saves");
         co_return;

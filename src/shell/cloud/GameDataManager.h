@@ -124,6 +124,9 @@ public:
     /// The relative path of an object of the signed-in account, or absent when the e-mail or the
     /// user id could not safely name a folder.
     std::optional<std::string> GetStorageReference(const std::string& path) const;
+    /// The same for any account: "e-mail/user id/path".
+    static std::optional<std::string> StorageReference(const std::string& email, const std::string& uid,
+                                                       const std::string& path);
     /// The bundle of every local save file, encrypted; absent when the cipher is not ready or a
     /// file cannot be read.
     std::optional<std::string> GatherFilesAndZip();
@@ -139,9 +142,10 @@ public:
     void TempMoveFromArchive();
     void TempClearStorage();
     void TempDownloadManually();
-    /// Where a manual download of `address` would be written: the save root plus the part of the
-    /// address after the account's user id; absent when that leaves the save root.
-    std::optional<std::filesystem::path> ManualTarget(const std::string& address) const;
+    /// Where a manual download of `address` would be written: `root` plus the part of the address
+    /// after the user id `uid`; absent when that would leave `root`.
+    static std::optional<std::filesystem::path>
+    ManualTarget(const std::string& uid, const std::string& address, const std::filesystem::path& root);
 
 private:
     /// What a restore must be able to put back.
