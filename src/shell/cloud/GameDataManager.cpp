@@ -75,7 +75,7 @@ void GameDataManager::Awake() {
     resultFromRemote.clear();
     for (auto* popup : {loginPopup.Get(), waitPopup.Get(), logoutPopup.Get()})
         if (popup) popup->SetActive(false);
-    // Our store answers at once; its account outlives this screen, so the tab shows its state now.
+    // The account belongs to the platform and outlives this screen: the tab shows its state at once.
     cloudTicket_ = Cloud().Subscribe([this] { HandleAuthStateChanged(); });
     OnCloudCheckUser();
     if (!save::LocalStorage::ivByteString) save::LocalStorage::GetIVContent();
