@@ -23,6 +23,8 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& folder) {
         settings.supportMail = json.value("supportMail", settings.supportMail);
         settings.privacyUrl = json.value("privacyUrl", "");
         settings.termsUrl = json.value("termsUrl", "");
+        settings.cloudFolder = json.value("cloudFolder", "");
+        settings.cloudUrl = WithScheme(json.value("cloudUrl", ""));
     } catch (const std::exception& e) {
         engine::LogWarning("{}: ignored ({}); the services stay local", path.string(), e.what());
         return {};

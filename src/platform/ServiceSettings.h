@@ -4,7 +4,8 @@
 ///
 ///     { "timeUrl": "https://example.org/", "configUrl": "https://example.org/config.json",
 ///       "worldTimeUrl": "https://example.org/api/ip",
-///       "homeUrl": "...", "forumUrl": "...", "supportMail": "...", "privacyUrl": "...", "termsUrl": "..." }
+///       "homeUrl": "...", "forumUrl": "...", "supportMail": "...", "privacyUrl": "...", "termsUrl": "...",
+///       "cloudFolder": "/home/me/Sync/kestrava", "cloudUrl": "https://dav.example.org/saves/" }
 ///
 /// An address written without a scheme is taken as HTTPS; every request checks certificates.
 
@@ -23,6 +24,9 @@ struct ServiceSettings {
     std::string forumUrl = "https://forum.kestrava.example/";
     std::string supportMail = "support@kestrava.example";
     std::string privacyUrl, termsUrl;
+    // Where cloud backups go: a WebDAV server when `cloudUrl` is set, else the folder
+    // `cloudFolder` (empty: "cloud" in the data folder, beside but outside the saves).
+    std::string cloudFolder, cloudUrl;
 
     /// Reads `folder`/services.json; a file that does not parse is logged and ignored.
     static ServiceSettings Load(const std::filesystem::path& folder);

@@ -3,6 +3,7 @@
 /// answers arrive in the frame's input phase, on the main thread.
 
 #include "platform/Analytics.h"
+#include "platform/CloudStore.h"
 #include "platform/Links.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteConfig.h"
@@ -26,6 +27,8 @@ public:
     RemoteConfig& Config() { return *config_; }
     Analytics& Events() { return *analytics_; }
     Links& Opener() { return links_; }
+    /// The cloud account and backups; before Start, the default folder in the data folder.
+    CloudStore& Cloud();
     const ServiceSettings& Settings() const { return settings_; }
 
 private:
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<RemoteConfig> config_ = std::make_unique<RemoteConfig>();
     std::unique_ptr<Analytics> analytics_ = std::make_unique<Analytics>();
     Links links_;
+    std::unique_ptr<CloudStore> cloud_;
     bool joined_ = false;
 };
 

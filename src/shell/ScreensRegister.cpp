@@ -5,6 +5,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "shell/cloud/GameDataManager.h"
+#include "shell/cloud/ModalGameDataManager.h"
 #include "shell/lobby/LobbyAction.h"
 #include "shell/lobby/LobbyManager.h"
 #include "shell/lobby/MenuManager.h"
@@ -35,6 +37,8 @@ void RegisterShellScreens() {
     engine::Register<CustomerServiceManager>("CustomerServiceManager");
     engine::Register<EventCodeManager>("EventCodeManager");
     engine::Register<AchieveManager>("AchieveManager");
+    engine::Register<GameDataManager>("GameDataManager");
+    engine::Register<ModalGameDataManager>("ModalGameDataManager");
 }
 
 } // namespace shell

@@ -47,6 +47,10 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
+#include "net/DavServer.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include "engine/ui/Text.h"
 
 #include "platform/AdService.h"
@@ -61,7 +65,11 @@
 #include <fmt/format.h>
 
 namespace drive {
+
 namespace {
+// The one account of the journeys' WebDAV server.
+constexpr const char* kDavEmail = "wren@freebrigades.kv";
+constexpr const char* kDavPassword = "coal-bucket-42";
 
 void Collect(engine::Object& o, const std::string& pathEnd, std::vector<engine::Object*>& out) {
     std::string path = o.Path();
@@ -161,6 +169,8 @@ std::string Driver::Execute(const Command& c) {
     }
     if (c.verb == "until" && a[0] == "scene")
         return Until([&] { return engine::World::Get().ActiveScene().Name() == a[1]; }, "scene " + a[1]);
+    if (c.verb == "until" && a[0] == "hidden")
+        return Until([&] { return FindShown(a[1]) == nullptr; }, a[1] + " hidden");
     if (c.verb == "until") return Until([&] { return FindShown(a[1]) != nullptr; }, a[1] + " shown");
     if (c.verb == "tap" || c.verb == "press") {
         engine::Vec2 at;
@@ -231,6 +241,14 @@ std::string Driver::Execute(const Command& c) {
         bool there = std::filesystem::exists(app_.GetOptions().userDir / a[1]);
         if (there != (a[0] == "file"))
             return a[1] + (there ? " is in the data folder" : " is not in the data folder");
+        return {};
+    }
+    if (c.verb == "expect" && a[0] == "music") {
+        // What the player hears, not what a screen shows.
+        auto* audio = shell::AudioManager::instance.Get();
+        if (!audio) return "no sound service";
+        if (std::fabs(audio->currentVolume.bgVolume - std::stof(a[1])) > 0.02f)
+            return fmt::format("the music plays at {:.3f}", audio->currentVolume.bgVolume);
         return {};
     }
     if (c.verb == "expect" && a[0] == "value") {
@@ -312,6 +330,7 @@ std::string Driver::Execute(const Command& c) {
         return {};
     }
     if (c.verb == "give") return drive::Give(a);
+    if (c.verb == "cloud") return Cloud(a[0]);
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
         std::fflush(stdout);
@@ -676,12 +695,46 @@ std::string Driver::Sound(const std::vector<std::string>& a) {
     return {};
 }
 
+std::string Driver::Cloud(const std::string& where) {
+    namespace fs = std::filesystem;
+    nlohmann::json services = nlohmann::json::object();
+    if (where == "folder") {
+        services["cloudFolder"] = (home / "cloud-shelf").string();
+    } else {
+        // One server for the whole script: a restart replaces this process, not its children.
+        static std::unique_ptr<net::DavServer> server;
+        fs::path dir = home / "dav";
+        int port = 0;
+        std::ifstream(dir / "port") >> port;
+        if (port == 0 || !net::DavServer::Answers(port)) {
+            if (!net::DavServer::Available()) return "cloud dav needs nginx";
+            server = std::make_unique<net::DavServer>(dir, kDavEmail, kDavPassword);
+            if (!server->Running()) return "nginx did not start; see " + (dir / "error.log").string();
+            port = server->Port();
+        }
+        services["cloudUrl"] = "http://127.0.0.1:" + std::to_string(port) + "/";
+    }
+    std::ofstream(app_.GetOptions().userDir / "services.json") << services.dump(2);
+    return {};
+}
+
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,
                 const std::function<void(size_t next)>& onRestart) {
     for (size_t i = from; i < commands.size(); ++i) {
         const Command& c = commands[i];
         if (c.verb == "restart") {
             std::fflush(stdout);
+            restartFolder.clear();
+            if (!c.args.empty()) {
+                // Another machine: its own data folder, with the same services file.
+                restartFolder = c.args[0] == "." ? home : home / c.args[0];
+                std::error_code error;
+                std::filesystem::create_directories(restartFolder, error);
+                auto services = app_.GetOptions().userDir / "services.json";
+                if (std::filesystem::exists(services) && restartFolder != app_.GetOptions().userDir)
+                    std::filesystem::copy_file(services, restartFolder / "services.json",
+                                               std::filesystem::copy_options::overwrite_existing, error);
+            }
             onRestart(i + 1);
             return 1; // only reached when the new process could not be started
         }

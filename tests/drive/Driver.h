@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ public:
     /// Paces every frame to the wall clock, for runs whose sound is recorded: an output driver
     /// that writes to a file takes its samples in real time.
     bool realTime = false;
+    /// The data folder the script started in; `restart FOLDER` and `cloud` name folders below it.
+    std::filesystem::path home;
+    /// Where the next start plays: the data folder a `restart FOLDER` asked for, else empty.
+    std::filesystem::path restartFolder;
 
     /// Plays the commands from index `from`; returns the exit code. A failure prints the line.
     /// `restart` calls `onRestart` with the index of the command after it.
@@ -73,6 +78,9 @@ private:
     std::string Duel(const std::vector<std::string>& args);
     std::string Sound(const std::vector<std::string>& args);
     std::string SetResult(const std::string& state);
+    /// Points this machine's cloud at a folder shared by every data folder of the script, or at a
+    /// WebDAV server on loopback (started once, kept across restarts). Takes effect at the next start.
+    std::string Cloud(const std::string& where);
     std::string Own(int itemId, int count);
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);

@@ -26,8 +26,8 @@ std::string CheckArguments(const Command& c) {
         return {};
     }
     if (c.verb == "until") {
-        if (a.size() != 2 || (a[0] != "scene" && a[0] != "shown"))
-            return "expected: until scene NAME | until shown PATH";
+        if (a.size() != 2 || (a[0] != "scene" && a[0] != "shown" && a[0] != "hidden"))
+            return "expected: until scene NAME | until shown|hidden PATH";
         return {};
     }
     if (c.verb == "tap" || c.verb == "press" || c.verb == "release")
@@ -48,9 +48,10 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 3 && a[0] == "text") return {};
         if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
+        if (a.size() == 2 && a[0] == "music" && IsNumber(a[1])) return {};
         return "expected: expect shown|hidden|covered PATH | expect text PATH TEXT | expect file|nofile FILE "
                "| "
-               "expect value PATH NUMBER | expect field PATH Type.field VALUE";
+               "expect value PATH NUMBER | expect field PATH Type.field VALUE | expect music VOLUME";
     }
     if (c.verb == "defeat") {
         if (a.size() != 1 || (a[0] != "base" && a[0] != "boss")) return "expected: defeat base|boss";
@@ -126,7 +127,17 @@ std::string CheckArguments(const Command& c) {
                "| "
                "mission TYPE KEY N";
     }
-    if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
+    if (c.verb == "tree") return count(0, "tree");
+    if (c.verb == "restart") {
+        if (a.size() > 1 ||
+            (a.size() == 1 && (a[0].empty() || a[0].find("..") != std::string::npos || a[0].front() == '/')))
+            return "expected: restart [FOLDER]";
+        return {};
+    }
+    if (c.verb == "cloud") {
+        if (a.size() != 1 || (a[0] != "folder" && a[0] != "dav")) return "expected: cloud folder|dav";
+        return {};
+    }
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";
         return {};

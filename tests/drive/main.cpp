@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     std::string size = "1280x720";
     bool fresh = false;
     bool realTime = false;
-    std::string file, name;
+    std::string file, name, home;
     size_t resumeAt = 0;
     cli.add_option("--user-dir", userDir, "The game's data folder for this run");
     cli.add_option("--seed", seed, "Seed of the game's random source");
@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--real-time", realTime, "Play at the wall clock's pace (to record the sound)");
     cli.add_option("--resume-at", resumeAt)->group(""); // used by `restart`
     cli.add_option("--name", name)->group("");
+    cli.add_option("--home", home)->group(""); // the first data folder, across restarts
     auto* run = cli.add_subcommand("run", "Play a script; - reads standard input");
     run->add_option("FILE", file)->required();
     cli.require_subcommand(1);
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     }
 
     options.userDir = userDir;
+    if (home.empty()) home = userDir;
     if (fresh && resumeAt == 0) fs::remove_all(options.userDir);
     app::Application application(options);
     // The developer scenes can be opened and driven too.
@@ -82,7 +84,10 @@ int main(int argc, char** argv) {
 
     // A restart is a new process on the same folder, without a clean quit: the image is replaced
     // while the game runs, as when a phone kills it.
+    drive::Driver driver(application);
+    driver.home = home;
     auto restart = [&](size_t next) {
+        if (!driver.restartFolder.empty()) userDir = driver.restartFolder.string();
         std::string scriptFile = file;
         if (name == "-") {
             scriptFile =
@@ -101,6 +106,8 @@ int main(int argc, char** argv) {
                                          options.assets.string(),
                                          "--name",
                                          name,
+                                         "--home",
+                                         home,
                                          "--resume-at",
                                          std::to_string(next),
                                          "run",
@@ -112,7 +119,6 @@ int main(int argc, char** argv) {
         ::execv("/proc/self/exe", raw.data());
         std::perror("kestrava-drive: restart");
     };
-    drive::Driver driver(application);
     driver.realTime = realTime;
     return driver.Run(script.commands, resumeAt, name, restart);
 }

@@ -16,6 +16,7 @@ void InputField::Describe(Type<InputField>& type) {
     type.Field("text", &InputField::text);
     type.Field("characterLimit", &InputField::characterLimit);
     type.Field("interactable", &InputField::interactable);
+    type.Field("password", &InputField::password);
     type.Child("label", &InputField::label, "txt");
     type.Field("placeholder", &InputField::placeholder);
     type.Field("onValueChanged", &InputField::onValueChanged);
@@ -72,7 +73,13 @@ void InputField::LateUpdate() {
     bool focused = IsFocused();
     // The caret blinks twice a second, in real time so a paused game still shows it.
     bool caret = focused && std::fmod(Time::RealtimeSinceStartup(), 1.0f) < 0.5f;
-    if (auto* l = label.Get()) l->text = text + (caret ? "|" : "");
+    std::string shown = text;
+    if (password) {
+        shown.clear();
+        for (size_t i = 0, n = DecodeUtf8(text).size(); i < n; ++i)
+            shown += "\u2022";
+    }
+    if (auto* l = label.Get()) l->text = shown + (caret ? "|" : "");
     if (auto* p = placeholder.Get(); p && p->ActiveSelf() != (text.empty() && !focused))
         p->SetActive(text.empty() && !focused);
 }

@@ -1,7 +1,8 @@
 #pragma once
 /// InputField: a box the player types into. Tapping it selects it; while selected it takes the
 /// typed text (backspace removes the last letter, return ends the edit), shows it in its `label`
-/// with a blinking caret, and shows `placeholder` while empty. `onEndEdit` gets the text.
+/// with a blinking caret, and shows `placeholder` while empty. `onEndEdit` gets the text. A
+/// `password` field shows a dot for each letter instead.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
@@ -20,6 +21,7 @@ public:
     std::string text;
     int characterLimit = 0; // 0: none
     bool interactable = true;
+    bool password = false;
     Ref<Text> label;
     Ref<Object> placeholder;
     std::string onValueChanged, onEndEdit;

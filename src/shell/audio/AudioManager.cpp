@@ -80,6 +80,16 @@ engine::Routine AudioManager::CoStartUp() {
     bgmAudio->SetVolume(0);
     GlobalState::settings->SetSoundData(soundDefaults[data::SoundDefaultKeyEnumData::DefaultVolume], isFirst);
     co_await engine::NextFrame();
+    sfxSoundCompleted.push_back(
+        [this] { currentVolume.sfxVolume = std::clamp(currentVolume.sfxVolume, 0.0f, 1.0f); });
+    ApplySettings();
+    if (isFirst)
+        BGMFadeInOutSound(data::BGMKeyEnumData::FirstOpening);
+    else
+        SceneBGMFadeInOutSound(engine::World::Get().ActiveScene().Name());
+}
+
+void AudioManager::ApplySettings() {
     auto& settings = *GlobalState::settings;
     VexilUtil::DebugLog(fmt::format("SoundBgmVolume: {0} / SoundEffectVolume: {1}", settings.SoundBgmVolume,
                                     settings.SoundEffectVolume));
@@ -89,12 +99,8 @@ engine::Routine AudioManager::CoStartUp() {
     currentVolume.mute.isBg = settings.SoundBGMMute;
     bgmAudio->SetMute(currentVolume.mute.isBg);
     currentVolume.mute.isSfx = settings.SoundEffectMute;
-    sfxSoundCompleted.push_back(
-        [this] { currentVolume.sfxVolume = std::clamp(currentVolume.sfxVolume, 0.0f, 1.0f); });
-    if (isFirst)
-        BGMFadeInOutSound(data::BGMKeyEnumData::FirstOpening);
-    else
-        SceneBGMFadeInOutSound(engine::World::Get().ActiveScene().Name());
+    SFXSoundVolumeChange(currentVolume.sfxVolume);
+    OnSFXSoundMute();
 }
 
 void AudioManager::OnSFXBoxSound(data::SFXKeyEnumData type) {

@@ -74,6 +74,8 @@ public:
     void SetSFXSoundMute(engine::AudioSource& source);
     /// Loads a clip by name into a source that then follows the effect volume (sound tests).
     void SetSFXSound(const std::string& name, engine::AudioSource& source);
+    /// Takes the volumes and mutes of the Settings record into the live sound, as at start-up.
+    void ApplySettings();
     void OnToggleMuteSFXPool(bool isMute);
     void OnClearSFXPool();
     /// The first clip of a scene's list, or empty.

@@ -1,0 +1,192 @@
+#pragma once
+/// GameDataManager: the game-data tab of the settings screen: signing in to a cloud account, and
+/// backing the whole local save up to it or restoring it from there (for a new machine). One lives
+/// in each settings scene; the account itself belongs to the platform and outlives the scene.
+///
+/// A restore touches nothing local until both cloud objects are downloaded, decrypted and read;
+/// if anything fails after that, the saves, the key and the records in memory are put back as
+/// they were, so a failed restore costs nothing and later progress is still saved.
+
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace save {
+class Settings;
+class UserStatus;
+class SavedSlotInfoList;
+} // namespace save
+
+namespace shell {
+
+class GameDataManager : public engine::Component {
+public:
+    static void Describe(engine::Type<GameDataManager>& type) {
+        type.Field("rootLocalStorageName", &GameDataManager::rootLocalStorageName);
+        type.Field("cantConnectionNetworkTxtId", &GameDataManager::cantConnectionNetworkTxtId);
+        type.Child("statusArea", &GameDataManager::statusArea, "/Canvas/Contents/TEMP_Status");
+        type.Child("statusText", &GameDataManager::statusText,
+                   "/Canvas/Contents/TEMP_Status/ScrollLog/Viewport/Content");
+        type.Child("inputField", &GameDataManager::inputField,
+                   "/Canvas/Contents/TEMP_Status/InputFieldLoadPath");
+        type.Child("accountLoggedIn", &GameDataManager::accountLoggedIn,
+                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedIn");
+        type.Child("accountLoggedOut", &GameDataManager::accountLoggedOut,
+                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedOut");
+        type.Child("txtUserInfo", &GameDataManager::txtUserInfo,
+                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedIn/userInfo/Text");
+        type.Child("loginPopup", &GameDataManager::loginPopup, "/Canvas/ModalGrp/loginPopup");
+        type.Child("emailField", &GameDataManager::emailField,
+                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/email/TextBox");
+        type.Child("passwordField", &GameDataManager::passwordField,
+                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/password/TextBox");
+        type.Child("passwordRow", &GameDataManager::passwordRow,
+                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/password");
+        type.Child("txtLoginDesc", &GameDataManager::txtLoginDesc,
+                   "/Canvas/ModalGrp/loginPopup/frame/body/desc");
+        type.Child("waitPopup", &GameDataManager::waitPopup, "/Canvas/ModalGrp/waitPopup");
+        type.Child("logoutPopup", &GameDataManager::logoutPopup, "/Canvas/ModalGrp/popupLogout");
+        // clang-format off
+        type.Operation("OnSignIn", &GameDataManager::OnSignIn);
+        type.Operation("OnConfirmSignIn", &GameDataManager::OnConfirmSignIn);
+        type.Operation("OnCancelSignIn", &GameDataManager::OnCancelSignIn);
+        type.Operation("OnSignOut", &GameDataManager::OnSignOut);
+        type.Operation("OnCancelSignOut", &GameDataManager::OnCancelSignOut);
+        type.Operation("OnConfirmSignOut", &GameDataManager::OnConfirmSignOut);
+        type.Operation("OnSaveData", &GameDataManager::OnSaveData);
+        type.Operation("OnLoadData", &GameDataManager::OnLoadData);
+        type.Operation("TempToggleStatus", &GameDataManager::TempToggleStatus);
+        type.Operation("TempClearLog", &GameDataManager::TempClearLog);
+        type.Operation("TempBackupGameData", &GameDataManager::TempBackupGameData);
+        type.Operation("TempRestoreGameData", &GameDataManager::TempRestoreGameData);
+        type.Operation("TempMoveToArchive", &GameDataManager::TempMoveToArchive);
+        type.Operation("TempMoveFromArchive", &GameDataManager::TempMoveFromArchive);
+        type.Operation("TempClearStorage", &GameDataManager::TempClearStorage);
+        type.Operation("TempDownloadManually", &GameDataManager::TempDownloadManually);
+        // clang-format on
+    }
+
+    static inline engine::Ref<GameDataManager> instance;
+
+    std::string rootLocalStorageName = "Kestrava";
+    std::map<std::string, std::string> resultFromRemote;
+    engine::Ref<engine::Object> statusArea;
+    engine::Ref<engine::ui::Text> statusText;
+    engine::Ref<engine::ui::InputField> inputField;
+    std::string fileExt = ".kv";
+    std::string remoteKeyFileName = "key" + fileExt;
+    std::string remoteDataFileName = "data" + fileExt;
+    std::string archiveDirName = "archive";
+    std::string authUserEmail, authUid, authDisplayName;
+    engine::Ref<engine::Object> accountLoggedIn, accountLoggedOut;
+    engine::Ref<engine::ui::Text> txtUserInfo;
+    engine::Ref<engine::Object> loginPopup, waitPopup, logoutPopup;
+    engine::Ref<engine::ui::InputField> emailField, passwordField;
+    engine::Ref<engine::Object> passwordRow;
+    engine::Ref<engine::ui::Text> txtLoginDesc;
+    bool isErrorStopNetwork = false;
+    int cantConnectionNetworkTxtId = 2;
+    std::vector<std::string> messages;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Account.
+    void OnSignIn();
+    void OnGoogleSignIn();
+    /// The sign-in dialog's OK: checks the typed account with the cloud.
+    void OnConfirmSignIn();
+    void OnCancelSignIn();
+    void HandleAuthStateChanged() { OnCloudCheckUser(); }
+    void OnCloudCheckUser();
+    void OnSignOut();
+    void OnCancelSignOut();
+    void OnConfirmSignOut();
+    void OnGoogleSignOut();
+    bool CheckInternet();
+    void ShowShortMessage(int shortMsgID);
+    void AddStatusText(const std::string& text);
+
+    // Backup and restore.
+    void OnSaveData();
+    void OnLoadData();
+    /// The warning dialog's OK.
+    void OnCloudStorageLoadData();
+    /// The relative path of an object of the signed-in account, or absent when the e-mail or the
+    /// user id could not safely name a folder.
+    std::optional<std::string> GetStorageReference(const std::string& path) const;
+    /// The same for any account: "e-mail/user id/path".
+    static std::optional<std::string> StorageReference(const std::string& email, const std::string& uid,
+                                                       const std::string& path);
+    /// The bundle of every local save file, encrypted; absent when the cipher is not ready or a
+    /// file cannot be read.
+    std::optional<std::string> GatherFilesAndZip();
+    /// Parses "name=value" lines; bad lines are logged and skipped.
+    static std::map<std::string, std::string> StringToMetadataChange(const std::string& metadataString);
+
+    // Developer operations of the status panel.
+    void TempToggleStatus();
+    void TempClearLog();
+    void TempBackupGameData();
+    void TempRestoreGameData();
+    void TempMoveToArchive();
+    void TempMoveFromArchive();
+    void TempClearStorage();
+    void TempDownloadManually();
+    /// Where a manual download of `address` would be written: `root` plus the part of the address
+    /// after the user id `uid`; absent when that would leave `root`.
+    static std::optional<std::filesystem::path>
+    ManualTarget(const std::string& uid, const std::string& address, const std::filesystem::path& root);
+
+private:
+    /// What a restore must be able to put back.
+    struct Before {
+        bool isLoaded = false;
+        std::optional<std::string> keyContent, preferenceKey;
+        std::shared_ptr<save::UserStatus> userStatus;
+        std::shared_ptr<save::Settings> settings;
+        std::shared_ptr<save::SavedSlotInfoList> slotList;
+    };
+    /// A downloaded backup, checked and ready to be written.
+    struct Download {
+        std::string key;
+        bool hasUserStatus = false, hasSettings = false;
+        std::vector<std::pair<std::filesystem::path, std::string>> files;
+    };
+
+    engine::Routine CoSignIn(std::string email, std::string password);
+    engine::Routine OnCloudStorageSaveData();
+    engine::Routine UploadKeyAndGameData();
+    engine::Routine UploadFromByte(std::string remotePath, std::string fileContents);
+    engine::Routine LoadGameData();
+    engine::Routine DownloadData();
+    engine::Routine WriteFiles();
+    engine::Routine GetContentFromRemote(std::string remotePath);
+    engine::Routine OnCloudCheckStoragePath(std::string address);
+    void FailCallback(int code, const std::string& error);
+    /// Reads the two downloaded objects; on a fault sets `failure` and returns absent.
+    std::optional<Download> CheckDownload();
+    void Rollback(const Before& before, int message);
+    void EndRestore(const Before& before, int message);
+    void ShowWait(bool shown);
+    std::filesystem::path Root() const;
+
+    int cloudTicket_ = 0;
+    bool restoring_ = false;
+    int failure_ = 0;  // the message a failed step of a restore asks for
+    int lastCode_ = 0; // the cloud's code of the last failed download
+    std::optional<Download> download_;
+    std::vector<std::filesystem::path> written_;
+    engine::RoutineHandle uploadRoutine_, loadRoutine_, restoreRoutine_;
+};
+
+} // namespace shell
