@@ -4,6 +4,7 @@
 #include "upgrades/UpgradeItemSlot.h"
 #include "upgrades/UpgradeWalletStrip.h"
 #include "upgrades/allies/AllyMinionGuideManager.h"
+#include "upgrades/commander/AnimationEventManager.h"
 #include "upgrades/allies/AllyMinionInfoManager.h"
 #include "upgrades/allies/AllyMinionSlotManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
@@ -39,6 +40,7 @@ void RegisterUpgradeComponents() {
     engine::Register<StatRow>("StatRow");
     engine::Register<UpgradeItemSlot>("UpgradeItemSlot");
     engine::Register<UpgradeWalletStrip>("UpgradeWalletStrip");
+    engine::Register<AnimationEventManager>("AnimationEventManager");
     engine::Register<AllyMinionGuideManager>("AllyMinionGuideManager");
     engine::Register<AllyMinionInfoManager>("AllyMinionInfoManager");
     engine::Register<AllyMinionStatUpgradeManager>("AllyMinionStatUpgradeManager");

@@ -89,6 +89,10 @@ std::string CheckArguments(const Command& c) {
             return "expected: given recruit|veteran";
         return {};
     }
+    if (c.verb == "seed") {
+        if (a.size() != 1 || !IsNumber(a[0])) return "expected: seed NUMBER";
+        return {};
+    }
     if (c.verb == "scene") return count(1, "scene NAME");
     if (c.verb == "remove") return count(1, "remove FILE");
     if (c.verb == "language") {
