@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include <exception>
+#include <stdexcept>
 
 namespace drive {
 
@@ -39,10 +40,25 @@ std::string Give(const std::vector<std::string>& what) {
             inventory->items.suppliesItemList.Add(number(what[1]));
         } else if (what[0] == "gold" && what.size() == 2) {
             inventory->wallet.SetGoldCnt(number(what[1]));
+        } else if (what[0] == "ally" && what.size() == 3) {
+            // Both sides of a unit at a level, and the unit unlocked, as if trained that far.
+            auto allies = GlobalState::savedSlot->AllyMinion();
+            const int unit = number(what[1]), level = number(what[2]);
+            if (!allies->statDic.ContainsKey(unit)) return "no ally unit " + what[1];
+            auto row = [&](const auto& table) {
+                for (const auto& r : *table)
+                    if (r.AllyMinionID == unit && r.Lv == level) return r.ID;
+                throw std::runtime_error("unit " + what[1] + " has no level " + what[2]);
+            };
+            auto stat = allies->statDic[unit];
+            stat.hpID = row(GlobalState::unitAllyMinionStat_HPDatas);
+            stat.attID = row(GlobalState::unitAllyMinionStat_ATTDatas);
+            stat.isUnLock = true;
+            allies->statDic.Set(unit, stat);
         } else if (what[0] == "cleared" && what.size() == 2) {
             GlobalState::savedSlot->Stage()->SetStageCleared(number(what[1]), true, 1, 60, 3, {}, false);
         } else {
-            return "give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
+            return "give boxes N | bars N | supply ID | item ID N | ally UNIT LEVEL | gold N | cleared STAGE";
         }
     } catch (const std::exception& e) {
         return std::string("give: ") + e.what();

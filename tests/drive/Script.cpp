@@ -111,8 +111,9 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 2 &&
             (a[0] == "boxes" || a[0] == "bars" || a[0] == "supply" || a[0] == "gold" || a[0] == "cleared"))
             return {};
-        if (a.size() == 3 && a[0] == "item") return {};
-        return "expected: give boxes N | bars N | supply ID | item ID N | gold N | cleared STAGE";
+        if (a.size() == 3 && (a[0] == "item" || a[0] == "ally")) return {};
+        return "expected: give boxes N | bars N | supply ID | item ID N | ally UNIT LEVEL | gold N | cleared "
+               "STAGE";
     }
     if (c.verb == "tree" || c.verb == "restart") return count(0, c.verb == "tree" ? "tree" : "restart");
     if (c.verb == "shot") {
