@@ -123,9 +123,9 @@ int ModalCommSkillUpgradeManager::HeldGifts() const {
 }
 
 void ModalCommSkillUpgradeManager::OpenModal(int skill) {
-    txtTitle->SetText(text::Gui(isTrain ? 103 : 104));
+    txtTitle->SetText(text::Gui(isTrain ? 300 : 301));
     txtUpgradeBtn->SetText(text::Label(29));
-    txtChanceCaption->SetText(text::Label(30));
+    txtChanceCaption->SetText(text::Label(147));
     SetUpgradeResult(UpgradeResultEnum::STANDBY);
 
     probabilityTexts.clear();
