@@ -3,6 +3,8 @@
 #include "engine/scene/Type.h"
 #include "upgrades/UpgradeItemSlot.h"
 #include "upgrades/UpgradeWalletStrip.h"
+#include "upgrades/allies/AllyMinionGuideManager.h"
+#include "upgrades/commander/AnimationEventManager.h"
 #include "upgrades/allies/AllyMinionInfoManager.h"
 #include "upgrades/allies/AllyMinionSlotManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
@@ -19,6 +21,7 @@
 #include "upgrades/commander/CommanderTacticsUpgradeManager.h"
 #include "upgrades/commander/CommanderUpgadeUnitManager.h"
 #include "upgrades/commander/ModalResetTacticsManager.h"
+#include "upgrades/commander/ModalSkillInfoManager.h"
 
 namespace upgrades {
 
@@ -33,9 +36,12 @@ void RegisterUpgradeComponents() {
     engine::Register<CommanderSkillUpgradeManager>("CommanderSkillUpgradeManager");
     engine::Register<CommanderSkillItem>("CommanderSkillItem");
     engine::Register<ModalCommSkillUpgradeManager>("ModalCommSkillUpgradeManager");
+    engine::Register<ModalSkillInfoManager>("ModalSkillInfoManager");
     engine::Register<StatRow>("StatRow");
     engine::Register<UpgradeItemSlot>("UpgradeItemSlot");
     engine::Register<UpgradeWalletStrip>("UpgradeWalletStrip");
+    engine::Register<AnimationEventManager>("AnimationEventManager");
+    engine::Register<AllyMinionGuideManager>("AllyMinionGuideManager");
     engine::Register<AllyMinionInfoManager>("AllyMinionInfoManager");
     engine::Register<AllyMinionStatUpgradeManager>("AllyMinionStatUpgradeManager");
     engine::Register<AllyMinionSlotManager>("AllyMinionSlotManager");

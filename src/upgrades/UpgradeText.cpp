@@ -39,6 +39,10 @@ std::string TypeKorean(int id) {
     return data::RowAt(data::GlobalState::localizationTypeDatas, id, "LocalizationType").KR;
 }
 
+void SetUnitPicture(engine::ui::Image* image, const std::string& imgName) {
+    SetSpriteOr(image, "min_pic_" + imgName, "portraits/min_ally_" + imgName);
+}
+
 void SetSpriteOr(engine::ui::Image* image, const std::string& name, const std::string& fallback) {
     if (image) image->SetSprite(engine::render::FindSprite(name) ? name : fallback);
 }

@@ -34,6 +34,10 @@ inline engine::Object& DialogRoot(engine::Object& o) {
 /// the fallback, so a screen never shows a hole.
 void SetSpriteOr(engine::ui::Image* image, const std::string& name, const std::string& fallback = "ui/crate");
 
+/// A unit's picture by its table name: the picture drawn for the screens when there is one, else its
+/// portrait.
+void SetUnitPicture(engine::ui::Image* image, const std::string& imgName);
+
 /// Opens the scene's toast with a timed message.
 void ShortMessage(int id);
 

@@ -4,8 +4,7 @@
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/UserStatus.h"
-
-#include <fmt/format.h>
+#include "save/WalletManager.h"
 
 namespace upgrades {
 
@@ -13,7 +12,8 @@ void UpgradeWalletStrip::Update() {
     using data::GlobalState;
     if (!GlobalState::savedSlot) return;
     const auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
-    if (gold) gold->SetText(fmt::format("{}", wallet.GoldCnt()));
+    // Gold reads as it does on every other screen's currency bar.
+    if (gold) gold->SetText(save::WalletManager::ConvertCurrency(wallet.GoldCnt()));
     if (medal) medal->SetText(std::to_string(wallet.medalCnt));
     if (ruby && GlobalState::userStatus) ruby->SetText(std::to_string(GlobalState::userStatus->RubyCnt()));
     if (adCoin) adCoin->SetText(std::to_string(wallet.AdCnt()));

@@ -1,4 +1,6 @@
 #include "drive/Driver.h"
+
+#include "engine/core/Random.h"
 #include "drive/Autoplayer.h"
 #include "drive/Field.h"
 
@@ -300,6 +302,11 @@ std::string Driver::Execute(const Command& c) {
     if (c.verb == "defeat") return Defeat(a[0]);
     if (c.verb == "given") return Given(a[0]);
     if (c.verb == "scene") return GoTo(a[0]);
+    // The game's random numbers start again from this seed: the next draw is known to the script.
+    if (c.verb == "seed") {
+        engine::Random::Seed(std::stoull(a[0]));
+        return {};
+    }
     if (c.verb == "language") return Language(a[0]);
     if (c.verb == "network") {
         bool on = a[0] == "on";

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include <exception>
+#include <stdexcept>
 
 namespace drive {
 
@@ -49,12 +50,26 @@ std::string Give(const std::vector<std::string>& what) {
             int done = daily->OnSetDailyMissionProgress(
                 static_cast<data::RewardDailyTypeEnumData>(number(what[1])), what[2], number(what[3]), true);
             if (done >= 0) economy::RewardDailyManager::OnRenderDailyMissionChecker({done});
+        } else if (what[0] == "ally" && what.size() == 3) {
+            // Both sides of a unit at a level, and the unit unlocked, as if trained that far.
+            auto allies = GlobalState::savedSlot->AllyMinion();
+            const int unit = number(what[1]), level = number(what[2]);
+            if (!allies->statDic.ContainsKey(unit)) return "no ally unit " + what[1];
+            auto row = [&](const auto& table) {
+                for (const auto& r : *table)
+                    if (r.AllyMinionID == unit && r.Lv == level) return r.ID;
+                throw std::runtime_error("unit " + what[1] + " has no level " + what[2]);
+            };
+            auto stat = allies->statDic[unit];
+            stat.hpID = row(GlobalState::unitAllyMinionStat_HPDatas);
+            stat.attID = row(GlobalState::unitAllyMinionStat_ATTDatas);
+            stat.isUnLock = true;
+            allies->statDic.Set(unit, stat);
         } else if (what[0] == "cleared" && what.size() == 2) {
             GlobalState::savedSlot->Stage()->SetStageCleared(number(what[1]), true, 1, 60, 3, {}, false);
         } else {
-            return "give boxes N | bars N | supply ID | item ID N | gold N | rubies N | cleared STAGE | "
-                   "mission "
-                   "TYPE KEY N";
+            return "give boxes N | bars N | supply ID | item ID N | ally UNIT LEVEL | gold N | rubies N | "
+                   "cleared STAGE | mission TYPE KEY N";
         }
     } catch (const std::exception& e) {
         return std::string("give: ") + e.what();

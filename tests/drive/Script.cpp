@@ -96,6 +96,10 @@ std::string CheckArguments(const Command& c) {
             return "expected: given recruit|veteran";
         return {};
     }
+    if (c.verb == "seed") {
+        if (a.size() != 1 || !IsNumber(a[0])) return "expected: seed NUMBER";
+        return {};
+    }
     if (c.verb == "scene") return count(1, "scene NAME");
     if (c.verb == "remove") return count(1, "remove FILE");
     if (c.verb == "language") {
@@ -121,11 +125,11 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 2 && (a[0] == "boxes" || a[0] == "bars" || a[0] == "supply" || a[0] == "gold" ||
                               a[0] == "rubies" || a[0] == "cleared"))
             return {};
-        if (a.size() == 3 && a[0] == "item") return {};
+        if (a.size() == 3 && (a[0] == "item" || a[0] == "ally")) return {};
         if (a.size() == 4 && a[0] == "mission" && IsNumber(a[1]) && IsNumber(a[3])) return {};
-        return "expected: give boxes N | bars N | supply ID | item ID N | gold N | rubies N | cleared STAGE "
-               "| "
-               "mission TYPE KEY N";
+        return "expected: give boxes N | bars N | supply ID | item ID N | ally UNIT LEVEL | gold N | rubies "
+               "N | "
+               "cleared STAGE | mission TYPE KEY N";
     }
     if (c.verb == "tree") return count(0, "tree");
     if (c.verb == "restart") {

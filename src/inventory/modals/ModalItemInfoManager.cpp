@@ -5,6 +5,7 @@
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectLayout.h"
 #include "inventory/ItemSlotListUtil.h"
 #include "inventory/modals/ItemModalRules.h"
 #include "inventory/screen/InventoryTabManager.h"
@@ -128,6 +129,8 @@ void ModalItemInfoManager::OpenModal() {
 
 void ModalItemInfoManager::SetTextResize() {
     if (!itemShortDesc || !itemLongDesc || !itemDescDivider || !itemDescScrollRT) return;
+    // A dialog made this frame has no rects yet; the texts are measured at their real width.
+    if (object().Parent()) engine::ui::RectLayout::LayoutChildren(*object().Parent());
     const float shortH = EvenCeil(itemShortDesc->PreferredHeight() + descPadding);
     auto& s = itemShortDesc->object().transform;
     s.SetSizeDelta({s.sizeDelta.x, shortH});

@@ -1,5 +1,7 @@
 #include "inventory/screen/InventoryTabManager.h"
 
+#include "inventory/modals/ModalInvenHelpManager.h"
+
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
@@ -182,6 +184,10 @@ void InventoryTabManager::SwitchSubTab(int index, bool commander) {
         grid->ResetItemInfo(false);
     }
     shell::AudioManager::Play(data::SFXKeyEnumData::OK);
+}
+
+void InventoryTabManager::OnTouchHelp() {
+    ModalInvenHelpManager::OnOpenModal();
 }
 
 } // namespace inventory

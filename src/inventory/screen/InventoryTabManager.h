@@ -26,6 +26,7 @@ public:
         type.Operation("OnTouchTab", &InventoryTabManager::OnTouchTab);
         type.Operation("OnTouchCommanderSubTab", &InventoryTabManager::OnTouchCommanderSubTab);
         type.Operation("OnTouchMinionSubTab", &InventoryTabManager::OnTouchMinionSubTab);
+        type.Operation("OnTouchHelp", &InventoryTabManager::OnTouchHelp);
     }
 
     static inline engine::Ref<InventoryTabManager> instance;
@@ -46,6 +47,8 @@ public:
     void OnTouchTab(int index);
     void OnTouchCommanderSubTab(int index);
     void OnTouchMinionSubTab(int index);
+    /// The help button: the help sheet lives in the dialog registry, outside this scene.
+    void OnTouchHelp();
     static void SetTopMoveScroll(engine::ui::ScrollView* view);
     static bool IsDataErrorLog(bool isError);
 

@@ -136,7 +136,7 @@ void AllyMinionInfoManager::SetAllyMinionUnit(int panelIdx, bool isLvUp) {
     text::SetSpriteOr(panel.imgGrade.Get(), fmt::format("min_grade_mark_{:02d}", unitLv));
     panel.SetUnitTotalLvSlider(unitLv, attRow.Lv, stat.attMaxLv, hpRow.Lv, stat.hpMaxLv);
     text::Write(panel.txtName, text::Unit(unit.NameID));
-    text::SetSpriteOr(panel.imgUnit.Get(), "min_pic_" + unit.ImgName);
+    text::SetUnitPicture(panel.imgUnit.Get(), unit.ImgName);
 
     auto projectile = [](int id) {
         return data::RowAt(GlobalState::unitProjectileDatas, id < 1 ? 0 : id, "UnitProjectile");

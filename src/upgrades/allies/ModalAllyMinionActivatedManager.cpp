@@ -35,7 +35,7 @@ void ModalAllyMinionActivatedManager::Start() {
 void ModalAllyMinionActivatedManager::OpenModal() {
     const auto& unit = data::RowAt(data::GlobalState::unitAllyMinionsDatas, allyMinionID, "UnitAllyMinion");
     txtUnitName->SetText(text::Unit(unit.NameID));
-    text::SetSpriteOr(imgUnit.Get(), "min_pic_" + unit.ImgName);
+    text::SetUnitPicture(imgUnit.Get(), unit.ImgName);
     text::DialogRoot(object()).SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::UnitActivate);
 }

@@ -113,7 +113,7 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
 
     title->SetText(text::Unit(unit.NameID));
     text::SetSpriteOr(rankImg.Get(), fmt::format("min_grade_mark_{:02d}", level));
-    text::SetSpriteOr(unitImg.Get(), "min_pic_" + unit.ImgName);
+    text::SetUnitPicture(unitImg.Get(), unit.ImgName);
     unitInfoText->SetText(text::Desc(unit.DescriptionID) + "\n");
     unitCntLabel->SetText(text::Label(0));
     unitCnt->SetText(std::to_string(unit.AllyMinionCount) + text::Gui(34));

@@ -5,12 +5,14 @@
 #include "save/Commander.h"
 #include "save/SavedSlot.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/modals/ModalManager.h"
 #include "upgrades/UpgradeItemSlot.h"
 #include "upgrades/UpgradeText.h"
 #include "upgrades/allies/AllyLevelRules.h"
 #include "upgrades/commander/CommanderSkillItem.h"
 #include "upgrades/commander/CommanderUpgadeUnitManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+#include "upgrades/commander/ModalSkillInfoManager.h"
 #include "upgrades/commander/SkillLevelRows.h"
 #include "upgrades/commander/StatRow.h"
 
@@ -23,6 +25,7 @@ using data::GlobalState;
 void CommanderSkillUpgradeManager::Describe(engine::Type<CommanderSkillUpgradeManager>& type) {
     using M = CommanderSkillUpgradeManager;
     type.Field("defaultActiveBtn", &M::defaultActiveBtn);
+    type.Field("skillInfoModal", &M::skillInfoModal);
     type.Child("skillName", &M::skillName, "Detail/Name");
     type.Child("skillDetailDesc", &M::skillDetailDesc, "Detail/Desc");
     type.Child("attackSkillType", &M::attackSkillType, "Attack/Type");
@@ -47,6 +50,7 @@ void CommanderSkillUpgradeManager::Describe(engine::Type<CommanderSkillUpgradeMa
     type.Child("trainItemMax2", &M::trainItemMax2, "Train/Max2");
     type.Operation("OnCallAttackSkillUpgradeModal", &M::OnCallAttackSkillUpgradeModal);
     type.Operation("OnCallTrainSkillUpgradeModal", &M::OnCallTrainSkillUpgradeModal);
+    type.Operation("OpenSkillInfoModal", &M::OpenSkillInfoModal);
     type.Operation("RefreshSelectedIdx", &M::RefreshSelectedIdx);
 }
 
@@ -78,6 +82,8 @@ void CommanderSkillUpgradeManager::Start() {
         return;
     }
     if (defaultActiveBtn) defaultActiveBtn->OnSetSelectedIdx(false);
+    if (shell::ModalManager::instance)
+        shell::ModalManager::instance->renderedModals[shell::Modal::SkillInfo] = &object();
 }
 
 void CommanderSkillUpgradeManager::SetSelectedIdx(int value) {
@@ -154,6 +160,13 @@ void CommanderSkillUpgradeManager::SetSkillInfo(int idx) {
     items(isAttackUpgradeMax, *attackItem2, attackItemMax2, a2);
     items(isTrainUpgradeMax, *trainItem1, trainItemMax1, t1);
     items(isTrainUpgradeMax, *trainItem2, trainItemMax2, t2);
+}
+
+void CommanderSkillUpgradeManager::OpenSkillInfoModal() {
+    if (!skillInfoModal) return;
+    text::DialogRoot(skillInfoModal->object()).SetActive(true);
+    skillInfoModal->SetSKillInfo(
+        data::RowAt(GlobalState::unitCommanderSkillDatas, selectedIdx_, "UnitCommanderSkill").ID);
 }
 
 void CommanderSkillUpgradeManager::OnCallAttackSkillUpgradeModal() {

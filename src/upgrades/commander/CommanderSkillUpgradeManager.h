@@ -16,6 +16,7 @@
 namespace upgrades {
 
 class CommanderSkillItem;
+class ModalSkillInfoManager;
 class StatRow;
 class UpgradeItemSlot;
 
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::ui::Slider> attackLvSlider, trainLvSlider;
     engine::Ref<UpgradeItemSlot> attackItem1, attackItem2, trainItem1, trainItem2;
     engine::Ref<engine::Object> attackItemMax1, attackItemMax2, trainItemMax1, trainItemMax2;
+    /// The skill card; it lives in the scene, hidden.
+    engine::Ref<ModalSkillInfoManager> skillInfoModal;
     std::optional<data::UnitCommanderStat_Skill_AttackData> skillAttackNextLvlData;
     std::optional<data::UnitCommanderStat_Skill_TrainData> skillTrainNextLvlData;
 
@@ -45,6 +48,7 @@ public:
 
     void OnCallAttackSkillUpgradeModal();
     void OnCallTrainSkillUpgradeModal();
+    void OpenSkillInfoModal();
     void RefreshSelectedIdx() { SetSelectedIdx(0); }
     void SetSkillInfo(int selectedIdx);
 

@@ -45,6 +45,7 @@ void ModalCommSkillUpgradeManager::Describe(engine::Type<ModalCommSkillUpgradeMa
     type.Child("giftArea", &M::giftArea, "frame/body/Forge/Gifts");
     type.Child("goGift", &M::goGift, "frame/body/GiftBox");
     type.Child("txtGiftCnt", &M::txtGiftCnt, "frame/body/GiftBox/Count");
+    type.Child("giftIcon", &M::giftIcon, "frame/body/GiftBox/icon");
     type.Operation("OnSkillUpgrade", &M::OnSkillUpgrade);
     type.Operation("OnChangeGiftCnt", &M::OnChangeGiftCnt);
     type.Operation("OnTouchMixBtn", &M::OnTouchMixBtn);
@@ -123,9 +124,9 @@ int ModalCommSkillUpgradeManager::HeldGifts() const {
 }
 
 void ModalCommSkillUpgradeManager::OpenModal(int skill) {
-    txtTitle->SetText(text::Gui(isTrain ? 103 : 104));
+    txtTitle->SetText(text::Gui(isTrain ? 300 : 301));
     txtUpgradeBtn->SetText(text::Label(29));
-    txtChanceCaption->SetText(text::Label(30));
+    txtChanceCaption->SetText(text::Label(147));
     SetUpgradeResult(UpgradeResultEnum::STANDBY);
 
     probabilityTexts.clear();
@@ -149,9 +150,14 @@ void ModalCommSkillUpgradeManager::OpenModal(int skill) {
     SetItemInfo();
     percentTxt->SetText(probabilityTexts[static_cast<size_t>(idxPercentYellow_)]->text + "%");
 
+    // The gift places and the stock show the gift this forge takes: pudding or cat food.
+    const std::string giftSprite =
+        data::RowAt(GlobalState::itemItemInfoDatas, GiftItemId(), "ItemItemInfo").FileName;
+    text::SetSpriteOr(giftIcon.Get(), giftSprite, "common/gift");
     giftItemAreas.clear();
     for (const auto& child : giftArea->Children()) {
         child->SetActive(false);
+        text::SetSpriteOr(child->Get<engine::ui::Image>(), giftSprite, "common/gift");
         giftItemAreas.push_back(child.get());
     }
     paidGiftCnt = 0;

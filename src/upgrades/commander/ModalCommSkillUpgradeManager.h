@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -47,6 +48,7 @@ public:
     int maxLv = 0;
     engine::Ref<engine::Object> inforBox, giftArea, goGift;
     engine::Ref<engine::ui::Text> percentTxt, txtGiftCnt;
+    engine::Ref<engine::ui::Image> giftIcon;
     int currGiftCnt = 0, paidGiftCnt = 0;
     std::vector<engine::Ref<engine::Object>> giftItemAreas;
     std::vector<engine::Ref<engine::ui::Text>> probabilityTexts;
