@@ -98,6 +98,7 @@ void TutorialPointer::PlaceTimer() {
     auto* timer = object().Find("timerBase");
     auto* button = object().Find("tutPopup/btnOK");
     if (!timer || !button || !button->ActiveInHierarchy()) return;
+    if (auto* canvas = engine::ui::Canvas::Of(object())) engine::ui::RectLayout::Layout(*canvas);
     if (auto r = RectIn(*button, object())) Place("timerBase", {r->x + 6, r->y - 16, r->w - 12, 12});
 }
 
