@@ -129,10 +129,14 @@ int TutorialStepActions::LockInfantryAgain() {
     if (!allies.statDic.ContainsKey(kInfantry)) engine::Fail("the ally record has no infantry entry");
     auto stat = allies.statDic[kInfantry];
     int refund = 0;
-    if (stat.isUnLock && GlobalState::unitAllyMinion_UnLocksDatas &&
-        stat.unlockID < static_cast<int>(GlobalState::unitAllyMinion_UnLocksDatas->size()) &&
-        stat.unlockID >= 0)
-        refund = (*GlobalState::unitAllyMinion_UnLocksDatas)[static_cast<size_t>(stat.unlockID)].GoldCnt;
+    if (stat.isUnLock) {
+        // The unlock screen charged the gold of the unit's own unlock row.
+        auto& unit = data::RowAt(GlobalState::unitAllyMinionsDatas, kInfantry, "UnitAllyMinion");
+        if (unit.UnLockID >= 0)
+            refund =
+                data::RowAt(GlobalState::unitAllyMinion_UnLocksDatas, unit.UnLockID, "UnitAllyMinion_UnLocks")
+                    .GoldCnt;
+    }
     stat.isUnLock = false;
     allies.statDic.Set(kInfantry, stat);
     if (allies.allyMinionSlotList && allies.allyMinionSlotList->size() > 1)
