@@ -14,6 +14,7 @@
 #include "save/SavedSlotInfoList.h"
 #include "save/UserStatus.h"
 #include "shell/analytics/AnalyticsManager.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/scenes/MgmtScene.h"
 #include "tutorial/TutorialFlowKind.h"
 #include "tutorial/TutorialGiftListManager.h"
@@ -53,11 +54,6 @@ std::optional<PhaseTypeEnumData> PhaseNamed(const std::string& name) {
     return std::nullopt;
 }
 
-engine::ui::Text* TextAt(engine::Object& root, const char* path) {
-    auto* o = root.Find(path);
-    return o ? o->Get<engine::ui::Text>() : nullptr;
-}
-
 } // namespace
 
 void Tutorial2Manager::Describe(engine::Type<Tutorial2Manager>& type) {
@@ -85,7 +81,7 @@ void Tutorial2Manager::Awake() {
     dontTouchMe = object().Find("DontTouchMe");
     skipBox = object().Find("SkipBox");
     pinnedMsg = object().Find("CommonMsg/tutMessage");
-    if (pinnedMsg) pinnedMsgText = TextAt(*pinnedMsg, "txt");
+    if (pinnedMsg) pinnedMsgText = TutorialText::At(pinnedMsg.Get(), "txt");
     if (pinnedMsg) pinnedMsg->SetActive(false);
     if (skipBox) skipBox->SetActive(false);
     phaseList.clear();
@@ -273,6 +269,7 @@ engine::Routine Tutorial2Manager::CoPlay(data::TutorialFlowData given) {
 void Tutorial2Manager::ShowPinned(int guideMessageId) {
     if (!pinnedMsg) return;
     pinnedMsg->SetActive(true);
+    shell::AudioManager::Play(data::SFXKeyEnumData::TutorialPinnedMessage);
     if (guideMessageId == -1) {
         common::VexilUtil::DebugLogError(fmt::format("GuideMsg : [{0}] 다국어 에러", guideMessageId));
         return;
@@ -287,18 +284,18 @@ void Tutorial2Manager::SetLocalization(PhaseTypeEnumData phase, int index, FlowT
     if (content.Name().find("tabLionMark") != std::string::npos) return;
     auto* list = GetPhaseGuideMsgList(phase);
     if (!list || index >= static_cast<int>(list->size()) || (*list)[static_cast<size_t>(index)] == -1) return;
-    TutorialText::Set(TextAt(content, "tutPopup/tutBase/tutScript"),
+    TutorialText::Set(TutorialText::At(&content, "tutPopup/tutBase/tutScript"),
                       TutorialText::Guide((*list)[static_cast<size_t>(index)]));
-    engine::ui::Text* ok = TextAt(content, "tutPopup/btnOK/txt");
-    if (!ok) ok = TextAt(content, "btnOK/txt");
+    engine::ui::Text* ok = TutorialText::At(&content, "tutPopup/btnOK/txt");
+    if (!ok) ok = TutorialText::At(&content, "btnOK/txt");
     if (!ok) return;
     ok->SetText(content.Find("timerBase") ? TutorialText::Guide(72) : TutorialText::Gui(0));
     if (phase == PhaseTypeEnumData::Phase1 &&
         (flow == FlowTypeEnumData::ManaInfoModal || flow == FlowTypeEnumData::FoodInfoModal)) {
-        TutorialText::Set(TextAt(content, "txt01"), TutorialText::Guide(59));
-        TutorialText::Set(TextAt(content, "txt02"), TutorialText::Guide(60));
-        TutorialText::Set(TextAt(content, "txt04"), TutorialText::Guide(58));
-        TutorialText::Set(TextAt(content, "txt03"),
+        TutorialText::Set(TutorialText::At(&content, "txt01"), TutorialText::Guide(59));
+        TutorialText::Set(TutorialText::At(&content, "txt02"), TutorialText::Guide(60));
+        TutorialText::Set(TutorialText::At(&content, "txt04"), TutorialText::Guide(58));
+        TutorialText::Set(TutorialText::At(&content, "txt03"),
                           TutorialText::Guide(flow == FlowTypeEnumData::ManaInfoModal ? 56 : 57));
     }
 }
@@ -531,11 +528,9 @@ engine::Routine Tutorial2Manager::CoSkip() {
             break;
         case R::AllyMinionLv1Item:
         case R::AllyCommanderLv1Item:
-            for (int i = 0; i < slots && list; ++i) {
-                auto item = list->GetRandomItem(row.TutorialRewardType);
-                save::Inventory::SetItemQty(item.Type, item.ID, 1, true);
-                (row.TutorialRewardType == R::AllyMinionLv1Item ? allyCount : commanderCount) += 1;
-            }
+            if (list)
+                (row.TutorialRewardType == R::AllyMinionLv1Item ? allyCount : commanderCount) +=
+                    list->GiveDrawnItems(row.TutorialRewardType);
             break;
         case R::Ruby:
             break;
@@ -550,14 +545,15 @@ void Tutorial2Manager::OnSkipCancel() {
 }
 
 void Tutorial2Manager::SetMoveBtnRight(bool pressed) {
-    moveDirection = pressed ? 1 : 0;
-    if (auto* p = battle::PlayerManager::instance.Get())
-        p->SetCommanderStatus(pressed ? battle::BattleState::Walk : battle::BattleState::Idle);
-    SetPlayerWalkBoolAnim(pressed);
+    Move(1, pressed);
 }
 
 void Tutorial2Manager::SetMoveBtnLeft(bool pressed) {
-    moveDirection = pressed ? -1 : 0;
+    Move(-1, pressed);
+}
+
+void Tutorial2Manager::Move(int direction, bool pressed) {
+    moveDirection = pressed ? direction : 0;
     if (auto* p = battle::PlayerManager::instance.Get())
         p->SetCommanderStatus(pressed ? battle::BattleState::Walk : battle::BattleState::Idle);
     SetPlayerWalkBoolAnim(pressed);

@@ -144,6 +144,7 @@ private:
     void SetLocalization(data::PhaseTypeEnumData phase, int index, data::FlowTypeEnumData flow,
                          engine::Object& step);
     void ShowPinned(int guideMessageId);
+    void Move(int direction, bool pressed);
     std::vector<engine::RoutineHandle> stops;
     engine::RoutineHandle openWait, gauge;
 };

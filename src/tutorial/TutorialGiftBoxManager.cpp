@@ -20,13 +20,6 @@ namespace tutorial {
 using data::GlobalState;
 using R = data::TutorialRewardTypeEnumData;
 
-namespace {
-engine::ui::Text* TextAt(engine::Object& root, const char* path) {
-    auto* o = root.Find(path);
-    return o ? o->Get<engine::ui::Text>() : nullptr;
-}
-} // namespace
-
 void TutorialGiftBoxManager::Describe(engine::Type<TutorialGiftBoxManager>& type) {
     type.Field("divideCnt", &TutorialGiftBoxManager::divideCnt);
     type.Operation("OnBoxTap", &TutorialGiftBoxManager::OnBoxTap);
@@ -38,11 +31,11 @@ void TutorialGiftBoxManager::Describe(engine::Type<TutorialGiftBoxManager>& type
 }
 
 void TutorialGiftBoxManager::Awake() {
-    textUi.title = TextAt(object(), "popupGift/title/txt");
-    textUi.mainMsg = TextAt(object(), "popupGift/txtMsg");
-    textUi.subMsg = TextAt(object(), "popupGift/txtMsg2");
-    textUi.tapTxt = TextAt(object(), "btnTap/txt");
-    textUi.cnt = TextAt(object(), "popupGift/boxBack/boxGage/count");
+    textUi.title = TutorialText::At(&object(), "popupGift/title/txt");
+    textUi.mainMsg = TutorialText::At(&object(), "popupGift/txtMsg");
+    textUi.subMsg = TutorialText::At(&object(), "popupGift/txtMsg2");
+    textUi.tapTxt = TutorialText::At(&object(), "btnTap/txt");
+    textUi.cnt = TutorialText::At(&object(), "popupGift/boxBack/boxGage/count");
     anim = object().Get<engine::Animator>();
     giftPopup = object().Find("tutGiftPopup");
     closeBox = object().Find("CloseBox");

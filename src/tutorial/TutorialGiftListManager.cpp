@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "save/Inventory.h"
 #include "shell/audio/AudioManager.h"
 #include "tutorial/Tutorial2Manager.h"
 #include "tutorial/TutorialGiftBoxManager.h"
@@ -15,11 +16,6 @@ using data::GlobalState;
 using R = data::TutorialRewardTypeEnumData;
 
 namespace {
-engine::ui::Text* TextAt(engine::Object& root, const char* path) {
-    auto* o = root.Find(path);
-    return o ? o->Get<engine::ui::Text>() : nullptr;
-}
-
 template <class Row>
 const data::ItemItemInfoData& Pick(const std::map<int, std::vector<Row>>& byLevel, const char* what) {
     auto it = byLevel.find(1);
@@ -47,12 +43,12 @@ void TutorialGiftListManager::OnEnable() {
 }
 
 void TutorialGiftListManager::Init() {
-    textUi.mainTitle = TextAt(object(), "title/txtTitle");
-    textUi.subTitle = TextAt(object(), "title/txtTitleSub");
-    textUi.descript = TextAt(object(), "txtDescript");
-    textUi.ok = TextAt(object(), "after/btnOK/OK");
-    textUi.price = TextAt(object(), "before/btnBuy/price");
-    textUi.price2 = TextAt(object(), "after/btnDummy/price");
+    textUi.mainTitle = TutorialText::At(&object(), "title/txtTitle");
+    textUi.subTitle = TutorialText::At(&object(), "title/txtTitleSub");
+    textUi.descript = TutorialText::At(&object(), "txtDescript");
+    textUi.ok = TutorialText::At(&object(), "after/btnOK/OK");
+    textUi.price = TutorialText::At(&object(), "before/btnBuy/price");
+    textUi.price2 = TutorialText::At(&object(), "after/btnDummy/price");
     if (auto* o = object().Find("item")) itemImg = o->Get<engine::ui::Image>();
     ui.itemZone = object().Find("itemZoneDummy");
     ui.before = object().Find("before");
@@ -108,6 +104,15 @@ data::ItemItemInfoData TutorialGiftListManager::GetRandomItem(R kind) {
     default:
         return {};
     }
+}
+
+int TutorialGiftListManager::GiveDrawnItems(R kind) {
+    int given = 0;
+    for (int i = SlotCount(); i > 0; --i, ++given) {
+        auto item = GetRandomItem(kind);
+        save::Inventory::SetItemQty(item.Type, item.ID, 1, true);
+    }
+    return given;
 }
 
 void TutorialGiftListManager::ShowItemList() {

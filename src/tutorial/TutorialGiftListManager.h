@@ -45,6 +45,9 @@ public:
     /// One random level-1 item of the kind: the list's own kind when it is shown.
     data::ItemItemInfoData GetRandomItem(data::TutorialRewardTypeEnumData kind);
     int SlotCount() const;
+    /// Puts one drawn item of the kind per slot straight into the inventory (unsaved), as the
+    /// skip gives them; returns how many it gave.
+    int GiveDrawnItems(data::TutorialRewardTypeEnumData kind);
 
 private:
     void SetText();

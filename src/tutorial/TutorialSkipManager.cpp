@@ -29,10 +29,6 @@ constexpr int kSkipButton = 260, kPlayButton = 261, kAdCoinName = 262, kItemsNam
 constexpr int kGoldName = 3;                                                             // store text
 constexpr int kStillGiving = 105;                                                        // timed message
 
-engine::ui::Text* TextAt(engine::Object* root, const std::string& path) {
-    auto* o = root ? root->Find(path) : nullptr;
-    return o ? o->Get<engine::ui::Text>() : nullptr;
-}
 engine::Object* ChildNamedWith(engine::Object& parent, const char* part) {
     for (auto& c : parent.Children())
         if (c->Name().find(part) != std::string::npos) return c.get();
@@ -69,9 +65,10 @@ void TutorialSkipManager::Awake() {
         b.off = ChildNamedWith(box, "Off");
         rewardBoxes.push_back(b);
         RewardInfo info;
-        info.rewardName = TextAt(object().Find("popupSkip02/itemBase"), fmt::format("tex0{}", i + 1));
-        info.rewardQty = TextAt(b.on.Get(), "txt");
-        info.rewardQty2 = TextAt(b.off.Get(), "txt");
+        info.rewardName =
+            TutorialText::At(object().Find("popupSkip02/itemBase"), fmt::format("tex0{}", i + 1));
+        info.rewardQty = TutorialText::At(b.on.Get(), "txt");
+        info.rewardQty2 = TutorialText::At(b.off.Get(), "txt");
         rewardInfos.push_back(info);
     }
 }
@@ -81,12 +78,12 @@ void TutorialSkipManager::OnEnable() {
 }
 
 void TutorialSkipManager::SetTexts() {
-    TutorialText::Set(TextAt(skipObj.Get(), "title/txt"), TutorialText::Guide(kSkipTitle));
-    TutorialText::Set(TextAt(skipObj.Get(), "txt"), TutorialText::Description(kSkipOffer));
-    TutorialText::Set(TextAt(skipObj.Get(), "btnSkip/txt"), TutorialText::Gui(kSkipButton));
-    TutorialText::Set(TextAt(skipObj.Get(), "btnTutorial/txt"), TutorialText::Gui(kPlayButton));
-    TutorialText::Set(TextAt(rewardObj.Get(), "title/txt"), TutorialText::Guide(kRewardTitle));
-    TutorialText::Set(TextAt(rewardObj.Get(), "btnReward/txt"), TutorialText::Guide(kTakeThem));
+    TutorialText::Set(TutorialText::At(skipObj.Get(), "title/txt"), TutorialText::Guide(kSkipTitle));
+    TutorialText::Set(TutorialText::At(skipObj.Get(), "txt"), TutorialText::Description(kSkipOffer));
+    TutorialText::Set(TutorialText::At(skipObj.Get(), "btnSkip/txt"), TutorialText::Gui(kSkipButton));
+    TutorialText::Set(TutorialText::At(skipObj.Get(), "btnTutorial/txt"), TutorialText::Gui(kPlayButton));
+    TutorialText::Set(TutorialText::At(rewardObj.Get(), "title/txt"), TutorialText::Guide(kRewardTitle));
+    TutorialText::Set(TutorialText::At(rewardObj.Get(), "btnReward/txt"), TutorialText::Guide(kTakeThem));
     // The item boxes show how many items each gives, so count the slots before filling them.
     if (tutorialGiftListMg) itemZoneCnt = tutorialGiftListMg->SlotCount();
     for (size_t i = 0; i < rewardBoxes.size() && i < rewardInfos.size(); ++i) {
@@ -176,11 +173,9 @@ engine::Routine TutorialSkipManager::CoSkip() {
             break;
         case R::AllyMinionLv1Item:
         case R::AllyCommanderLv1Item:
-            for (int i = 0; i < itemZoneCnt && tutorialGiftListMg; ++i) {
-                auto item = tutorialGiftListMg->GetRandomItem(row.TutorialRewardType);
-                save::Inventory::SetItemQty(item.Type, item.ID, 1, true);
-                (row.TutorialRewardType == R::AllyMinionLv1Item ? allyCount : commanderCount) += 1;
-            }
+            if (tutorialGiftListMg)
+                (row.TutorialRewardType == R::AllyMinionLv1Item ? allyCount : commanderCount) +=
+                    tutorialGiftListMg->GiveDrawnItems(row.TutorialRewardType);
             break;
         case R::Ruby:
             continue;

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialText.h"
 
 #include "common/LocalizationUtil.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 
 namespace tutorial {
@@ -26,6 +27,11 @@ std::string TutorialText::Description(int id) {
 std::string TutorialText::Store(int id) {
     return Loc() ? Loc()->GetStoreText(id) : std::string();
 }
+engine::ui::Text* TutorialText::At(const engine::Object* root, const std::string& path) {
+    auto* o = root ? root->Find(path) : nullptr;
+    return o ? o->Get<engine::ui::Text>() : nullptr;
+}
+
 void TutorialText::Set(engine::ui::Text* label, const std::string& text) {
     if (label) label->SetText(text);
 }

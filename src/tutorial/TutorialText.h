@@ -4,6 +4,9 @@
 
 #include <string>
 
+namespace engine {
+class Object;
+}
 namespace engine::ui {
 class Text;
 }
@@ -16,6 +19,8 @@ struct TutorialText {
     static std::string Label(int id);
     static std::string Description(int id);
     static std::string Store(int id);
+    /// The label at a path below an object, or nullptr.
+    static engine::ui::Text* At(const engine::Object* root, const std::string& path);
     /// Sets a label when there is one.
     static void Set(engine::ui::Text* label, const std::string& text);
 };
