@@ -202,12 +202,6 @@ void Tutorial2Manager::ResetCondition() {
     if (pinnedMsg) pinnedMsg->SetActive(false);
 }
 
-engine::Routine Tutorial2Manager::WaitSeconds(float seconds) {
-    // One wait per distinct length of the table, in game time.
-    auto it = waitDic.find(seconds);
-    co_await engine::Seconds(it == waitDic.end() ? seconds : it->second);
-}
-
 engine::Routine Tutorial2Manager::CoPlay(data::TutorialFlowData given) {
     DebugLog(fmt::format(" -> CoPlay {}", static_cast<int>(given.FlowType)));
     ResetCondition();

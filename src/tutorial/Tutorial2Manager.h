@@ -138,7 +138,6 @@ private:
     engine::Routine CoConfirmGage();
     engine::Routine CoShowTimeBase(engine::Object* content);
     engine::Routine CoSkip();
-    engine::Routine WaitSeconds(float seconds);
     void EndPhase(const data::TutorialFlowData& row);
     void ResetCondition();
     void SetLocalization(data::PhaseTypeEnumData phase, int index, data::FlowTypeEnumData flow,
