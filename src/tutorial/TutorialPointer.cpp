@@ -62,11 +62,12 @@ std::optional<engine::Rect> TutorialPointer::TargetRect() const {
     return r;
 }
 
-engine::Rect TutorialPointer::BubbleRect(const engine::Rect& t, engine::Vec2 size, engine::Vec2 canvas) {
+engine::Rect TutorialPointer::BubbleRect(const engine::Rect& t, engine::Vec2 size, engine::Vec2 canvas,
+                                         float hanging) {
     float cx = t.x + t.w / 2;
     float x = std::clamp(cx - size.x / 2, kEdge, std::max(kEdge, canvas.x - size.x - kEdge));
-    float above = t.y + t.h + kArrowGap, below = t.y - kArrowGap - size.y;
-    bool roomAbove = above + size.y <= canvas.y - kEdge, roomBelow = below >= kEdge;
+    float above = t.y + t.h + kArrowGap + hanging, below = t.y - kArrowGap - size.y;
+    bool roomAbove = above + size.y <= canvas.y - kEdge, roomBelow = below - hanging >= kEdge;
     float y;
     if (roomAbove && (!roomBelow || t.y + t.h / 2 < canvas.y / 2))
         y = above;
@@ -122,7 +123,9 @@ void TutorialPointer::LateUpdate() {
     Place("dimT", {r.x, r.y + r.h, r.w, std::max(0.f, size.y - r.y - r.h)});
     auto* popup = object().Find("tutPopup");
     engine::Vec2 bubbleSize = popup ? popup->transform.sizeDelta : engine::Vec2{0, 0};
-    engine::Rect b = BubbleRect(r, bubbleSize, size);
+    // A hold button hangs half out of the bubble with its bar below it.
+    float hanging = popup && popup->Find("btnOK") ? 56.f : 0.f;
+    engine::Rect b = BubbleRect(r, bubbleSize, size, hanging);
     if (popup && bubble == "auto") Place("tutPopup", b);
     // The arrow sits in the gap between the bubble and the control and points at the control.
     constexpr float kArrow = 64;

@@ -36,8 +36,10 @@ public:
     /// and whose last part may lie deeper than the path says.
     static engine::Object* FindTarget(const std::string& path);
     /// Where a bubble of the given size goes beside a control so that it covers neither the
-    /// control nor the arrow and stays on a canvas of the given size.
-    static engine::Rect BubbleRect(const engine::Rect& target, engine::Vec2 bubble, engine::Vec2 canvas);
+    /// control nor the arrow and stays on a canvas of the given size; `below` is what hangs
+    /// under the bubble (its hold button) and needs room too.
+    static engine::Rect BubbleRect(const engine::Rect& target, engine::Vec2 bubble, engine::Vec2 canvas,
+                                   float below = 0);
     /// Maps an object's laid-out rect from its canvas into another canvas' units.
     static std::optional<engine::Rect> RectIn(const engine::Object& object,
                                               const engine::Object& canvasOwner);

@@ -136,14 +136,18 @@ TEST(TutorialPointerPlace, TheBubbleStaysOnScreenAndOffItsControl) {
              {engine::Rect{0, 0, 100, 80}, engine::Rect{1100, 10, 180, 290}, engine::Rect{500, 300, 120, 60},
               engine::Rect{10, 620, 90, 90}, engine::Rect{canvas.x - 80, canvas.y - 80, 72, 72},
               engine::Rect{300, 60, 400, 560}}) {
-            auto b = tutorial::TutorialPointer::BubbleRect(target, {560, 170}, canvas);
-            SCOPED_TRACE(testing::Message()
-                         << canvas.x << "x" << canvas.y << " at " << target.x << "," << target.y);
-            EXPECT_GE(b.x, 0);
-            EXPECT_GE(b.y, 0);
-            EXPECT_LE(b.x + b.w, canvas.x);
-            EXPECT_LE(b.y + b.h, canvas.y);
-            EXPECT_FALSE(b.Overlaps(target));
+            for (float hanging : {0.f, 56.f}) {
+                // The bubble with the hold button hanging under it.
+                auto b = tutorial::TutorialPointer::BubbleRect(target, {560, 170}, canvas, hanging);
+                b.y -= hanging, b.h += hanging;
+                SCOPED_TRACE(testing::Message() << canvas.x << "x" << canvas.y << " at " << target.x << ","
+                                                << target.y << " hanging " << hanging);
+                EXPECT_GE(b.x, 0);
+                EXPECT_GE(b.y, 0);
+                EXPECT_LE(b.x + b.w, canvas.x);
+                EXPECT_LE(b.y + b.h, canvas.y);
+                EXPECT_FALSE(b.Overlaps(target));
+            }
         }
 }
 
