@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -335,5 +336,57 @@ TEST_F(TutorialOverlay, AHoldStepClosesOnlyAfterAFullHold) {
     Frames(95);
     EXPECT_FALSE(step.ActiveSelf());
     EXPECT_TRUE(Overlay("Box/Phase2/03_SelectInfantry").ActiveSelf());
+    EXPECT_EQ(engine::ErrorCount(), 0);
+}
+
+TEST_F(TutorialOverlay, ShippedStepsFitTheOverlayAndTheirActions) {
+    Start();
+    using F = data::FlowTypeEnumData;
+    const auto& rows = T().flowDataList;
+    ASSERT_FALSE(rows.empty());
+    // Flow types whose step does something before it can show.
+    const std::set<F> opening = {F::Lobby_ShowBattleStart,
+                                 F::Lobby_ShowUnitUpgrade,
+                                 F::Lobby_ShowCommanderUpgrade,
+                                 F::EnterBattleStart,
+                                 F::EnterUnitUpgrade,
+                                 F::EnterCommanderUpgrade,
+                                 F::Stage1_1Modal,
+                                 F::EnterBattle,
+                                 F::ShieldSoldierAppear,
+                                 F::VictoryAdCoinModal,
+                                 F::UnitInfoModal,
+                                 F::AirborneCallInfoModal,
+                                 F::HideBattleResultButtons,
+                                 F::GoldReward,
+                                 F::AllyMinionLv1ItemReward,
+                                 F::AdCoinReward,
+                                 F::AllyCommanderLv1ItemReward,
+                                 F::RubyReward};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        SCOPED_TRACE(testing::Message() << "row " << row.ID);
+        EXPECT_EQ(row.ID, static_cast<int>(i));
+        // Each row has its step object, also the phase's end.
+        auto* phase = T().phaseList.at(static_cast<size_t>(row.PhaseType) - 1).obj.Get();
+        ASSERT_LT(row.Index, phase->ChildCount());
+        if (opening.count(row.FlowType)) EXPECT_EQ(row.Open2Event, data::Open2EventEnumData::Wait);
+        // A phase ends with its End row; leaving the commander screen comes right before it, or
+        // the lobby it returns to would start phase 4 again.
+        bool last = i + 1 == rows.size() || rows[i + 1].PhaseType != row.PhaseType;
+        EXPECT_EQ(row.FlowType == F::End, last);
+        if (row.FlowType == F::ExitCommanderUpgrade) EXPECT_EQ(rows.at(i + 1).FlowType, F::End);
+        // The victory screen stops game time: its steps wait in real time only.
+        if (row.FlowType == F::VictoryAdCoinModal || row.FlowType == F::UseAdCoin)
+            EXPECT_EQ(row.WaitCloseTime, 0);
+        // The way out of the lobby shows the lobby itself.
+        if (row.FlowType == F::EnterBattleStart || row.FlowType == F::EnterUnitUpgrade ||
+            row.FlowType == F::EnterCommanderUpgrade)
+            EXPECT_FALSE(row.isBg);
+        // A pointing step closes through its control; a hold step through its held button.
+        auto& content = phase->Child(row.Index);
+        if (row.Close2Event == data::Close2EventEnumData::Click && content.ChildCount() > 0)
+            EXPECT_TRUE(content.Child(0).Find("tap") || content.Child(0).Find("tutPopup/btnOK"));
+    }
     EXPECT_EQ(engine::ErrorCount(), 0);
 }
