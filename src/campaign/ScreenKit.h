@@ -7,6 +7,7 @@
 #include "data/Rows.h"
 #include "engine/scene/Object.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ save::Commander& Commander();
 bool HasSlot();
 /// The running tutorial phase of the slot, 0 when no tutorial is present or none runs.
 int TutorialPhase();
+/// The gold the tutorial has promised for its first victory (set by the tutorial; 0 without it).
+inline std::function<int()> tutorialVictoryGold;
 
 /// The holding thresholds of the item table, as whole numbers.
 int MaxHoldingQty();

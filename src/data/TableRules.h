@@ -13,7 +13,7 @@ namespace data {
 inline constexpr int kForgeChanceLabels = 9;
 /// The version the game is released as; the tutorial's "not applied up to" version must sort
 /// before it as text.
-inline constexpr const char* kAppVersion = "1.0.0";
+inline constexpr const char* kAppVersion = KV_VERSION;
 
 /// Checks the tables loaded in GlobalState; tables that are not loaded are skipped.
 std::vector<std::string> CheckTableRules();

@@ -10,17 +10,20 @@
 #include "shell/lobby/QuickBtnManager.h"
 #include "shell/scenes/MgmtScene.h"
 #include "tutorial/Tutorial2Manager.h"
+#include "tutorial/TutorialGiftBoxManager.h"
+#include "tutorial/TutorialGiftListManager.h"
+#include "tutorial/TutorialGuide.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPointer.h"
+#include "tutorial/TutorialSkipManager.h"
+#include "campaign/ScreenKit.h"
 
 namespace tutorial {
 
 namespace {
 
 data::PhaseTypeEnumData CurrentPhase() {
-    using data::GlobalState;
-    if (!GlobalState::savedSlotInfoList) return data::PhaseTypeEnumData::None;
-    auto* info = GlobalState::savedSlotInfoList->GetListData(GlobalState::currentSaveSlotId);
-    return info ? info->GetCurrentPhase() : data::PhaseTypeEnumData::None;
+    return Tutorial2Manager::CurrentSlotPhase();
 }
 
 } // namespace
@@ -28,6 +31,11 @@ data::PhaseTypeEnumData CurrentPhase() {
 void RegisterTutorialComponents() {
     engine::Register<Tutorial2Manager>("Tutorial2Manager");
     engine::Register<TutorialManager>("TutorialManager");
+    engine::Register<TutorialGiftBoxManager>("TutorialGiftBoxManager");
+    engine::Register<TutorialGiftListManager>("TutorialGiftListManager");
+    engine::Register<TutorialSkipManager>("TutorialSkipManager");
+    engine::Register<TutorialPointer>("TutorialPointer");
+    engine::Register<TutorialGuide>("TutorialGuide");
 
     // A faded move into the lobby (re)starts the slot's phase; the settings screen hides it.
     shell::MgmtScene::onTutorialHook = [](data::SceneEnumData target) {
@@ -45,6 +53,10 @@ void RegisterTutorialComponents() {
     save::UserStatus::Tutorial::onFirstPhaseClear = [](data::PhaseTypeEnumData phase) {
         if (shell::AnalyticsManager::instance)
             shell::AnalyticsManager::instance->OnSetTutorialV2PhaseClear(phase);
+    };
+    // The first battle's victory pays the gold gift with the stage's gold.
+    campaign::kit::tutorialVictoryGold = [] {
+        return Tutorial2Manager::instance ? Tutorial2Manager::instance->rewards.gold : 0;
     };
     battle::BattleServices::Get().tutorialPhaseRunning = [] { return Tutorial2Manager::PhaseRunning(); };
 }

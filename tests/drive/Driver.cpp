@@ -253,6 +253,16 @@ std::string Driver::Execute(const Command& c) {
             return fmt::format("the music plays at {:.3f}", audio->currentVolume.bgVolume);
         return {};
     }
+    if (c.verb == "expect" && a[0] == "items") {
+        // Every item the slot holds, counted one by one.
+        if (!data::GlobalState::savedSlot || !data::GlobalState::itemItemInfoDatas)
+            return "no save slot is loaded";
+        int held = 0;
+        for (auto& row : *data::GlobalState::itemItemInfoDatas)
+            held += save::Inventory::GetItemQty(row.ID);
+        if (held != std::stoi(a[1])) return fmt::format("the slot holds {} items", held);
+        return {};
+    }
     if (c.verb == "expect" && a[0] == "value") {
         engine::Object* o = FindShown(a[1]);
         if (!o) return FindAll(a[1]).empty() ? "no object " + a[1] : a[1] + " is hidden";
@@ -597,6 +607,17 @@ std::string Driver::Language(const std::string& code) {
 
 std::string Driver::Given(const std::string& who) {
     using data::GlobalState;
+    if (who == "drill") {
+        // A player who finished the drill once, in some slot: new slots offer to skip it.
+        if (auto problem = Until([] { return GlobalState::userStatus != nullptr; }, "the player's status");
+            !problem.empty())
+            return problem;
+        for (auto phase : {data::PhaseTypeEnumData::Phase1, data::PhaseTypeEnumData::Phase2,
+                           data::PhaseTypeEnumData::Phase3, data::PhaseTypeEnumData::Phase4})
+            GlobalState::userStatus->tutorial.firstPhaseClear[phase] = true;
+        save::UserStatus::ForceSaveData();
+        return {};
+    }
     // Loading is over once its start button is offered (or the game is already past it).
     auto loaded = [] {
         bool past = engine::World::Get().ActiveScene().Name() != "Loading" || FindShown("startBtn/on");

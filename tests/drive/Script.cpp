@@ -49,9 +49,11 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
         if (a.size() == 2 && a[0] == "music" && IsNumber(a[1])) return {};
+        if (a.size() == 2 && a[0] == "items" && IsNumber(a[1])) return {};
         return "expected: expect shown|hidden|covered PATH | expect text PATH TEXT | expect file|nofile FILE "
                "| "
-               "expect value PATH NUMBER | expect field PATH Type.field VALUE | expect music VOLUME";
+               "expect value PATH NUMBER | expect field PATH Type.field VALUE | expect music VOLUME | "
+               "expect items COUNT";
     }
     if (c.verb == "defeat") {
         if (a.size() != 1 || (a[0] != "base" && a[0] != "boss")) return "expected: defeat base|boss";
@@ -92,8 +94,8 @@ std::string CheckArguments(const Command& c) {
         return {};
     }
     if (c.verb == "given") {
-        if (a.size() != 1 || (a[0] != "recruit" && a[0] != "veteran"))
-            return "expected: given recruit|veteran";
+        if (a.size() != 1 || (a[0] != "recruit" && a[0] != "veteran" && a[0] != "drill"))
+            return "expected: given recruit|veteran|drill";
         return {};
     }
     if (c.verb == "seed") {

@@ -54,9 +54,9 @@ TEST(TutorialPhases, VersionsAfterTheThresholdAsTextGetTheTutorial) {
 namespace {
 
 constexpr const char* kFlow = R"([
-{"ID":0,"PhaseType":1,"FlowType":0,"Index":0,"GuideMessageID":150},
+{"ID":0,"PhaseType":1,"FlowType":0,"Index":0,"GuideMessageID":150,"Close2Event":1},
 {"ID":1,"PhaseType":1,"FlowType":14,"Index":1,"GuideMessageID":-1,"AnalyticsValue":"end"},
-{"ID":2,"PhaseType":2,"FlowType":15,"Index":0,"GuideMessageID":160},
+{"ID":2,"PhaseType":2,"FlowType":15,"Index":0,"GuideMessageID":160,"Close2Event":1},
 {"ID":3,"PhaseType":2,"FlowType":14,"Index":1,"GuideMessageID":-1},
 {"ID":4,"PhaseType":3,"FlowType":14,"Index":0,"GuideMessageID":-1},
 {"ID":5,"PhaseType":4,"FlowType":14,"Index":0,"GuideMessageID":-1}])";

@@ -26,6 +26,10 @@ public:
     void Update() override;
     void SkillBtnDown();
     void SkillBtnUp();
+    /// Starts the button's cool-down for a skill fired from outside the button.
+    engine::RoutineHandle StartCooling(data::SkillTypeEnumData skillType) {
+        return StartRoutine(CoCooling(skillType));
+    }
 
 private:
     engine::Routine Init();

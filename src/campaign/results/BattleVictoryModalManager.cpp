@@ -220,6 +220,7 @@ void BattleVictoryModalManager::OnSetGoldCnt(bool isCalledByBonus) {
         auto& row = kit::StageRow(stageID);
         winGold = row.RewardGold + static_cast<int>(TacticStat(data::TacticsTypeEnumData::FundMobilization));
         isTutorialPhase1 = kit::TutorialPhase() == 1;
+        if (isTutorialPhase1 && kit::tutorialVictoryGold) winGold += kit::tutorialVictoryGold();
         auto& wallet = kit::Inventory().wallet;
         wallet.SetGoldCnt(wallet.GoldCnt() + winGold);
         kit::SetText(object(), fmt::format("{}/gold/Text", kRoot), fmt::format("+{}", winGold + extraGold));

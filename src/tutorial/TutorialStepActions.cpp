@@ -1,0 +1,430 @@
+#include "tutorial/TutorialStepActions.h"
+
+#include "battle/camera/AirborneManager.h"
+#include "battle/commander/CommanderSkillControllerManager.h"
+#include "battle/commander/PlayerManager.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/hud/BattleControllerManager.h"
+#include "campaign/map/ChapterBattleInfoManager.h"
+#include "campaign/map/ChapterStageIconManager.h"
+#include "campaign/results/BattleDefeatModalManager.h"
+#include "campaign/results/BattleVictoryModalManager.h"
+#include "data/GlobalState.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "save/AllyMinion.h"
+#include "save/Commander.h"
+#include "save/Inventory.h"
+#include "save/SavedSlot.h"
+#include "shell/scenes/MgmtScene.h"
+#include "tutorial/Tutorial2Manager.h"
+#include "tutorial/TutorialFlowKind.h"
+#include "tutorial/TutorialGiftBoxManager.h"
+#include "units/deploy/AllyMinionBattleSlotManager.h"
+#include "upgrades/allies/AllyMinionSlotManager.h"
+#include "upgrades/allies/AllyMinionStatUpgradeManager.h"
+#include "upgrades/commander/CommanderSkillSelectItem.h"
+#include "upgrades/commander/CommanderSkillSelectManager.h"
+#include "upgrades/commander/CommanderTabManager.h"
+#include "upgrades/commander/CommanderTacticsItem.h"
+#include "upgrades/commander/CommanderTacticsUpgradeManager.h"
+
+namespace tutorial {
+
+using data::FlowTypeEnumData;
+using data::GlobalState;
+using data::SceneEnumData;
+using F = FlowTypeEnumData;
+
+namespace {
+
+constexpr int kInfantry = 3;
+constexpr int kPopulationLevelOneRow = 40;
+
+engine::Routine WaitScene(SceneEnumData scene) {
+    co_await engine::Until([scene] { return TutorialStepActions::ActiveScene() == static_cast<int>(scene); });
+}
+
+template <class T> T& RequiredOn(engine::Object& o) {
+    auto* c = o.GetInChildren<T>(true);
+    if (!c) engine::Fail("{} has no {}", o.Path(), typeid(T).name());
+    return *c;
+}
+
+/// The first child under the scene's dialog group whose name holds the text, or nullptr.
+engine::Object* ModalNamedWith(const char* part) {
+    auto& grp = TutorialStepActions::Required("ModalGrp");
+    for (auto& c : grp.Children())
+        if (c->Name().find(part) != std::string::npos) return c.get();
+    return nullptr;
+}
+
+engine::Object* StepObject(Tutorial2Manager& t) {
+    return t.CurrentStepObject();
+}
+
+void HideStep(Tutorial2Manager& t) {
+    if (auto* step = StepObject(t)) step->SetActive(false);
+}
+
+save::Inventory::Wallet& Wallet() {
+    return GlobalState::savedSlot->Inventory()->wallet;
+}
+
+void ResetSkillSlots() {
+    auto& commander = *GlobalState::savedSlot->Commander();
+    auto& row =
+        data::RowAt(GlobalState::unitCommanderDatas, commander.SelectedCommanderIdx(), "UnitCommander");
+    // A copy of the table's row: later changes to the slots must not write into the table.
+    commander.skillSlots = std::vector<int>(row.SkillSlots.begin(), row.SkillSlots.end());
+}
+
+float TacticStat(data::TacticsTypeEnumData type) {
+    auto& commander = *GlobalState::savedSlot->Commander();
+    if (!commander.tacticsInfo.ContainsKey(type)) return 0;
+    return commander.tacticsInfo[type].BattleStat();
+}
+
+campaign::BattleVictoryModalManager* VictoryScreen() {
+    auto* grp = TutorialStepActions::Required("ModalGrp").Find("ModalVictory");
+    return grp ? grp->GetInChildren<campaign::BattleVictoryModalManager>(true) : nullptr;
+}
+
+campaign::BattleDefeatModalManager* DefeatScreen() {
+    auto* grp = TutorialStepActions::Required("ModalGrp").Find("ModalDefeat");
+    return grp ? grp->GetInChildren<campaign::BattleDefeatModalManager>(true) : nullptr;
+}
+
+battle::BattleManager* bm() {
+    return battle::BattleManager::instance.Get();
+}
+
+engine::Routine RewardOpen(Tutorial2Manager& t, data::TutorialRewardTypeEnumData kind) {
+    auto* step = StepObject(t);
+    if (!step || step->ChildCount() == 0) engine::Fail("a gift step needs its gift box");
+    auto& content = step->Child(0);
+    auto* giftBox = content.Get<TutorialGiftBoxManager>();
+    if (!giftBox) engine::Fail("{} carries no gift box", content.Path());
+    auto it = t.rewardsTutorialDic.find(kind);
+    if (it == t.rewardsTutorialDic.end()) engine::Fail("no gift row of kind {}", static_cast<int>(kind));
+    giftBox->id = it->second;
+    engine::Ref<TutorialGiftBoxManager> box = giftBox;
+    co_await engine::Until([box] { return box != nullptr; });
+}
+
+} // namespace
+
+int TutorialStepActions::ActiveScene() {
+    return engine::World::Get().ActiveScene().BuildIndex();
+}
+
+engine::Object& TutorialStepActions::Required(const char* name) {
+    auto* o = engine::World::Get().Find(name);
+    if (!o) engine::Fail("the tutorial needs the scene object {}", name);
+    return *o;
+}
+
+int TutorialStepActions::LockInfantryAgain() {
+    auto& allies = *GlobalState::savedSlot->AllyMinion();
+    if (!allies.statDic.ContainsKey(kInfantry)) engine::Fail("the ally record has no infantry entry");
+    auto stat = allies.statDic[kInfantry];
+    int refund = 0;
+    if (stat.isUnLock) {
+        // The unlock screen charged the gold of the unit's own unlock row.
+        auto& unit = data::RowAt(GlobalState::unitAllyMinionsDatas, kInfantry, "UnitAllyMinion");
+        if (unit.UnLockID >= 0)
+            refund =
+                data::RowAt(GlobalState::unitAllyMinion_UnLocksDatas, unit.UnLockID, "UnitAllyMinion_UnLocks")
+                    .GoldCnt;
+    }
+    stat.isUnLock = false;
+    allies.statDic.Set(kInfantry, stat);
+    if (allies.allyMinionSlotList && allies.allyMinionSlotList->size() > 1)
+        (*allies.allyMinionSlotList)[1].isLock = true;
+    save::AllyMinion::SaveData();
+    // A replayed phase takes the unlock back: the gold it cost comes back with it.
+    if (refund > 0) Wallet().SetGoldCnt(Wallet().GoldCnt() + refund);
+    return refund;
+}
+
+bool TutorialStepActions::ResetPopulationTactic() {
+    auto& commander = *GlobalState::savedSlot->Commander();
+    auto quality = data::TacticsTypeEnumData::CommanderQuality;
+    if (!commander.tacticsInfo.ContainsKey(quality)) return false;
+    auto current = commander.tacticsInfo[quality];
+    if (current.tacticsLv != 2) return false;
+    auto& first = data::RowAt(GlobalState::unitCommanderStat_TacticsDatas, kPopulationLevelOneRow,
+                              "UnitCommanderStat_Tactics");
+    // The second level's row follows the first; its gold is what the upgrade cost.
+    auto& second = data::RowAt(GlobalState::unitCommanderStat_TacticsDatas, kPopulationLevelOneRow + 1,
+                               "UnitCommanderStat_Tactics");
+    auto& commanderRow =
+        data::RowAt(GlobalState::unitCommanderDatas, commander.SelectedCommanderIdx(), "UnitCommander");
+    save::Commander::CurrentTacticsInfo back;
+    back.tacticsID = first.TacticsID;
+    back.statID = first.ID;
+    back.tacticsLv = first.Lv;
+    back.defaultStatValue = static_cast<float>(commanderRow.AllyMinionMaxCount);
+    back.statValue = first.StatValue;
+    back.tacticsMaxLv = current.tacticsMaxLv;
+    commander.tacticsInfo.Set(quality, back);
+    Wallet().SetMedalCnt(Wallet().MedalCnt() + 1);
+    if (second.Gold > 0) Wallet().SetGoldCnt(Wallet().GoldCnt() + second.Gold);
+    return true;
+}
+
+engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFlowData row) {
+    switch (row.FlowType) {
+    case F::EnterBattleStart:
+        shell::MgmtScene::instance->OnPushHistory(static_cast<int>(SceneEnumData::Chapter), true);
+        HideStep(t);
+        co_await WaitScene(SceneEnumData::Chapter);
+        break;
+    case F::EnterStage1_1:
+        RequiredOn<campaign::ChapterStageIconManager>(Required("inGame01")).OnOpenInGameModal();
+        break;
+    case F::Stage1_1Modal: {
+        auto& info = RequiredOn<campaign::ChapterBattleInfoManager>(Required("BattleInfo"));
+        ResetSkillSlots();
+        info.OnGoBattle();
+        HideStep(t);
+        co_await WaitScene(SceneEnumData::Battle);
+        if (Wallet().GoldCnt() != 0) Wallet().SetGoldCnt(0);
+        break;
+    }
+    case F::UseAdCoin:
+        if (auto* victory = VictoryScreen()) victory->OnGetBonus();
+        if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
+        break;
+    case F::EnterUnitUpgrade:
+        LockInfantryAgain();
+        HideStep(t);
+        shell::MgmtScene::instance->OnPushHistory(static_cast<int>(SceneEnumData::AllyMinionUpgrade), true);
+        co_await WaitScene(SceneEnumData::AllyMinionUpgrade);
+        break;
+    case F::SelectInfantry: {
+        auto& box = Required("SlotBox");
+        if (box.ChildCount() < 2) engine::Fail("the ally slot list needs a second slot");
+        RequiredOn<upgrades::AllyMinionSlotItem>(box.Child(1)).OnTouchBtn();
+        break;
+    }
+    case F::UnlockInfantry:
+        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required("AllyInfoPanel1")).OnActivate();
+        break;
+    case F::InfantryUnlockConfirmModal:
+        if (auto* modal = ModalNamedWith("Modal_AllyMinionActivated")) modal->SetActive(false);
+        break;
+    case F::InfantryAttackItemSlot:
+        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required("AllyInfoPanel2")).OnTouchMixBtn(false);
+        break;
+    case F::ExitItemMix:
+        if (auto* modal = ModalNamedWith("Modal_ItemMix")) modal->SetActive(false);
+        break;
+    case F::EnterStage1_2: {
+        auto& icon = RequiredOn<campaign::ChapterStageIconManager>(Required("inGame02"));
+        if (Wallet().AdCnt() == 0) Wallet().SetAdCnt(1);
+        icon.OnOpenInGameModal();
+        break;
+    }
+    case F::Stage1_2Modal:
+        RequiredOn<campaign::ChapterBattleInfoManager>(Required("BattleInfo")).OnGoBattle();
+        HideStep(t);
+        co_await WaitScene(SceneEnumData::Battle);
+        break;
+    case F::CallAirborne: {
+        Wallet().SetAdCnt(Wallet().AdCnt() + t.rewards.adCoin);
+        save::Inventory::SaveData();
+        auto* air = battle::AirborneManager::instance.Get();
+        if (!air) engine::Fail("the battle has no airborne button");
+        air->OnCallAirbourneUnit();
+        break;
+    }
+    case F::EnterCommanderUpgrade:
+        HideStep(t);
+        ResetSkillSlots();
+        ResetPopulationTactic();
+        shell::MgmtScene::instance->OnPushHistory(static_cast<int>(SceneEnumData::CommanderUpgrade), true);
+        co_await WaitScene(SceneEnumData::CommanderUpgrade);
+        break;
+    case F::SelectPopulationSlot: {
+        auto* list = Required("Contents").Find("Content/Tab0_TacticsUpgrade/ItemList");
+        if (!list || list->ChildCount() == 0) engine::Fail("the tactics tab has no list");
+        auto* button = list->Child(0).FindDeep("BtnTactics2");
+        if (!button) engine::Fail("the tactics list has no second tactic");
+        RequiredOn<upgrades::CommanderTacticsItem>(*button).OnSetSelectedIdx();
+        break;
+    }
+    case F::UpgradeButton:
+        if (auto* up = upgrades::CommanderTacticsUpgradeManager::instance.Get()) up->OnUpgradeTactics();
+        co_await engine::Seconds(row.WaitCloseTime);
+        break;
+    case F::UpgradeDoneModal:
+        co_await engine::Seconds(row.WaitCloseTime);
+        break;
+    case F::SkillSelectTab: {
+        auto* tabs = engine::World::Get().FindComponent<upgrades::CommanderTabManager>();
+        if (!tabs) engine::Fail("the commander screen has no tab bar");
+        tabs->OnTouchTab(2);
+        co_await engine::Seconds(row.WaitCloseTime);
+        break;
+    }
+    case F::SelectSecondSlot:
+        if (auto* select = upgrades::CommanderSkillSelectManager::instance.Get())
+            select->OnSelectSkillSlot(1);
+        co_await engine::Seconds(row.WaitCloseTime);
+        break;
+    case F::SelectPrecisionShot: {
+        auto* skill = Required("SkillList").Find("Viewport/Content/Skill-2");
+        if (!skill) engine::Fail("the skill list has no Skill-2");
+        if (auto* select = upgrades::CommanderSkillSelectManager::instance.Get())
+            select->OnSelectSkillBox(&RequiredOn<upgrades::CommanderSkillSelectItem>(*skill));
+        break;
+    }
+    case F::ExitCommanderUpgrade:
+        shell::MgmtScene::instance->OnPopHistory();
+        break;
+    default:
+        break;
+    }
+    t.condition.close.isClick = true;
+    t.CloseObject(row.Index);
+}
+
+engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlowData row) {
+    switch (row.FlowType) {
+    case F::Lobby_ShowBattleStart:
+    case F::Lobby_ShowUnitUpgrade:
+    case F::Lobby_ShowCommanderUpgrade:
+        co_await WaitScene(SceneEnumData::Lobby);
+        break;
+    case F::EnterBattleStart:
+    case F::EnterUnitUpgrade:
+    case F::EnterCommanderUpgrade:
+        t.isDontTouchMe = false;
+        break;
+    case F::Stage1_1Modal:
+        co_await WaitScene(SceneEnumData::Chapter);
+        t.isDontTouchMe = true;
+        break;
+    case F::EnterBattle: {
+        if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
+        co_await WaitScene(SceneEnumData::Battle);
+        Required("ig_UI_countAirborne").SetActive(false);
+        co_await engine::Until([] {
+            return battle::BattleManager::instance && battle::BattleManager::instance->isDownOperation;
+        });
+        t.isDontTouchMe = true;
+        auto* battle = bm();
+        battle->currentMP = TacticStat(data::TacticsTypeEnumData::LogicalThinking);
+        battle->currentFP = TacticStat(data::TacticsTypeEnumData::SupplyDepotExpansion);
+        if (auto* hud = battle::BattleControllerManager::instance.Get()) {
+            hud->SetCurrentMP(static_cast<int>(battle->currentMP));
+            hud->SetCurrentFP(static_cast<int>(battle->currentFP));
+        }
+        break;
+    }
+    case F::ShieldSoldierAppear: {
+        auto& slots = Required("unitAniBG");
+        if (slots.ChildCount() == 0) engine::Fail("the deploy bar has no slot");
+        RequiredOn<units::AllyMinionBattleSlotManager>(slots.Child(0)).OnCallUnit(0);
+        break;
+    }
+    case F::VictoryAdCoinModal: {
+        Required("ModalGrp");
+        co_await engine::Until([] {
+            auto* battle = bm();
+            return battle && (battle->currentBattleState == battle::FightState::Victory ||
+                              battle->currentBattleState == battle::FightState::Defeat);
+        });
+        if (bm()->currentBattleState == battle::FightState::Defeat) {
+            if (auto* defeat = DefeatScreen()) defeat->OnHideNavigateBtnForTutorial();
+            // The step never opens: the next lobby entry plays the phase again.
+            co_await engine::Until([] { return false; });
+        }
+        co_await engine::Until([] { return VictoryScreen() != nullptr; });
+        VictoryScreen()->OnHideNavigateBtnForTutorial();
+        break;
+    }
+    case F::UnitInfoModal:
+        co_await WaitScene(SceneEnumData::AllyMinionUpgrade);
+        break;
+    case F::AirborneCallInfoModal:
+        if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
+        co_await engine::Until([] {
+            return ActiveScene() == static_cast<int>(SceneEnumData::Battle) && bm() && bm()->isDownOperation;
+        });
+        t.isDontTouchMe = true;
+        break;
+    case F::HideBattleResultButtons:
+        if (auto* victory = VictoryScreen()) victory->OnHideNavigateBtnForTutorial();
+        if (auto* defeat = DefeatScreen()) defeat->OnHideNavigateBtnForTutorial();
+        t.isDontTouchMe = false;
+        HideStep(t);
+        bm()->BattleStart();
+        break;
+    case F::AdCoinReward:
+        if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
+        co_await engine::Until([] { return bm() && bm()->isDownOperation; });
+        if (t.dontTouchMe) t.dontTouchMe->SetActive(true);
+        break;
+    default:
+        break;
+    }
+    if (auto reward = TutorialFlowKind::RewardKind(row.FlowType)) co_await RewardOpen(t, *reward);
+    t.condition.open.isWait = true;
+}
+
+engine::Routine TutorialStepActions::Close(Tutorial2Manager& t, data::TutorialFlowData row) {
+    switch (row.FlowType) {
+    case F::BattleGuideStart:
+        co_await engine::Seconds(row.WaitCloseTime);
+        if (t.pinnedMsg) t.pinnedMsg->SetActive(false);
+        break;
+    case F::ShieldSoldierAppear:
+        co_await engine::Seconds(row.WaitCloseTime);
+        battle::BattleManager::instance->battleTimeState = battle::ClockState::Waiting;
+        break;
+    case F::TrainingEndModal:
+        co_await engine::Seconds(row.WaitCloseTime);
+        battle::BattleManager::instance->battleTimeState = battle::ClockState::None;
+        battle::BattleManager::instance->BattleStart();
+        if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
+        break;
+    default:
+        if (TutorialFlowKind::RewardKind(row.FlowType)) {
+            auto* step = StepObject(t);
+            engine::Ref<TutorialGiftBoxManager> box =
+                step && step->ChildCount() > 0 ? step->Child(0).Get<TutorialGiftBoxManager>() : nullptr;
+            co_await engine::Until([box] { return !box || box->isCompletion; });
+        }
+        break;
+    }
+    t.condition.close.isWait = true;
+    t.CloseObject(row.Index);
+}
+
+engine::Routine TutorialStepActions::Press(Tutorial2Manager& t, data::TutorialFlowData row) {
+    if (!TutorialFlowKind::IsSkillPress(row.FlowType)) co_return;
+    if (std::find(t.firstList.begin(), t.firstList.end(), row.FlowType) != t.firstList.end()) co_return;
+    t.firstList.push_back(row.FlowType);
+    auto& slots = Required("SkillSlotBox");
+    if (slots.ChildCount() < 3) engine::Fail("the skill bar needs a third button");
+    auto& button = RequiredOn<battle::CommanderSkillControllerManager>(slots.Child(2));
+    auto& skill = data::RowAt(GlobalState::unitCommanderSkillDatas, button.skillId, "UnitCommanderSkill");
+    auto type = skill.SkillType;
+    t.SetStopTutorial(button.StartCooling(type));
+    auto* player = battle::PlayerManager::instance.Get();
+    if (!player) engine::Fail("the battle has no commander");
+    player->currentSkillType = type;
+    player->AttackSkillAction(type);
+    auto* battle = battle::BattleManager::instance.Get();
+    if (button.gageMP && button.skillData && button.skillData->mana > 0 && battle)
+        button.gageMP->fillAmount = battle->currentMP / button.skillData->mana;
+    if (auto* step = t.CurrentStepObject()) step->SetActive(false);
+    co_await engine::Seconds(row.WaitCloseTime);
+    if (battle::PlayerManager::instance)
+        battle::PlayerManager::instance->currentSkillType = data::SkillTypeEnumData::None;
+    t.condition.close.isPress = true;
+}
+
+} // namespace tutorial
