@@ -29,7 +29,6 @@ void ModalBuyCreditKnightManager::OnOpenModal(engine::ui::Text* rubyLabel, int i
         if (auto* m = dialog->Get<ModalBuyCreditKnightManager>()) {
             m->Refresh();
             text::DialogRoot(m->object()).SetActive(true);
-            shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
         }
 }
 
