@@ -1,5 +1,6 @@
 #include "economy/ModalRubyUseConfirmManager.h"
 
+#include "economy/ModalBuyCreditKnightManager.h"
 #include "economy/ModalBuyMedalManager.h"
 #include "economy/ModalInfiniteBarBuyManager.h"
 #include "inventory/modals/ModalItemBuyManager.h"
@@ -38,6 +39,9 @@ void ModalRubyUseConfirmManager::Show() {
 
 void ModalRubyUseConfirmManager::OnConfirm() {
     switch (modalType) {
+    case shell::Modal::BuyCreditKnight:
+        if (ModalBuyCreditKnightManager::instance) ModalBuyCreditKnightManager::instance->SetCanRubyBuy(true);
+        break;
     case shell::Modal::BuyInfiniteBar:
         if (ModalInfiniteBarBuyManager::instance) ModalInfiniteBarBuyManager::instance->SetCanRubyBuy(true);
         break;
@@ -56,8 +60,6 @@ void ModalRubyUseConfirmManager::OnConfirm() {
         if (shop::ShopRubyBuyModal::instance) shop::ShopRubyBuyModal::instance->SetCanRubyBuy(true);
         break;
     default:
-        // The other askers (raid band, item purchase) hand their purchase back on their own
-        // screens; nothing of theirs lives in these scenes.
         break;
     }
     text::DialogRoot(object()).SetActive(false);

@@ -3,6 +3,7 @@
 #include "economy/AdBlockerManager.h"
 #include "economy/GoogleMobileAdsManager.h"
 #include "economy/HouseAdvertView.h"
+#include "economy/ModalBuyCreditKnightManager.h"
 #include "economy/ModalBuyMedalManager.h"
 #include "economy/ModalInfiniteBarBuyManager.h"
 #include "economy/ModalRubyUseConfirmManager.h"
@@ -38,6 +39,7 @@ void RegisterEconomyComponents() {
     engine::Register<HouseAdvertView>("HouseAdvertView");
     engine::Register<ModalRubyUseConfirmManager>("ModalRubyUseConfirmManager");
     engine::Register<ModalBuyMedalManager>("ModalBuyMedalManager");
+    engine::Register<ModalBuyCreditKnightManager>("ModalBuyCreditKnightManager");
     engine::Register<ModalInfiniteBarBuyManager>("ModalInfiniteBarBuyManager");
     engine::Register<shop::ShopManager>("ShopManager");
     engine::Register<shop::ShopItemManager>("ShopItemManager");

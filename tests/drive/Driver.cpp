@@ -348,6 +348,7 @@ std::string Driver::Execute(const Command& c) {
     }
     if (c.verb == "give") return drive::Give(a);
     if (c.verb == "cloud") return Cloud(a[0]);
+    if (c.verb == "chance") return SetChance(a[0], std::stof(a[1]));
     if (c.verb == "tree") {
         std::fputs(Tree().c_str(), stdout);
         std::fflush(stdout);
@@ -653,6 +654,21 @@ std::string Driver::Given(const std::string& who) {
                    !shell::MgmtScene::instance->loaderBG->ActiveSelf();
         },
         "scene Lobby");
+}
+
+// The raid's odds for this run: a band's defeat chance, or the chance that a clear brings a raid.
+std::string Driver::SetChance(const std::string& what, float value) {
+    auto& rows = data::GlobalState::stageDefaultValueDatas;
+    if (!rows || rows->size() < 4) return "the stage default values are not loaded";
+    using Key = data::StageDefaultKeyEnumData;
+    auto set = [&](Key key) { (*rows)[static_cast<size_t>(key)].Value = value; };
+    if (what == "knights") set(Key::CreditKnightsDefeatChance);
+    if (what == "brotherhood") set(Key::CheapBrotherhoodDefeatChance);
+    if (what == "raid") {
+        set(Key::EmpireRaidNormalChance);
+        set(Key::EmpireRaidHardChance);
+    }
+    return {};
 }
 
 std::string Driver::Duel(const std::vector<std::string>& a) {

@@ -75,6 +75,7 @@ private:
     /// The artillery duel's commands: enter a stage's duel on a layout, fire at a cell that holds
     /// a ship (hit), open water (miss) or the first open corner (edge), set the enemy's hit
     /// chance or the ad coins.
+    std::string SetChance(const std::string& what, float value);
     std::string Duel(const std::vector<std::string>& args);
     std::string Sound(const std::vector<std::string>& args);
     std::string SetResult(const std::string& state);

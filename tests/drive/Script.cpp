@@ -144,6 +144,12 @@ std::string CheckArguments(const Command& c) {
         if (a.size() != 1 || (a[0] != "folder" && a[0] != "dav")) return "expected: cloud folder|dav";
         return {};
     }
+    if (c.verb == "chance") {
+        static const char* names[] = {"knights", "brotherhood", "raid"};
+        if (a.size() == 2 && IsNumber(a[1]) && std::count(std::begin(names), std::end(names), a[0]) > 0)
+            return {};
+        return "expected: chance knights|brotherhood|raid VALUE";
+    }
     if (c.verb == "shot") {
         if (a.size() != 1 || !a[0].ends_with(".png")) return "expected: shot FILE.png";
         return {};

@@ -393,7 +393,7 @@ void ChapterManager::OnCallBattleSwordResultModal(int stageIdx, bool isCreditKni
 
 void ChapterManager::OnCallItemCheckResModal(const std::vector<inventory::ItemSaleInfo>& itemSaleInfos,
                                              bool isSupplyBoxLost, int stageId) {
-    if (auto* m = Modal("itemCheckRes"))
+    if (auto* m = Modal("itemCheckResult"))
         if (auto* c = m->Get<inventory::ModalItemCheckResManager>())
             c->OnOpen(itemSaleInfos, isSupplyBoxLost, stageId, {});
 }

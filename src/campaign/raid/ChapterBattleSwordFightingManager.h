@@ -13,10 +13,12 @@ namespace campaign::raid {
 class ChapterBattleSwordFightingManager : public engine::Component {
 public:
     static void Describe(engine::Type<ChapterBattleSwordFightingManager>& type) {
-        type.Child("battleBarWin", &ChapterBattleSwordFightingManager::battleBarWin, "battleBarWin");
-        type.Child("battleBarDefeat", &ChapterBattleSwordFightingManager::battleBarDefeat, "battleBarDefeat");
-        type.Child("goCreditKnight", &ChapterBattleSwordFightingManager::goCreditKnight, "picA");
-        type.Child("goCheapBrotherhood", &ChapterBattleSwordFightingManager::goCheapBrotherhood, "picB");
+        type.Child("battleBarWin", &ChapterBattleSwordFightingManager::battleBarWin, "frame/battleBarWin");
+        type.Child("battleBarDefeat", &ChapterBattleSwordFightingManager::battleBarDefeat,
+                   "frame/battleBarDefeat");
+        type.Child("goCreditKnight", &ChapterBattleSwordFightingManager::goCreditKnight, "frame/picA");
+        type.Child("goCheapBrotherhood", &ChapterBattleSwordFightingManager::goCheapBrotherhood,
+                   "frame/picB");
         type.Operation("OnOK", &ChapterBattleSwordFightingManager::OnOK);
     }
 

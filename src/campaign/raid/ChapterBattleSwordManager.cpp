@@ -5,10 +5,10 @@
 #include "campaign/raid/RaidRules.h"
 #include "common/LocalizationUtil.h"
 #include "data/GlobalState.h"
+#include "economy/ModalBuyCreditKnightManager.h"
 #include "economy/RewardDailyManager.h"
 #include "save/Inventory.h"
 #include "save/UserStatus.h"
-#include "shell/modals/ModalManager.h"
 #include "shell/scenes/MgmtScene.h"
 
 #include <fmt/format.h>
@@ -63,15 +63,7 @@ void ChapterBattleSwordManager::FillTexts() {
 
 // The ruby is taken by the payment dialog, which then calls the fight in.
 void ChapterBattleSwordManager::OnEmployCredit() {
-    auto* modals = shell::ModalManager::instance.Get();
-    if (!modals) return;
-    bool already = false;
-    if (auto* pay = modals->InitModal(shell::Modal::BuyCreditKnight, already))
-        for (auto& c : pay->Components())
-            if (c->type().FindOperation("OnOpenModal")) {
-                c->Call("OnOpenModal", stageIdx);
-                break;
-            }
+    economy::ModalBuyCreditKnightManager::OnOpenModal(kit::TextAt(object(), "txtAmountA"), stageIdx, {});
 }
 
 void ChapterBattleSwordManager::OnEmployInExpensive() {

@@ -2,10 +2,9 @@
 
 #include "campaign/ScreenKit.h"
 #include "campaign/map/ChapterManager.h"
+#include "campaign/results/ResultItemSlot.h"
 #include "data/GlobalState.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Image.h"
-#include "inventory/ItemSlotListUtil.h"
 #include "save/Inventory.h"
 #include "save/Stage.h"
 
@@ -38,6 +37,7 @@ void ChapterBattleSwordResultManager::FillTexts() {
     kit::SetText(me, "btnOK/txtBtnOK", kit::Gui(localIdGUITxtBtnOK));
     for (int i = 1; i <= 4; ++i)
         kit::Show(me, fmt::format("items/ItemSlot0{}", i), false);
+    kit::Show(me, "lblItems", isWin); // a lost fight brings nothing back
 }
 
 void ChapterBattleSwordResultManager::Init() {
@@ -76,13 +76,11 @@ void ChapterBattleSwordResultManager::Init() {
 }
 
 void ChapterBattleSwordResultManager::ShowItem(int slot, int itemId) {
-    auto path = fmt::format("items/ItemSlot0{}", slot + 1);
-    auto* root = kit::FindDeep(object(), path);
+    auto* root = kit::FindDeep(object(), fmt::format("items/ItemSlot0{}", slot + 1));
     if (!root) return;
     root->SetActive(true);
-    if (auto* img = kit::ImageAt(*root, "Item")) img->SetSprite(kit::ItemSprite(itemId));
-    kit::SetText(*root, "count", "1");
-    kit::SetText(*root, "level", inventory::ItemSlotListUtil::GetItemLevel(itemId));
+    ResultItemSlot::Fill(root, itemId, 1);
+    ResultItemSlot::Flash(root);
 }
 
 void ChapterBattleSwordResultManager::SetStageItemInfo() {

@@ -20,8 +20,8 @@ public:
     using RewardItem = RewardEntry;
 
     static void Describe(engine::Type<ChapterBattleSwordResultManager>& type) {
-        type.Child("goCreditKnight", &ChapterBattleSwordResultManager::goCreditKnight, "picA");
-        type.Child("goCheapBrotherhood", &ChapterBattleSwordResultManager::goCheapBrotherhood, "picB");
+        type.Child("goCreditKnight", &ChapterBattleSwordResultManager::goCreditKnight, "frame/picA");
+        type.Child("goCheapBrotherhood", &ChapterBattleSwordResultManager::goCheapBrotherhood, "frame/picB");
         type.Operation("OnClose", &ChapterBattleSwordResultManager::OnClose);
     }
 

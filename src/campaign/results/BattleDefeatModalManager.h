@@ -22,7 +22,7 @@ public:
 
     // GUI row 126 already reads "Off" on the settings screen, so the upgrade button has its own row.
     int titleTxtId = 37, medalTxtId = 38, rewardItemTxtId = 4, supplyBoxTxtId = 39, goBackBtnTxtId = 40,
-        upgradeBtnTxtId = 47, reBattleBtnTxtId = 42;
+        upgradeBtnTxtId = 341, reBattleBtnTxtId = 42;
     int blahblahFirst = 563, blahblahLast = 574;
     bool isUpgradePopupOpen = false;
     int hintId = -1;
