@@ -40,7 +40,7 @@ using data::GlobalState;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kUnitColumns = 4, kBossColumns = 1;
+constexpr int kUnitColumns = 4, kBossColumns = 2;
 // The share of a figure cell's height kept for its name, under the figures.
 constexpr float kLabelShare = 0.16f;
 
@@ -375,19 +375,21 @@ Gallery::Picture Gallery::FigureCell(const Figure& figure) {
         cursor += (b.maxX - b.minX) + std::max(0.3f, 0.15f * (b.maxX - b.minX));
         all.Add({b.minX + shift, b.minY, b.maxX + shift, b.maxY});
     }
-    // The camera frames them all above the name plate.
+    // Units are shown at the field's own zoom, so that their sizes compare from cell to cell; a
+    // boss, or a unit too wide for that, is framed whole. Either way they stand in the middle of
+    // the space above the name plate.
     auto* camera = cameraObject->Get<engine::render::Camera>();
     const auto window = engine::render::Renderer::Get().WindowSize();
     camera->orthographicSize = engine::render::Camera::kReferenceHalfHeight;
     const auto view = camera->ViewSize(window);
     const float wantW = (all.maxX - all.minX) * 1.08f;
     const float wantH = (all.maxY - all.minY) * 1.12f / (1 - kLabelShare);
-    const float grow = std::max(wantW / view.x, wantH / view.y);
+    const float fit = std::max(wantW / view.x, wantH / view.y);
+    const float grow = figure.boss ? fit : std::max(1.0f, fit);
     camera->orthographicSize *= grow;
     const float viewH = view.y * grow;
     cameraObject->transform.SetPosition(
-        {(all.minX + all.maxX) / 2,
-         all.minY - 0.05f * (all.maxY - all.minY) - kLabelShare * viewH + viewH / 2, -10});
+        {(all.minX + all.maxX) / 2, (all.minY + all.maxY) / 2 - kLabelShare * viewH / 2, -10});
     label->Get<engine::ui::Text>()->SetText(figure.label);
     Step(1);
     Picture cell = Capture(figure.boss ? 1 : 2);
