@@ -217,6 +217,7 @@ int Gallery::Run(const fs::path& dir) {
         Play(fmt::format("language {}", language));
         Step(30);
         Shoot(dir / language, "Loading");
+        Dialogs(dir / language, "Loading");
     }
     language_ = "en";
     Play("language en");
