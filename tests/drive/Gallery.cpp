@@ -590,6 +590,15 @@ bool Spills(const Rect& ink, const Rect& box, float size) {
 } // namespace
 
 void Gallery::CheckTexts(const std::string& picture) {
+    // Texts side by side in one box whose letters run into each other (a count printed over a
+    // label). Texts of different boxes may lie over each other on purpose, one hiding the other.
+    struct Ink {
+        const engine::ui::Canvas* canvas;
+        const engine::Object* object;
+        Rect rect;
+        float size;
+    };
+    std::vector<Ink> inks;
     std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
         if (!o.ActiveInHierarchy()) return;
         if (auto* text = o.Get<engine::ui::Text>(); text && text->enabled() && text->color.a > 0.01f) {
@@ -601,6 +610,7 @@ void Gallery::CheckTexts(const std::string& picture) {
                 if (auto* canvas = engine::ui::Canvas::Of(o); canvas && !fit.overflows) {
                     Rect own = CanvasRect(*canvas, o, text->LocalRect());
                     Rect ink = CanvasRect(*canvas, o, text->InkRect());
+                    if (ink.w > 0) inks.push_back({canvas, &o, ink, text->ShownSize()});
                     auto box = BoxOf(*canvas, o, {own.x + own.w / 2, own.y + own.h / 2});
                     if (box && ink.w > 0 && Spills(ink, *box, text->ShownSize()))
                         TextFault(picture, fmt::format("{}: \"{}\" reaches out of the box it sits in",
@@ -619,6 +629,30 @@ void Gallery::CheckTexts(const std::string& picture) {
     for (auto* scene : engine::World::Get().Scenes())
         for (auto& root : scene->Roots())
             visit(*root);
+    for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+            const Ink &a = inks[i], &b = inks[j];
+            if (a.canvas != b.canvas || a.object->Parent() != b.object->Parent()) continue;
+            // Line boxes carry leading above and below the letters; only the middle of each counts.
+            auto core = [](const Ink& k) {
+                float trim = 0.2f * k.size;
+                return Rect{k.rect.x, k.rect.y + trim, k.rect.w, std::max(0.0f, k.rect.h - 2 * trim)};
+            };
+            Rect p = core(a), q = core(b);
+            // A later text on a face of its own that covers the earlier one hides it (a lit button
+            // laid over its dim twin).
+            if (auto* face = b.object->Get<engine::ui::Image>();
+                face && face->enabled() && face->color.a > 0.9f) {
+                Rect cover = CanvasRect(*b.canvas, *b.object, face->LocalRect());
+                if (cover.x <= a.rect.x && cover.y <= a.rect.y && cover.x + cover.w >= a.rect.x + a.rect.w &&
+                    cover.y + cover.h >= a.rect.y + a.rect.h)
+                    continue;
+            }
+            float w = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
+            float h = std::min(p.y + p.h, q.y + q.h) - std::max(p.y, q.y);
+            if (w > 2 && h > 2)
+                TextFault(picture, fmt::format("{}: runs into {}", a.object->Path(), b.object->Path()));
+        }
 }
 
 } // namespace drive
