@@ -27,54 +27,15 @@ using namespace units;
 namespace {
 
 enum class Side { Ally, Enemy };
-// What the unit's shots do: hurt a foe, heal a wounded friend, mend the commander, or nothing.
-enum class Shots { Hurt, HealInfantry, HealVehicles, HealCommander, None };
+// What the unit's shots do: hurt a foe, heal a wounded friend, mend the commander, patch the
+// unit itself up (the veteran behind the mending shield, once a shot has struck it), or nothing.
+enum class Shots { Hurt, HealInfantry, HealVehicles, HealCommander, HealSelf, None };
 
 struct Case {
     Side side;
     int id;
     Shots shots = Shots::Hurt;
-    // A fault this test has found and that is still open: a step it keeps from happening makes
-    // the case a skip that names the fault, not a failure.
-    const char* openFault = nullptr;
 };
-
-// Faults found by fielding each unit alone against foes that hold still; see the battle notes.
-const char* OpenFault(Side side, int id) {
-    if (side == Side::Ally) switch (id) {
-        case 2:
-            return "the mending shield never strikes a foe in reach";
-        case 10:
-            return "the anti-air gun's shots never reach a bomber holding still";
-        case 12:
-        case 13:
-        case 14:
-            return "the element tanks' spray never touches a foe in reach";
-        case 17:
-            return "the sonic car's blast never touches a foe in reach";
-        case 18:
-        case 20:
-            return "medic and mechanic never heal a wounded friend in reach";
-        case 19:
-            return "the tech officer's heal shot never mends the commander";
-        case 26:
-            return "the sledge engineer's blow never lands";
-        case 28:
-            return "the hailstorm destroyer's shots never land";
-        }
-    if (side == Side::Enemy) switch (id) {
-        case 3:
-        case 9:
-        case 10:
-            return "aircraft never fall to the anti-air gun";
-        case 4:
-            return "the rocket choir's shots never land";
-        case 16:
-        case 19:
-            return "the heaviest melee enemies' blows fall short when their sight rolls long";
-        }
-    return nullptr;
-}
 
 // The unit's hit points, whatever its kind; below 0 once it is dead or gone.
 float Life(engine::Object& o) {
@@ -154,16 +115,16 @@ protected:
 std::vector<Case> AllUnits() {
     std::vector<Case> cases;
     for (int id = 0; id <= 31; ++id) {
-        Shots shots = id == 18   ? Shots::HealInfantry
+        Shots shots = id == 2    ? Shots::HealSelf
+                      : id == 18 ? Shots::HealInfantry
                       : id == 19 ? Shots::HealCommander
                       : id == 20 ? Shots::HealVehicles
                       : id == 31 ? Shots::None // the food fight's porter carries, never shoots
                                  : Shots::Hurt;
-        cases.push_back({Side::Ally, id, shots, OpenFault(Side::Ally, id)});
+        cases.push_back({Side::Ally, id, shots});
     }
     for (int id = 0; id <= 26; ++id)
-        cases.push_back({Side::Enemy, id, id == 26 ? Shots::None : Shots::Hurt, // the carrier is unarmed
-                         OpenFault(Side::Enemy, id)});
+        cases.push_back({Side::Enemy, id, id == 26 ? Shots::None : Shots::Hurt}); // the carrier is unarmed
     return cases;
 }
 
@@ -185,6 +146,13 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
         if (row.SightMax > 0) reach = row.SightMax;
     }
     const float x = ally ? -6.f : 6.f;
+    // The officer mends the commander once, the moment it arrives: he is wounded before it comes.
+    battle::PlayerManager* commander = battle::PlayerManager::instance.Get();
+    if (c.shots == Shots::HealCommander) {
+        ASSERT_TRUE(commander);
+        commander->currentHp = commander->maxHp / 4;
+    }
+    const float commanderStart = commander ? commander->currentHp : 0;
     engine::Object* unit = ally ? drive::Field::Ally(c.id, x) : drive::Field::Enemy(c.id, x);
     ASSERT_TRUE(unit) << "cannot be fielded";
     Step(1);
@@ -201,7 +169,6 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
     };
     std::vector<Foe> foes;
     engine::Object* friendInNeed = nullptr;
-    battle::PlayerManager* commander = battle::PlayerManager::instance.Get();
     const float here = unit->transform.Position().x;
     if (c.shots == Shots::HealInfantry || c.shots == Shots::HealVehicles) {
         friendInNeed = drive::Field::Ally(c.shots == Shots::HealInfantry ? 3 : 9, here + 1.5f);
@@ -209,15 +176,13 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
         Step(1);
         if (auto* a = friendInNeed->Get<AllyMinionBattleManager>()) a->currentHP = a->maxHP / 4;
         Pin(*friendInNeed, here + 1.5f);
-    } else if (c.shots == Shots::HealCommander) {
-        ASSERT_TRUE(commander);
-        commander->currentHp = commander->maxHp / 4;
     }
     auto fieldFoes = [&](float distance) {
-        // Allies meet a fusilier and a dive bomber; enemies a rifleman and an anti-air gun.
+        // Allies meet a fusilier and a dive bomber; enemies a rifleman, an anti-air gun and a
+        // bucket guard, whose blows at close quarters wake the shields that only strike back.
         const std::vector<std::pair<int, float>> kinds =
             ally ? std::vector<std::pair<int, float>>{{0, 2.5f}, {3, 1.f}}
-                 : std::vector<std::pair<int, float>>{{3, 2.5f}, {10, 4.f}};
+                 : std::vector<std::pair<int, float>>{{3, 2.5f}, {10, 4.f}, {0, 0.8f}};
         for (auto [foeId, closeIn] : kinds) {
             float at = unit->transform.Position().x + ahead * distance;
             engine::Object* foe = ally ? drive::Field::Enemy(foeId, at) : drive::Field::Ally(foeId, at);
@@ -230,20 +195,12 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
     };
     if (!friendInNeed && c.shots != Shots::HealCommander) fieldFoes(reach + 2);
     const float friendStart = friendInNeed ? Life(*friendInNeed) : 0;
-    const float commanderStart = commander ? commander->currentHp : 0;
     auto foesHurt = [&] {
         for (auto& f : foes)
             if (Life(*f.object) < 1e7f) return true;
         return false;
     };
-    std::vector<std::string> unmet;
-    auto expect = [&](bool happened, const char* what) {
-        if (happened) return;
-        if (c.openFault)
-            unmet.push_back(what);
-        else
-            ADD_FAILURE() << what;
-    };
+    auto expect = [](bool happened, const char* what) { EXPECT_TRUE(happened) << what; };
     switch (c.shots) {
     case Shots::Hurt:
         expect(Until(20, foesHurt), "never hurts its foes");
@@ -255,6 +212,18 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
     case Shots::HealCommander:
         expect(Until(20, [&] { return commander->currentHp > commanderStart; }), "never mends");
         break;
+    case Shots::HealSelf: {
+        float before = Life(*unit);
+        expect(Until(20,
+                     [&] {
+                         float now = Life(*unit);
+                         bool rose = now > before;
+                         before = now;
+                         return rose;
+                     }),
+               "never patches itself up");
+        break;
+    }
     case Shots::None:
         Step(250);
         EXPECT_FALSE(foesHurt()) << "an unarmed unit hurt something";
@@ -270,7 +239,6 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
         expect(Until(30, [&] { return Life(*unit) < 0; }), "never dies");
     }
     EXPECT_EQ(engine::ErrorCount(), 0);
-    if (!unmet.empty()) GTEST_SKIP() << "open fault: " << c.openFault << " (" << unmet.front() << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, FieldEveryUnit, ::testing::ValuesIn(AllUnits()), Name);

@@ -3,6 +3,7 @@
 #include "devtools/Register.h"
 #include "prototype/Register.h"
 #include "drive/Driver.h"
+#include "drive/Gallery.h"
 #include "drive/Script.h"
 #include "engine/core/Random.h"
 
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
     cli.add_option("--home", home)->group(""); // the first data folder, across restarts
     auto* run = cli.add_subcommand("run", "Play a script; - reads standard input");
     run->add_option("FILE", file)->required();
+    std::string galleryDir;
+    auto* gallery = cli.add_subcommand(
+        "gallery", "Write contact sheets of every figure and a picture of every screen and dialog into DIR; "
+                   "fails on a text that overflows, lacks a letter or comes from an empty row");
+    gallery->add_option("DIR", galleryDir)->required();
     cli.require_subcommand(1);
     CLI11_PARSE(cli, argc, argv);
 
@@ -45,6 +51,19 @@ int main(int argc, char** argv) {
         options.height < 240) {
         std::fprintf(stderr, "kestrava-drive: --size wants WxH, such as 1280x720, not %s\n", size.c_str());
         return 2;
+    }
+    if (gallery->parsed()) {
+        options.userDir = userDir;
+        fs::remove_all(options.userDir);
+        app::Application application(options);
+        if (!application.Start()) return 1;
+        engine::Random::Seed(seed);
+        drive::Driver driver(application);
+        drive::Gallery pictures(application, driver);
+        pictures.skipScenes = devtools::DevtoolsScenes();
+        for (auto& s : prototype::PrototypeScenes())
+            pictures.skipScenes.push_back(s);
+        return pictures.Run(galleryDir);
     }
     std::stringstream text;
     if (file == "-") {

@@ -219,7 +219,7 @@ void Animator::Advance(float delta) {
     float clipTime = state.Loops() ? std::fmod(time_, clip->length) : std::min(time_, clip->length);
     unsigned entry = entries_;
     ApplyPose(clipTime);
-    if (entry == entries_ && IsActiveAndEnabled()) FireEvents(from, time_, includeFrom);
+    if (fireEvents && entry == entries_ && IsActiveAndEnabled()) FireEvents(from, time_, includeFrom);
 }
 
 Object* Animator::Target(size_t track) {

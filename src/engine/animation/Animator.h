@@ -32,6 +32,8 @@ public:
     std::string controller;
     bool unscaledTime = false;
     float speed = 1;
+    /// Off: clips pose the figure but call no one, for a figure shown without its behaviour.
+    bool fireEvents = true;
 
     bool HasParameter(std::string_view name) const;
     void SetInteger(std::string_view name, int value);

@@ -288,27 +288,39 @@ std::vector<uint32_t> Renderer::ReadPixels() {
     return pixels;
 }
 
+bool Renderer::SavePng(const std::string& pngPath, int w, int h, const std::vector<uint32_t>& rgba) {
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h) {
+        LogError("png {}: no pixels", pngPath);
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba.data()), w, h, 32,
+                                                              w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogError("png {}: {}", pngPath, SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+    if (!ok) LogError("png {}: {}", pngPath, IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+std::vector<uint32_t> Renderer::CaptureFrame() {
+    if (!renderer_) return {};
+    DrawFrameContents();
+    std::vector<uint32_t> pixels = ReadPixels();
+    EndFrame();
+    return pixels;
+}
+
 bool Renderer::Screenshot(const std::string& pngPath) {
     if (!renderer_) {
         LogError("screenshot {}: no window is open", pngPath);
         return false;
     }
-    DrawFrameContents();
-    std::vector<uint32_t> pixels = ReadPixels();
+    std::vector<uint32_t> pixels = CaptureFrame();
     Vec2 size = WindowSize();
-    bool ok = false;
-    if (!pixels.empty()) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            pixels.data(), static_cast<int>(size.x), static_cast<int>(size.y), 32,
-            static_cast<int>(size.x) * 4, SDL_PIXELFORMAT_RGBA32);
-        if (surface) {
-            ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
-            if (!ok) LogError("screenshot {}: {}", pngPath, IMG_GetError());
-            SDL_FreeSurface(surface);
-        }
-    }
-    EndFrame();
-    return ok;
+    return SavePng(pngPath, static_cast<int>(size.x), static_cast<int>(size.y), pixels);
 }
 
 } // namespace engine::render

@@ -68,8 +68,14 @@ public:
     /// Draws the current frame again (world and overlays) and saves it as PNG; false with an
     /// error logged when that fails.
     bool Screenshot(const std::string& pngPath);
+    /// Draws the current frame again and reads it back (rows from the top); empty without a
+    /// window.
+    std::vector<uint32_t> CaptureFrame();
     /// The frame as drawn so far, read back as RGBA (row by row from the top); for tests.
     std::vector<uint32_t> ReadPixels();
+    /// Saves `w` x `h` RGBA pixels (rows from the top, as ReadPixels gives them) as PNG; false with
+    /// an error logged when that fails.
+    static bool SavePng(const std::string& pngPath, int w, int h, const std::vector<uint32_t>& rgba);
 
     /// Draw calls sent during the last frame (batches), for tests and benchmarks.
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }

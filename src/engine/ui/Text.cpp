@@ -136,6 +136,45 @@ const std::vector<TextLine>& Text::Lines() {
     return LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).lines;
 }
 
+bool Text::IsKey() const {
+    auto& lookup = Lookup();
+    return lookup && !text.empty() && lookup(text).has_value();
+}
+
+Text::Fit Text::CheckFit() {
+    const Rect r = TextRect();
+    const Laid& l = LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h);
+    Fit fit;
+    // Line heights carry the face's leading under the baseline, which no letter fills.
+    const float slack = 0.25f * l.size + 0.5f;
+    fit.overflows = l.height > r.h + slack;
+    for (auto& line : l.lines)
+        if (line.width > r.w + 0.5f) fit.overflows = true;
+    for (auto& c : l.chars) {
+        if (c.ch <= U' ' || c.ch == 0xa0 || c.ch == 0x200b) continue;
+        Font& f = Font::Get(font, std::max(1, static_cast<int>(std::lround(c.size))));
+        if (!f.Has(c.ch) && fit.missingLetters.find(c.ch) == std::u32string::npos) fit.missingLetters += c.ch;
+    }
+    return fit;
+}
+
+Rect Text::InkRect() {
+    const Rect r = TextRect();
+    const Laid& l = LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h);
+    const float top = r.y + r.h - (r.h - l.height) * (1 - align.y);
+    float left = 0, right = 0;
+    bool any = false;
+    for (auto& line : l.lines) {
+        if (line.width <= 0) continue;
+        const float x = r.x + (r.w - line.width) * align.x;
+        left = any ? std::min(left, x) : x;
+        right = any ? std::max(right, x + line.width) : x + line.width;
+        any = true;
+    }
+    if (!any) return {r.x, r.y, 0, 0};
+    return {left, top - l.height, right - left, l.height};
+}
+
 Rect Text::TextRect() const {
     Rect r = LocalRect();
     r.x += padding.left;

@@ -56,6 +56,19 @@ public:
     /// The rect inside the padding, where the letters go.
     Rect TextRect() const;
 
+    /// What keeps the text from being read whole where it stands: lines that reach past its rect
+    /// (after any shrinking; a line may dip a quarter of its size below the rect, where only the
+    /// descenders go), and letters that no face can draw.
+    struct Fit {
+        bool overflows = false;
+        std::u32string missingLetters;
+    };
+    Fit CheckFit();
+    /// The part of the rect the laid lines cover, in the object's local units (empty when blank).
+    Rect InkRect();
+    /// Whether `text` is a key that the lookup knows, so that what shows comes from a text table.
+    bool IsKey() const;
+
 private:
     struct Laid {
         std::vector<RichChar> chars;

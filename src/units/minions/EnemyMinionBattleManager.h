@@ -31,7 +31,7 @@ public:
         type.Field("airAltitude", &EnemyMinionBattleManager::airAltitude);
         type.Child("bulletPosition", &EnemyMinionBattleManager::bulletPosition, "bullet_position");
         type.Child("hitPoint", &EnemyMinionBattleManager::hitPoint, "hit_point");
-        type.Field("front", &EnemyMinionBattleManager::front);
+        type.Child("front", &EnemyMinionBattleManager::front, "front");
         type.Child("HPBar", &EnemyMinionBattleManager::HPBar, "HPBarEnemy");
         type.Field("debuffEffects", &EnemyMinionBattleManager::debuffEffects);
         type.Field("stunEffect", &EnemyMinionBattleManager::stunEffect);

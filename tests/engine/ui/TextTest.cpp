@@ -96,3 +96,41 @@ TEST_F(UiTest, TextKeysResolveThroughTheLookupAndReadBackAsSet) {
     EXPECT_EQ(t->PlainText(), "Plain words");
     ui::SetTextLookup({});
 }
+
+TEST_F(UiTest, FitCheckFindsTextsThatSpillOutOfTheirRectOrLackLetters) {
+    Object& root = Build(R"(<Canvas>
+        <Text name="fits" size="300 40" fontSize="28" text="Deploy"/>
+        <Text name="tall" size="300 40" fontSize="28" text="Win within one hundred and eighty seconds"/>
+        <Text name="wide" size="100 200" fontSize="28" wrap="false" text="Reinforcements"/>
+        <Text name="shrunk" size="100 40" fontSize="28" shrink="true" minSize="8" wrap="false" text="Reinforcements"/>
+        <Text name="floor" size="100 40" fontSize="28" shrink="true" minSize="24" wrap="false" text="Reinforcements"/>
+        <Text name="hangul" size="300 40" fontSize="28" text="방패병"/>
+        <Text name="runes" size="300 40" fontSize="28" text="a&#x16A0;b&#x16A0;"/>
+      </Canvas>)");
+    struct Case {
+        const char* name;
+        bool overflows;
+        std::u32string missing;
+    };
+    const Case cases[] = {
+        {"fits", false, U""}, {"tall", true, U""},    {"wide", true, U""},         {"shrunk", false, U""},
+        {"floor", true, U""}, {"hangul", false, U""}, {"runes", false, U"\u16A0"},
+    };
+    for (auto& c : cases) {
+        auto fit = At(root, c.name).Get<ui::Text>()->CheckFit();
+        EXPECT_EQ(fit.overflows, c.overflows) << c.name;
+        EXPECT_EQ(fit.missingLetters, c.missing) << c.name;
+    }
+}
+
+TEST_F(UiTest, OnlyATextTheLookupKnowsIsAKey) {
+    Object& root = Build(R"(<Canvas><Text name="k" size="300 50" text="GUI:7"/>
+        <Text name="p" size="300 50" text="GUI:8"/></Canvas>)");
+    ui::SetTextLookup([](std::string_view key) -> std::optional<std::string> {
+        if (key == "GUI:7") return "";
+        return std::nullopt;
+    });
+    EXPECT_TRUE(At(root, "k").Get<ui::Text>()->IsKey());
+    EXPECT_FALSE(At(root, "p").Get<ui::Text>()->IsKey());
+    ui::SetTextLookup({});
+}

@@ -1,0 +1,659 @@
+#include "drive/Gallery.h"
+
+#include "battle/camera/FieldBackground.h"
+#include "common/LocalizationUtil.h"
+#include "data/GlobalState.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "inventory/modals/ModalItemBuyManager.h"
+#include "shell/modals/ModalManager.h"
+#include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace fs = std::filesystem;
+using engine::Rect;
+using engine::Vec2;
+
+namespace drive {
+
+using data::GlobalState;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kUnitColumns = 4, kBossColumns = 2;
+// The share of a figure cell's height kept for its name, under the figures.
+constexpr float kLabelShare = 0.16f;
+
+// A stage of our own over the hidden scene: a camera over a plain ground, the figures, the
+// backdrop for the region sheet, and a name plate drawn over them.
+constexpr const char* kStage = R"(<Object name="GalleryStage">
+  <Object name="GalleryCamera" tag="MainCamera" pos="0 0 -10">
+    <Camera clear="true" background="#8c9688"/>
+  </Object>
+  <Object name="Figures"/>
+  <Object name="Backdrop" pos="0 0 5000"><FieldBackground/></Object>
+  <Canvas name="GalleryCanvas" sortOrder="100">
+    <Text name="label" anchor="bottom-stretch" at="0 8" size="-40 100" fontSize="46" align="center"
+          color="#fff8e6" outline="3" wrap="false"/>
+  </Canvas>
+</Object>)";
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string UnitName(int nameId) {
+    auto* texts = common::LocalizationUtil::instance;
+    if (!texts) return {};
+    return texts->FindKeyText(fmt::format("Unit:{}", nameId)).value_or("");
+}
+
+// Only what draws and poses a figure stays on a copy shown without its behaviour.
+void Strip(engine::Object& o) {
+    for (auto& c : o.Components()) {
+        if (auto* animator = dynamic_cast<engine::Animator*>(c.get())) {
+            animator->fireEvents = false;
+            continue;
+        }
+        if (dynamic_cast<engine::render::SpriteRenderer*>(c.get()) ||
+            dynamic_cast<engine::render::SortingGroup*>(c.get()))
+            continue;
+        engine::World::Get().Destroy(*c);
+    }
+    for (auto& child : o.Children())
+        Strip(*child);
+}
+
+struct Bounds {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    bool Empty() const { return minX > maxX; }
+    void Add(const Bounds& b) {
+        minX = std::min(minX, b.minX);
+        minY = std::min(minY, b.minY);
+        maxX = std::max(maxX, b.maxX);
+        maxY = std::max(maxY, b.maxY);
+    }
+};
+
+// What the shown sprites of a tree cover in the world (rotations left aside).
+void Cover(const engine::Object& o, Bounds& b) {
+    if (!o.ActiveInHierarchy()) return;
+    if (auto* r = o.Get<engine::render::SpriteRenderer>(); r && r->GetSprite() && r->enabled()) {
+        const auto* s = r->GetSprite();
+        auto p = o.transform.Position();
+        auto scale = o.transform.LossyScale();
+        float w = s->size.x / s->pixelsPerUnit * std::abs(scale.x);
+        float h = s->size.y / s->pixelsPerUnit * std::abs(scale.y);
+        float px = scale.x < 0 ? 1 - s->pivot.x : s->pivot.x;
+        b.Add({p.x - px * w, p.y - s->pivot.y * h, p.x + (1 - px) * w, p.y + (1 - s->pivot.y) * h});
+    }
+    for (auto& child : o.Children())
+        Cover(*child, b);
+}
+
+// The states a cell shows: at rest, then its attacks (a boss: each of them, and its fall).
+std::vector<std::string> Poses(const engine::AnimatorController& controller, bool boss) {
+    std::vector<std::string> poses;
+    for (auto& s : controller.states)
+        if (Lower(s.name) == "idle") poses.push_back(s.name);
+    // A figure that never stands still (the officer swoops in) rests in its first state.
+    if (poses.empty() && !controller.states.empty()) poses.push_back(controller.states.front().name);
+    for (auto& s : controller.states) {
+        bool attack = Lower(s.name).starts_with("att") || Lower(s.name) == "heal";
+        if (attack && (boss || poses.size() < 2)) poses.push_back(s.name);
+    }
+    if (boss)
+        for (auto& s : controller.states)
+            if (Lower(s.name) == "die") poses.push_back(s.name);
+    return poses;
+}
+
+void Paste(std::vector<uint32_t>& sheet, int sheetW, const std::vector<uint32_t>& cell, int cellW, int cellH,
+           int atX, int atY) {
+    for (int y = 0; y < cellH; ++y)
+        std::copy_n(cell.begin() + static_cast<long>(y) * cellW, cellW,
+                    sheet.begin() + static_cast<long>(atY + y) * sheetW + atX);
+}
+
+} // namespace
+
+void Gallery::Step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        app_.Frame(kFrame, false);
+}
+
+bool Gallery::Play(const std::string& script) {
+    auto parsed = Script::Parse(script);
+    if (!parsed.Ok()) {
+        Fault("gallery script: " + parsed.error);
+        return false;
+    }
+    int code = driver_.Run(parsed.commands, 0, "gallery", [](size_t) {});
+    if (engine::ErrorCount() > 0) {
+        errors_ += engine::ErrorCount();
+        engine::ResetErrorCount();
+    }
+    return code == 0;
+}
+
+void Gallery::Fault(const std::string& line, const std::string& key) {
+    if (faults_.insert(key.empty() ? line : key).second) std::fprintf(stderr, "gallery: %s\n", line.c_str());
+}
+
+void Gallery::TextFault(const std::string& picture, const std::string& what) {
+    // The same text in the same place shows on many pictures of one screen (under each of its
+    // dialogs); it is told once, on the first.
+    Fault(picture + ": " + what, picture.substr(0, picture.find('_')) + ": " + what);
+}
+
+Gallery::Picture Gallery::Capture(int shrink) {
+    engine::ui::RectLayout::LayoutAll();
+    auto& renderer = engine::render::Renderer::Get();
+    std::vector<uint32_t> pixels = renderer.CaptureFrame();
+    auto size = renderer.WindowSize();
+    Picture p;
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (pixels.size() < static_cast<size_t>(w) * h) return p;
+    p.w = w / shrink;
+    p.h = h / shrink;
+    p.rgba.resize(static_cast<size_t>(p.w) * p.h);
+    // Each pixel is the mean of the square it stands for, channel by channel.
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            uint32_t sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < shrink; ++dy)
+                for (int dx = 0; dx < shrink; ++dx) {
+                    uint32_t v = pixels[static_cast<size_t>(y * shrink + dy) * w + x * shrink + dx];
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += (v >> (8 * c)) & 0xff;
+                }
+            uint32_t out = 0;
+            for (int c = 0; c < 4; ++c)
+                out |= (sum[c] / (shrink * shrink)) << (8 * c);
+            p.rgba[static_cast<size_t>(y) * p.w + x] = out;
+        }
+    return p;
+}
+
+bool Gallery::Save(const Picture& picture, const fs::path& file) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (picture.rgba.empty() ||
+        !engine::render::Renderer::SavePng(file.string(), picture.w, picture.h, picture.rgba)) {
+        Fault("cannot write " + file.string());
+        engine::ResetErrorCount();
+        return false;
+    }
+    return true;
+}
+
+int Gallery::Run(const fs::path& dir) {
+    // The loading screen passes by once; it is shown in both languages before the game moves on.
+    Step(30);
+    for (const char* language : {"en", "kr"}) {
+        language_ = language;
+        Play(fmt::format("language {}", language));
+        Step(30);
+        Shoot(dir / language, "Loading");
+        Dialogs(dir / language, "Loading");
+    }
+    language_ = "en";
+    Play("language en");
+    if (!Play("network off\ngiven veteran")) {
+        Fault("the game did not reach the lobby with a veteran's slot");
+        return 1;
+    }
+    Sheets(dir);
+    for (const char* language : {"en", "kr"}) {
+        language_ = language;
+        Play(fmt::format("scene Lobby\nlanguage {}", language));
+        Screens(dir / language, language);
+    }
+    if (errors_ > 0) Fault(fmt::format("{} error(s) were logged while the pictures were made", errors_));
+    std::printf("gallery: pictures in %s, %zu fault(s)\n", dir.string().c_str(), faults_.size());
+    return faults_.empty() ? 0 : 1;
+}
+
+// ---- contact sheets -------------------------------------------------------------------------
+
+engine::Object* Gallery::BuildStage() {
+    auto& scene = engine::World::Get().ActiveScene();
+    hidden_.clear();
+    for (auto& root : scene.Roots())
+        if (root->ActiveSelf()) {
+            hidden_.push_back(root.get());
+            root->SetActive(false);
+        }
+    engine::Object* stage = engine::SceneLoader::BuildFromText(kStage, "gallery.xml");
+    Step(2);
+    return stage;
+}
+
+void Gallery::LeaveStage() {
+    if (engine::Object* stage = engine::World::Get().ActiveScene().Find("GalleryStage"))
+        engine::World::Get().Destroy(*stage);
+    for (auto* root : hidden_)
+        root->SetActive(true);
+    hidden_.clear();
+    Step(2);
+}
+
+void Gallery::Sheets(const fs::path& dir) {
+    std::vector<Figure> allies, enemies, bosses;
+    if (auto& rows = GlobalState::unitAllyMinionsDatas)
+        for (auto& row : *rows)
+            allies.push_back(
+                {row.PrfName, fmt::format("{}  {}  ({})", row.ID, UnitName(row.NameID), row.PrfName)});
+    if (auto& rows = GlobalState::unitEnemyMinionDatas)
+        for (auto& row : *rows)
+            enemies.push_back(
+                {row.PrfName, fmt::format("{}  {}  ({})", row.ID, UnitName(row.NameID), row.PrfName)});
+    if (auto& rows = GlobalState::unitBossDatas)
+        for (auto& row : *rows)
+            bosses.push_back(
+                {row.PrfName, fmt::format("{}  {}  ({})", row.ID, UnitName(row.NameID), row.PrfName), true});
+    if (!BuildStage()) {
+        Fault("the gallery's stage could not be built");
+        return;
+    }
+    FigureSheet(allies, dir / "allies.png");
+    FigureSheet(enemies, dir / "enemies.png");
+    FigureSheet(bosses, dir / "bosses.png");
+    BackgroundSheet(dir / "backgrounds.png");
+    LeaveStage();
+    if (engine::ErrorCount() > 0) {
+        errors_ += engine::ErrorCount();
+        engine::ResetErrorCount();
+    }
+}
+
+void Gallery::FigureSheet(const std::vector<Figure>& figures, const fs::path& file) {
+    if (figures.empty()) {
+        Fault("no figures for " + file.filename().string());
+        return;
+    }
+    const int columns = figures.front().boss ? kBossColumns : kUnitColumns;
+    std::vector<Picture> cells;
+    for (auto& f : figures)
+        cells.push_back(FigureCell(f));
+    int cellW = 0, cellH = 0;
+    for (auto& c : cells) {
+        cellW = std::max(cellW, c.w);
+        cellH = std::max(cellH, c.h);
+    }
+    if (cellW == 0) return;
+    const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+    Picture sheet;
+    sheet.w = cellW * columns;
+    sheet.h = cellH * rows;
+    sheet.rgba.assign(static_cast<size_t>(sheet.w) * sheet.h, 0xff2e1b1e);
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (!cells[i].rgba.empty())
+            Paste(sheet.rgba, sheet.w, cells[i].rgba, cells[i].w, cells[i].h,
+                  static_cast<int>(i % columns) * cellW, static_cast<int>(i / columns) * cellH);
+    Save(sheet, file);
+}
+
+Gallery::Picture Gallery::FigureCell(const Figure& figure) {
+    auto& world = engine::World::Get();
+    auto& scene = world.ActiveScene();
+    engine::Object* place = scene.Find("GalleryStage/Figures");
+    engine::Object* cameraObject = scene.Find("GalleryStage/GalleryCamera");
+    engine::Object* label = scene.Find("GalleryStage/GalleryCanvas/label");
+    engine::Object* templ = engine::SceneLoader::HasTemplate(figure.templateName)
+                                ? engine::SceneLoader::Template(figure.templateName)
+                                : nullptr;
+    if (!templ || !place || !cameraObject || !label) {
+        Fault(fmt::format("{}: no drawing \"{}\" to show", figure.label, figure.templateName));
+        return {};
+    }
+    auto* animator = templ->Get<engine::Animator>();
+    if (!animator) {
+        Fault(fmt::format("{}: the figure has no animator", figure.label));
+        return {};
+    }
+    std::vector<std::string> poses = Poses(animator->Controller(), figure.boss);
+    if (poses.size() < 2) Fault(fmt::format("{}: no rest and attack poses to show", figure.label));
+
+    // One copy a pose, each brought to a telling moment within the same half second: the
+    // attack mid-swing, the fall at its end.
+    constexpr float kPoseTime = 0.5f;
+    std::vector<engine::Object*> copies;
+    for (size_t i = 0; i < poses.size(); ++i) {
+        engine::Object& copy = world.Instantiate(*templ, place);
+        Strip(copy);
+        copy.transform.SetLocalPosition({0, 0, 0});
+        copies.push_back(&copy);
+    }
+    Step(1);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        copies[i]->SetActive(true);
+        auto* a = copies[i]->Get<engine::Animator>();
+        a->Play(poses[i]);
+        std::string clip = a->CurrentClipName();
+        float length = clip.empty() ? kPoseTime : a->ClipLength(clip);
+        float at = Lower(poses[i]) == "idle"  ? kPoseTime
+                   : Lower(poses[i]) == "die" ? length * 0.97f
+                                              : length * 0.45f;
+        a->speed = at / kPoseTime;
+    }
+    Step(static_cast<int>(std::lround(kPoseTime / kFrame)));
+    for (auto* c : copies)
+        if (auto* a = c->Get<engine::Animator>()) a->speed = 0;
+
+    // Side by side, left to right in the order of the poses.
+    float cursor = 0;
+    Bounds all;
+    for (auto* c : copies) {
+        Bounds b;
+        Cover(*c, b);
+        if (b.Empty()) b = {-0.5f, 0, 0.5f, 1};
+        auto p = c->transform.Position();
+        float shift = cursor - (b.minX - p.x) - p.x;
+        c->transform.SetPosition({p.x + shift, p.y, p.z});
+        cursor += (b.maxX - b.minX) + std::max(0.3f, 0.15f * (b.maxX - b.minX));
+        all.Add({b.minX + shift, b.minY, b.maxX + shift, b.maxY});
+    }
+    // Units are shown at the field's own zoom, so that their sizes compare from cell to cell; a
+    // boss, or a unit too wide for that, is framed whole. Either way they stand in the middle of
+    // the space above the name plate.
+    auto* camera = cameraObject->Get<engine::render::Camera>();
+    const auto window = engine::render::Renderer::Get().WindowSize();
+    camera->orthographicSize = engine::render::Camera::kReferenceHalfHeight;
+    const auto view = camera->ViewSize(window);
+    const float wantW = (all.maxX - all.minX) * 1.08f;
+    const float wantH = (all.maxY - all.minY) * 1.12f / (1 - kLabelShare);
+    const float fit = std::max(wantW / view.x, wantH / view.y);
+    const float grow = figure.boss ? fit : std::max(1.0f, fit);
+    camera->orthographicSize *= grow;
+    const float viewH = view.y * grow;
+    cameraObject->transform.SetPosition(
+        {(all.minX + all.maxX) / 2, (all.minY + all.maxY) / 2 - kLabelShare * viewH / 2, -10});
+    label->Get<engine::ui::Text>()->SetText(figure.label);
+    Step(1);
+    Picture cell = Capture(figure.boss ? 1 : 2);
+    for (auto* c : copies)
+        world.Destroy(*c);
+    Step(1);
+    return cell;
+}
+
+void Gallery::BackgroundSheet(const fs::path& file) {
+    auto& scene = engine::World::Get().ActiveScene();
+    engine::Object* backdrop = scene.Find("GalleryStage/Backdrop");
+    engine::Object* cameraObject = scene.Find("GalleryStage/GalleryCamera");
+    engine::Object* label = scene.Find("GalleryStage/GalleryCanvas/label");
+    if (!backdrop || !cameraObject || !label) return;
+    auto* field = backdrop->Get<battle::FieldBackground>();
+    auto* camera = cameraObject->Get<engine::render::Camera>();
+    camera->orthographicSize = engine::render::Camera::kReferenceHalfHeight;
+    // Four views across the field, where the commander would stand from the left edge to the right.
+    const float stops[] = {-15, -5, 5, 15};
+    std::vector<Picture> rows;
+    for (int region = 1; region <= 10; ++region) {
+        std::string name = fmt::format("bg{}", region);
+        if (!field || !field->Show(name)) {
+            Fault("no background " + name);
+            continue;
+        }
+        Step(1);
+        std::vector<Picture> views;
+        for (float x : stops) {
+            cameraObject->transform.SetPosition({x, 0, -10});
+            label->Get<engine::ui::Text>()->SetText(fmt::format("{}  x {:+.0f}", name, x));
+            Step(1);
+            views.push_back(Capture(2));
+        }
+        Picture row;
+        row.w = views.front().w * static_cast<int>(views.size());
+        row.h = views.front().h;
+        row.rgba.assign(static_cast<size_t>(row.w) * row.h, 0);
+        for (size_t i = 0; i < views.size(); ++i)
+            Paste(row.rgba, row.w, views[i].rgba, views[i].w, views[i].h, static_cast<int>(i) * views[i].w,
+                  0);
+        rows.push_back(std::move(row));
+    }
+    if (rows.empty()) return;
+    Picture sheet;
+    sheet.w = rows.front().w;
+    sheet.h = rows.front().h * static_cast<int>(rows.size());
+    sheet.rgba.assign(static_cast<size_t>(sheet.w) * sheet.h, 0);
+    for (size_t i = 0; i < rows.size(); ++i)
+        Paste(sheet.rgba, sheet.w, rows[i].rgba, rows[i].w, rows[i].h, 0, static_cast<int>(i) * rows[i].h);
+    Save(sheet, file);
+}
+
+// ---- screens and dialogs --------------------------------------------------------------------
+
+void Gallery::Screens(const fs::path& dir, const std::string& language) {
+    std::vector<std::string> names;
+    for (auto& entry : fs::directory_iterator(app_.GetOptions().assets / "Scenes"))
+        if (entry.path().extension() == ".xml") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (auto& name : names) {
+        if (name == "Loading") continue; // shown at the start, before the game moves past it
+        if (std::find(skipScenes.begin(), skipScenes.end(), name) != skipScenes.end()) continue;
+        Screen(dir, name);
+    }
+    // The run-long dialogs look alike on every screen; the lobby shows each once.
+    Play("scene Lobby");
+    Step(60);
+    auto* registry = shell::ModalManager::instance.Get();
+    if (!registry) {
+        Fault(language + ": no dialog registry");
+        return;
+    }
+    std::vector<std::pair<shell::Modal, std::string>> kinds;
+    for (auto& [kind, templ] : registry->modalTemplates)
+        if (templ) kinds.emplace_back(kind, templ->Name());
+    for (auto& [kind, name] : kinds) {
+        bool already = false;
+        engine::Object* dialog = nullptr;
+        // Dialogs about one thing open through their own openers, on the first of their rows.
+        if (kind == shell::Modal::ItemBuy)
+            inventory::ModalItemBuyManager::OnOpenModal(0, inventory::CurrentTab::None, -1);
+        else if (kind == shell::Modal::CommAttackUpgrade || kind == shell::Modal::CommTrainUpgrade)
+            upgrades::ModalCommSkillUpgradeManager::OnOpenModal(0, kind == shell::Modal::CommTrainUpgrade);
+        else
+            dialog = registry->InitModal(kind, already);
+        if (!dialog && registry->renderedModals.contains(kind)) dialog = registry->renderedModals[kind].Get();
+        if (!dialog) {
+            Fault(fmt::format("{}: dialog {} did not open", language, name));
+            continue;
+        }
+        Step(60);
+        Shoot(dir, name);
+        engine::World::Get().Destroy(*dialog);
+        registry->SetDefault();
+        Step(2);
+    }
+}
+
+void Gallery::Screen(const fs::path& dir, const std::string& name) {
+    auto& stages = GlobalState::stageStageDatas;
+    auto firstOf = [&](data::StageTypeEnumData type) {
+        if (stages)
+            for (auto& row : *stages)
+                if (row.StageType == type) return row.ID;
+        return -1;
+    };
+    auto& world = engine::World::Get();
+    bool arrived = false;
+    if (name == "Battle") {
+        arrived = Play("battle 1\nwait 1");
+    } else if (name == "FoodFight") {
+        arrived = Play(fmt::format("battle {} food\nwait 1", firstOf(data::StageTypeEnumData::FoodFight)));
+    } else if (name == "FireFight") {
+        arrived = Play(fmt::format("duel enter {} 0\nwait 1", firstOf(data::StageTypeEnumData::FireFight)));
+    } else if (world.BuildIndexOf(name) >= 0) {
+        arrived = Play("scene " + name);
+    } else {
+        // A scene the game never moves to by itself (the widget kit): loaded as it stands.
+        auto list = world.BuildList();
+        list.push_back(name);
+        world.SetBuildList(list);
+        world.LoadScene(static_cast<int>(list.size()) - 1);
+        Step(2);
+        arrived = world.ActiveScene().Name() == name;
+    }
+    if (!arrived) {
+        Fault(fmt::format("{}: the screen {} could not be reached", language_, name));
+        return;
+    }
+    Step(90);
+    Shoot(dir, name);
+    if (name == "Battle") {
+        // The briefing first, then the field once the fight is on.
+        if (Play("tap btnStart\nwait 3")) Shoot(dir, "Battle_fight");
+    }
+    Dialogs(dir, name);
+}
+
+void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
+    // The dialogs a screen keeps hidden under its dialog group, each opened alone.
+    std::vector<engine::Object*> dialogs;
+    for (auto* group : Driver::FindAll("ModalGrp"))
+        if (group->ActiveInHierarchy() && group->GetScene() == &engine::World::Get().ActiveScene())
+            for (auto& child : group->Children())
+                if (!child->ActiveSelf()) dialogs.push_back(child.get());
+    for (auto* dialog : dialogs) {
+        engine::Ref<engine::Object> alive = dialog;
+        std::string name = dialog->Name();
+        dialog->SetActive(true);
+        Step(60);
+        if (!alive) continue;
+        Shoot(dir, scene + "_" + name);
+        if (alive) alive->SetActive(false);
+        Step(2);
+    }
+}
+
+void Gallery::Shoot(const fs::path& dir, const std::string& name) {
+    const std::string picture = language_ + "/" + name;
+    if (engine::ErrorCount() > 0) {
+        Fault(fmt::format("{}: showing it logged {} error(s)", picture, engine::ErrorCount()));
+        errors_ += engine::ErrorCount();
+        engine::ResetErrorCount();
+    }
+    Save(Capture(1), dir / (name + ".png"));
+    CheckTexts(picture);
+}
+
+namespace {
+
+// A local rect of an object mapped into its canvas' units (corners only: widgets do not turn).
+Rect CanvasRect(const engine::ui::Canvas& canvas, const engine::Object& o, const Rect& local) {
+    auto m = canvas.ToCanvas(o);
+    Vec2 p = m.Apply({local.x, local.y}), q = m.Apply({local.x + local.w, local.y + local.h});
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
+}
+
+// The box a text must stay in beyond its own rect: the button it labels. Captions beside a box
+// (under a ribbon, over a bar, a badge on a corner) are not held to it.
+std::optional<Rect> BoxOf(const engine::ui::Canvas& canvas, const engine::Object& o, Vec2 centre) {
+    const engine::Object* button = o.Parent();
+    if (!button || !button->Get<engine::ui::Button>()) return std::nullopt;
+    Rect r = CanvasRect(canvas, *button, button->transform.rect);
+    bool holds = centre.x > r.x && centre.x < r.x + r.w && centre.y > r.y && centre.y < r.y + r.h;
+    return holds && r.w > 0 ? std::optional<Rect>(r) : std::nullopt;
+}
+
+// Whether the letters reach out of the box by more than a hair; the last line's leading, under
+// the baseline, may hang below it.
+bool Spills(const Rect& ink, const Rect& box, float size) {
+    const float hair = 2, leading = 0.25f * size;
+    return ink.x < box.x - hair || ink.x + ink.w > box.x + box.w + hair ||
+           ink.y + ink.h > box.y + box.h + hair || ink.y < box.y - hair - leading;
+}
+
+} // namespace
+
+void Gallery::CheckTexts(const std::string& picture) {
+    // Texts side by side in one box whose letters run into each other (a count printed over a
+    // label). Texts of different boxes may lie over each other on purpose, one hiding the other.
+    struct Ink {
+        const engine::ui::Canvas* canvas;
+        const engine::Object* object;
+        Rect rect;
+        float size;
+    };
+    std::vector<Ink> inks;
+    std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto* text = o.Get<engine::ui::Text>(); text && text->enabled() && text->color.a > 0.01f) {
+            std::string shown = text->PlainText();
+            if (text->IsKey() && shown.empty())
+                TextFault(picture, fmt::format("{}: the text row {} is empty", o.Path(), text->text));
+            if (!shown.empty()) {
+                auto fit = text->CheckFit();
+                if (auto* canvas = engine::ui::Canvas::Of(o); canvas && !fit.overflows) {
+                    Rect own = CanvasRect(*canvas, o, text->LocalRect());
+                    Rect ink = CanvasRect(*canvas, o, text->InkRect());
+                    if (ink.w > 0) inks.push_back({canvas, &o, ink, text->ShownSize()});
+                    auto box = BoxOf(*canvas, o, {own.x + own.w / 2, own.y + own.h / 2});
+                    if (box && ink.w > 0 && Spills(ink, *box, text->ShownSize()))
+                        TextFault(picture, fmt::format("{}: \"{}\" reaches out of the box it sits in",
+                                                       o.Path(), shown));
+                }
+                if (fit.overflows)
+                    TextFault(picture, fmt::format("{}: \"{}\" overflows its box", o.Path(), shown));
+                if (!fit.missingLetters.empty())
+                    TextFault(picture, fmt::format("{}: no face draws \"{}\" in \"{}\"", o.Path(),
+                                                   engine::ui::EncodeUtf8(fit.missingLetters), shown));
+            }
+        }
+        for (auto& child : o.Children())
+            visit(*child);
+    };
+    for (auto* scene : engine::World::Get().Scenes())
+        for (auto& root : scene->Roots())
+            visit(*root);
+    for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+            const Ink &a = inks[i], &b = inks[j];
+            if (a.canvas != b.canvas || a.object->Parent() != b.object->Parent()) continue;
+            // Line boxes carry leading above and below the letters; only the middle of each counts.
+            auto core = [](const Ink& k) {
+                float trim = 0.2f * k.size;
+                return Rect{k.rect.x, k.rect.y + trim, k.rect.w, std::max(0.0f, k.rect.h - 2 * trim)};
+            };
+            Rect p = core(a), q = core(b);
+            // A later text on a face of its own that covers the earlier one hides it (a lit button
+            // laid over its dim twin).
+            if (auto* face = b.object->Get<engine::ui::Image>();
+                face && face->enabled() && face->color.a > 0.9f) {
+                Rect cover = CanvasRect(*b.canvas, *b.object, face->LocalRect());
+                if (cover.x <= a.rect.x && cover.y <= a.rect.y && cover.x + cover.w >= a.rect.x + a.rect.w &&
+                    cover.y + cover.h >= a.rect.y + a.rect.h)
+                    continue;
+            }
+            float w = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
+            float h = std::min(p.y + p.h, q.y + q.h) - std::max(p.y, q.y);
+            if (w > 2 && h > 2)
+                TextFault(picture, fmt::format("{}: runs into {}", a.object->Path(), b.object->Path()));
+        }
+}
+
+} // namespace drive

@@ -1,0 +1,73 @@
+#pragma once
+/// Gallery: pictures of everything the player can see, for looking at side by side. It writes
+/// contact sheets of the allies, the enemies, the bosses and the backgrounds (each figure at rest
+/// and mid-attack, named), and every screen and dialog in English and Korean. While it goes it
+/// reads every shown text and fails on one that spills out of its box, has a letter no face can
+/// draw, or comes from a text row that is empty.
+
+#include "app/Application.h"
+#include "drive/Driver.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Object;
+}
+
+namespace drive {
+
+class Gallery {
+public:
+    Gallery(app::Application& application, Driver& driver) : app_(application), driver_(driver) {}
+
+    /// Writes every picture under `dir`; 0 when no text fault and no error came up, else 1, with
+    /// a line for each fault on standard error.
+    int Run(const std::filesystem::path& dir);
+    /// Scenes that are not the game's own screens (the developer tools) and get no picture.
+    std::vector<std::string> skipScenes;
+
+private:
+    struct Picture {
+        int w = 0, h = 0;
+        std::vector<uint32_t> rgba;
+    };
+    struct Figure {
+        std::string templateName, label;
+        bool boss = false;
+    };
+
+    void Step(int frames = 1);
+    bool Play(const std::string& script);
+    Picture Capture(int shrink);
+    bool Save(const Picture& picture, const std::filesystem::path& file);
+
+    void Sheets(const std::filesystem::path& dir);
+    void FigureSheet(const std::vector<Figure>& figures, const std::filesystem::path& file);
+    Picture FigureCell(const Figure& figure);
+    void BackgroundSheet(const std::filesystem::path& file);
+    engine::Object* BuildStage();
+    void LeaveStage();
+
+    void Screens(const std::filesystem::path& dir, const std::string& language);
+    void Screen(const std::filesystem::path& dir, const std::string& name);
+    void Dialogs(const std::filesystem::path& dir, const std::string& scene);
+    void Shoot(const std::filesystem::path& dir, const std::string& name);
+    /// Reads every shown text and notes its faults under the picture's name.
+    void CheckTexts(const std::string& picture);
+    /// Tells a fault once; `key` says which faults are the same (the line itself when empty).
+    void Fault(const std::string& line, const std::string& key = {});
+    void TextFault(const std::string& picture, const std::string& what);
+
+    app::Application& app_;
+    Driver& driver_;
+    std::string language_ = "en";
+    std::vector<engine::Object*> hidden_; // the scene's roots the stage hid
+    std::set<std::string> faults_;        // each fault once, however many pictures show it
+    int errors_ = 0;
+};
+
+} // namespace drive
