@@ -4,6 +4,8 @@
 #include "devtools/DevDataCheatManager.h"
 #include "devtools/GetComponentTest.h"
 #include "devtools/SoundTestManager.h"
+#include "devtools/bench/BattleSandBoxManager.h"
+#include "devtools/bench/SandBoxPanel.h"
 #include "engine/scene/Type.h"
 
 namespace devtools {
@@ -13,10 +15,12 @@ void RegisterDevtoolsComponents() {
     engine::Register<DebugModeForCU>("DebugModeForCU");
     engine::Register<GetComponentTest>("GetComponentTest");
     engine::Register<SoundTestManager>("SoundTestManager");
+    engine::Register<BattleSandBoxManager>("BattleSandBoxManager");
+    engine::Register<SandBoxPanel>("SandBoxPanel");
 }
 
 std::vector<std::string> DevtoolsScenes() {
-    return {"DevPanel", "DebugStart", "ComponentTest", "SoundTest"};
+    return {"DevPanel", "Bench", "DebugStart", "ComponentTest", "SoundTest"};
 }
 
 } // namespace devtools

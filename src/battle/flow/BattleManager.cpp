@@ -111,7 +111,7 @@ void BattleManager::Start() {
         SetFPGage();
         if (BattleServices::Sandbox()) {
             isSandBoxMode = true;
-            if (auto& setUnitPos = BattleServices::Get().sandboxSetUnitPos) setUnitPos();
+            SandBox::instance->SetUnitPos();
             isFreeze = false;
         }
     }
@@ -348,7 +348,11 @@ void BattleManager::CreateTransporterPool(const std::string& name, engine::Objec
 
 void BattleManager::CreateAllyMinion() {
     const auto& units = GlobalState::unitAllyMinionsDatas;
-    for (int id : slot.deployUnits) {
+    // On the bench every slot of the bench is pooled, locked or not.
+    const auto ids =
+        isSandBoxMode && SandBox::instance ? SandBox::instance->AllySlotUnitIds() : slot.deployUnits;
+    for (int id : ids) {
+        if (id < 0) continue;
         const auto& row = data::RowAt(units, id, "UnitAllyMinion");
         auto lane = zoneAllyDict.find(row.GenRow);
         if (lane == zoneAllyDict.end()) continue;
@@ -365,14 +369,19 @@ void BattleManager::CreateAllyMinion() {
 }
 
 void BattleManager::CreateEnemyMinion() {
-    std::vector<int> entries = onlyEnemyMinionDefaultIDs;
-    for (const auto& cell : stageData->EnemyMinionRequiredIDs)
-        entries.push_back(SpawnSchedule::IsBlank(cell) ? -1 : SpawnSchedule::ParseEntry(cell).id);
+    // The bench's enemy slots hold unit ids; the stage's lists hold stat rows.
+    const bool bench = isSandBoxMode && SandBox::instance;
+    std::vector<int> entries = bench ? SandBox::instance->EnemySlotUnitIds() : onlyEnemyMinionDefaultIDs;
+    if (!bench)
+        for (const auto& cell : stageData->EnemyMinionRequiredIDs)
+            entries.push_back(SpawnSchedule::IsBlank(cell) ? -1 : SpawnSchedule::ParseEntry(cell).id);
     for (int statId : entries) {
         if (statId == -1) continue;
-        const auto& stat = data::RowAt(GlobalState::unitEnemyMinionStatDatas, statId, "UnitEnemyMinionStat");
-        const auto& unit =
-            data::RowAt(GlobalState::unitEnemyMinionDatas, stat.EnemyMinionID, "UnitEnemyMinion");
+        const int unitId =
+            bench ? statId
+                  : data::RowAt(GlobalState::unitEnemyMinionStatDatas, statId, "UnitEnemyMinionStat")
+                        .EnemyMinionID;
+        const auto& unit = data::RowAt(GlobalState::unitEnemyMinionDatas, unitId, "UnitEnemyMinion");
         auto lane = zoneEnemyDict.find(unit.GenRow);
         CreatePool(unit.PrfName, lane == zoneEnemyDict.end() ? nullptr : lane->second.Get(), enemyDict);
         CreatePool(unit.PrfName + "_bullet", bulletPoolBox.Get(), bulletDict);

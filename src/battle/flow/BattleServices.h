@@ -1,9 +1,10 @@
 #pragma once
 /// BattleServices: what the battle asks of the run-long services that live outside it (effect
-/// sounds, the short-message toast, the guided tutorial, the designers' test bench, the boss's
+/// sounds, the short-message toast, the guided tutorial, the boss's
 /// cut scenes). Each owner fills its entries when it registers; an entry left empty means the
 /// service is absent from this run, and the battle goes on without it.
 
+#include "battle/flow/SandBox.h"
 #include "data/Enums.h"
 
 #include <functional>
@@ -25,11 +26,6 @@ struct BattleServices {
 
     // The guided tutorial: whether one of its phases is running now.
     std::function<bool()> tutorialPhaseRunning;
-
-    // The test bench.
-    std::function<bool()> sandboxPresent;
-    std::function<void()> sandboxSetUnitPos;
-    std::function<void(bool)> sandboxSetCustomSlotUnit;
 
     // The boss and its cut scenes.
     std::function<bool()> bossCinematicPlaying;
@@ -61,7 +57,7 @@ struct BattleServices {
         if (Get().closeShortMessage) Get().closeShortMessage();
     }
     static bool TutorialRunning() { return Get().tutorialPhaseRunning && Get().tutorialPhaseRunning(); }
-    static bool Sandbox() { return Get().sandboxPresent && Get().sandboxPresent(); }
+    static bool Sandbox() { return SandBox::instance != nullptr; }
     static bool BossCinematic() { return Get().bossCinematicPlaying && Get().bossCinematicPlaying(); }
     static bool BossCutScene() { return Get().bossCutScenePlaying && Get().bossCutScenePlaying(); }
     static engine::Object* Boss() { return Get().bossObject ? Get().bossObject() : nullptr; }

@@ -240,6 +240,7 @@ void BattleControllerManager::SetCommHPGage(float gage, bool isInit) {
 }
 
 void BattleControllerManager::SetEnemyHPGage(float gage, bool isInit, bool isCinematic) {
+    if (isSandBoxMode) return;
     if (isInit) {
         totalEnemyHP = currEnemyHP = gage;
     } else if (isCinematic) {
@@ -254,6 +255,7 @@ void BattleControllerManager::SetEnemyHPGage(float gage, bool isInit, bool isCin
 }
 
 void BattleControllerManager::SetArrowPosInHPGage(float bgBoundLeft, float bgBoundRight) {
+    if (isSandBoxMode) return;
     auto* commander = PlayerManager::instance.Get();
     if (!arrow || !commander) return;
     float x =

@@ -35,9 +35,9 @@ void ObjectGenerate::OnDestroy() {
 }
 
 void ObjectGenerate::Start() {
-    if (BattleServices::Sandbox()) {
+    if (SandBox::instance) {
         isSandBoxMode = true;
-        if (auto& fill = BattleServices::Get().sandboxSetCustomSlotUnit) fill(true);
+        SandBox::instance->SetCustomSlotUnit(true);
     }
 }
 

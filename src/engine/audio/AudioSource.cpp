@@ -36,6 +36,9 @@ void AudioSource::SetMute(bool mute) {
 void AudioSource::ApplyVolume() {
     AudioDevice& device = AudioDevice::Get();
     float level = mute_ ? 0 : Volume() * device.MasterVolume(music_ ? AudioBus::Music : AudioBus::Effects);
+    // The mixer adds channels and clips the sum; effects keep some headroom below the music so that
+    // a crowd of explosions over a loud bar of music stays under full scale.
+    if (!music_) level *= kEffectHeadroom;
     int mix = static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
     if (music_) {
         if (device.MusicOwner() == this) Mix_VolumeMusic(mix);

@@ -49,6 +49,8 @@ public:
 
     void OnDisable() override;
     void OnDestroy() override;
+    /// Every effect channel plays at this share of its volume (about -2.5 dB).
+    static constexpr float kEffectHeadroom = 0.75f;
     /// Called when the master volumes change.
     void ApplyVolume();
 

@@ -163,6 +163,19 @@ public:
         return *this;
     }
 
+    /// A value kept elsewhere in the component (an entry of one of its lists, say), shown and
+    /// typed through the two functions. It is not copied with the component: what it shows is.
+    Type& Property(std::string name, std::function<std::string(const T&)> get,
+                   std::function<void(T&, std::string_view)> set) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.format = [get](const Component& c) { return get(static_cast<const T&>(c)); };
+        f.parse = [set](Component& c, std::string_view text) { set(static_cast<T&>(c), text); };
+        f.copy = [](Component&, const Component&) {};
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     /// A reference that must be found at `path` (or where the scene's attribute says).
     template <class M> Type& Child(std::string name, M T::*member, std::string path) {
         Field(std::move(name), member);

@@ -1,5 +1,6 @@
 #include "units/deploy/AllyMinionBattleSlotManager.h"
 
+#include "battle/flow/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,9 @@ void Fill(engine::Object* o, float amount) {
 
 void AllyMinionBattleSlotManager::Start() {
     if (slotNum < 0) slotNum = object().SiblingIndex();
+    // On the bench the card is pressed into the bench's own slot; nothing of the save slot shows.
+    isSandBoxMode = battle::SandBox::instance != nullptr;
+    if (isSandBoxMode) return;
     // A HUD shown without a battle (a preview of the layout) keeps its cards as drawn.
     if (!BattleLink::instance) {
         isLock = true;
@@ -92,7 +96,7 @@ void AllyMinionBattleSlotManager::ShowFood() {
 }
 
 void AllyMinionBattleSlotManager::Update() {
-    if (isLock) return;
+    if (isLock || isSandBoxMode) return;
     ShowFood();
     ShowUnitAlpha(CheckCanCallUnit() ? 1.f : 0.5f);
 }
@@ -107,6 +111,13 @@ void AllyMinionBattleSlotManager::OnCallUnit(int i) {
     if (!BattleLink::instance) return;
     auto& battle = Battle();
     if (battle.battleTimeState() == BattleTimeState::End) return; // the battle is decided
+    if (isSandBoxMode) {
+        auto ids = battle::SandBox::Get().AllySlotUnitIds();
+        if (i < 0 || i >= static_cast<int>(ids.size()) || ids[static_cast<size_t>(i)] < 0) return;
+        battle.OnAllyMinionGen(ids[static_cast<size_t>(i)]);
+        battle.SetCommanderStatusIdle();
+        return;
+    }
     auto slots = battle.AllyMinionSlots();
     if (i < 0 || i >= static_cast<int>(slots.size()) || isLock || unitData.selectedID < 0 || coolTimer != 0 ||
         battle.currentFP() < static_cast<float>(FP))

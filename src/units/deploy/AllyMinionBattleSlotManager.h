@@ -31,6 +31,7 @@ public:
 
     int slotNum = -1; // -1: its place among its parent's children
     bool isLock = false;
+    bool isSandBoxMode = false;
     engine::Vec2 initPos;
     engine::Ref<engine::Object> coolTimeRoot, bgNormal, bgError, contentLocked, contentUnit, fpBar, fpStat,
         fpLocked;

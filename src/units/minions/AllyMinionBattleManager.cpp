@@ -1,5 +1,6 @@
 #include "units/minions/AllyMinionBattleManager.h"
 
+#include "battle/flow/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,6 +43,10 @@ bool AllyMinionBattleManager::Named(std::string_view fragment) const {
     return object().Name().find(fragment) != std::string::npos;
 }
 
+void AllyMinionBattleManager::Awake() {
+    isSandBoxMode = battle::SandBox::instance != nullptr;
+}
+
 void AllyMinionBattleManager::Start() {
     if (auto* medic = object().Get<AllyMinionMedicBattleManager>()) {
         isMedic = true;
@@ -52,6 +57,10 @@ void AllyMinionBattleManager::Start() {
 }
 
 void AllyMinionBattleManager::LoadRows() {
+    if (isSandBoxMode) {
+        battle::SandBox::Get().InitAllyMinionStat(unitId, minionData, minionAttData, minionHpData);
+        return;
+    }
     auto [attId, hpId] = Battle().AllyStatIds(unitId);
     minionData = data::RowAt(GlobalState::unitAllyMinionsDatas, unitId, "UnitAllyMinion");
     minionAttData = data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, attId, "UnitAllyMinionStat_ATT");

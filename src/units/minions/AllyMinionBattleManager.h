@@ -63,12 +63,14 @@ public:
     data::UnitAllyMinionStat_HPData minionHpData;
     ProjectileInfo mainProjectile, subProjectile;
     bool isMedic = false;
+    bool isSandBoxMode = false;
     bool isBossFunc = false;
     engine::Ref<AllyMinionMedicBattleManager> ammbm;
     float disFromCommander = 0;
     AnimParams animParams;
     BodyPose pose;
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override { Init(); }
     void FixedUpdate() override;

@@ -1,5 +1,6 @@
 #include "units/minions/EnemyMinionBattleManager.h"
 
+#include "battle/flow/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -30,6 +31,7 @@ constexpr int kEffectCount = 4;
 } // namespace
 
 void EnemyMinionBattleManager::Awake() {
+    isSandBoxMode = battle::SandBox::instance != nullptr;
     if (debuffEffects.empty())
         for (const char* name : {"effect_fire", "effect_poison", "effect_freeze", "effect_lightning"})
             debuffEffects.emplace_back(object().Find(name));
@@ -60,8 +62,12 @@ void EnemyMinionBattleManager::Init() {
     triggerDebuffFunc = {};
     releaseStunFunc = {};
     targetPos.Reset();
-    minionData = data::RowAt(GlobalState::unitEnemyMinionDatas, unitId, "UnitEnemyMinion");
-    minionStatData = data::RowAt(GlobalState::unitEnemyMinionStatDatas, statRowId, "UnitEnemyMinionStat");
+    if (isSandBoxMode) {
+        battle::SandBox::Get().InitEnemyMinionStat(unitId, minionData, minionStatData);
+    } else {
+        minionData = data::RowAt(GlobalState::unitEnemyMinionDatas, unitId, "UnitEnemyMinion");
+        minionStatData = data::RowAt(GlobalState::unitEnemyMinionStatDatas, statRowId, "UnitEnemyMinionStat");
+    }
     currentHP = minionStatData.Hp;
     if (HPBar) Battle().HPBarInit(*HPBar, currentHP);
     forbiddenPoint = Battle().DestroyZone("Left").x;

@@ -45,6 +45,7 @@ public:
     Guid guid{};
     int unitId = 0;
     int statRowId = 0;
+    bool isSandBoxMode = false;
     bool isAir = false;
     bool isTransporter = false;
     engine::Ref<EnemyMinionTransporterBattleManager> emtbm;

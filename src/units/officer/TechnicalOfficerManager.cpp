@@ -1,5 +1,6 @@
 #include "units/officer/TechnicalOfficerManager.h"
 
+#include "battle/flow/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@ namespace units {
 using data::GlobalState;
 
 void TechnicalOfficerManager::Awake() {
+    isSandBoxMode = battle::SandBox::instance != nullptr;
     // The officer replaces the ordinary ally component on his template.
     if (auto* ally = object().Get<AllyMinionBattleManager>()) engine::World::Get().Destroy(*ally);
     anim = object().Get<engine::Animator>();
@@ -29,10 +31,15 @@ void TechnicalOfficerManager::Init() {
     OnSwoop();
     engine::Vec3 at = Battle().medicRecallPosition();
     transform().SetPosition({at.x, at.y, transform().Position().z});
-    auto [attId, hpId] = Battle().AllyStatIds(unitId);
-    minionData = data::RowAt(GlobalState::unitAllyMinionsDatas, unitId, "UnitAllyMinion");
-    minionAttData = data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, attId, "UnitAllyMinionStat_ATT");
-    minionHpData = data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, hpId, "UnitAllyMinionStat_HP");
+    if (isSandBoxMode) {
+        battle::SandBox::Get().InitAllyMinionStat(unitId, minionData, minionAttData, minionHpData);
+    } else {
+        auto [attId, hpId] = Battle().AllyStatIds(unitId);
+        minionData = data::RowAt(GlobalState::unitAllyMinionsDatas, unitId, "UnitAllyMinion");
+        minionAttData =
+            data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, attId, "UnitAllyMinionStat_ATT");
+        minionHpData = data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, hpId, "UnitAllyMinionStat_HP");
+    }
     currentHP = maxHP = minionHpData.HP;
     if (HPBar) Battle().HPBarInit(*HPBar, maxHP);
     mainProjectile = AllyMinionBattleManager::GetProjectileInfo(minionData.MainProjectileID);

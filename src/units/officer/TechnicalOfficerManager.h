@@ -39,6 +39,7 @@ public:
     data::UnitAllyMinionData minionData;
     data::UnitAllyMinionStat_ATTData minionAttData;
     data::UnitAllyMinionStat_HPData minionHpData;
+    bool isSandBoxMode = false;
     float currentHP = 0, maxHP = 0;
     engine::Ref<engine::Animator> anim;
     bool isBossFunc = false;

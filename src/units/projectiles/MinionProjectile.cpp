@@ -1,5 +1,6 @@
 #include "units/projectiles/MinionProjectile.h"
 
+#include "battle/flow/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 void MinionProjectile::Awake() {
+    isSandBoxMode = battle::SandBox::instance != nullptr;
     collider2d = object().Get<engine::BoxCollider>();
     projectile = object().Find("Projectile");
     for (const char* name :
@@ -39,7 +41,9 @@ void MinionProjectile::OnEnable() {
 
 void MinionProjectile::SetUp() {
     isDestroyed = false;
-    const auto& row = data::RowAt(data::GlobalState::unitTrajectoryDatas, trajectoryID, "UnitTrajectory");
+    const data::UnitTrajectoryData row =
+        isSandBoxMode ? battle::SandBox::Get().Trajectory(trajectoryID)
+                      : data::RowAt(data::GlobalState::unitTrajectoryDatas, trajectoryID, "UnitTrajectory");
     if (collider2d) collider2d->SetEnabled(true);
     trajectory = row.Trajectory;
     projectileSpeed = row.Speed;

@@ -36,6 +36,7 @@ public:
     float projectileDamage = 0;
     float knockBackAmount = 0;
     int trajectoryID = 0;
+    bool isSandBoxMode = false;
     int projectileID = 0;
     float splashDamageRate = 0;
     engine::Ref<engine::Object> targetPos;
