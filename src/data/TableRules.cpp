@@ -311,11 +311,21 @@ void Battles(Report& r) {
     for (auto& s : *G::stageStageDatas) {
         if (s.StageType != StageTypeEnumData::Battle) continue;
         std::set<int> detectors;
+        // The unit each deploy detector names: deploying it and winning without it cannot both hold.
+        std::map<int, std::string> deployUnit;
         for (auto& e : s.Submissions) {
             int row = Entry(e).first;
             r.Ref("StageStage", s.ID, "sub-mission", row, missions, "StageSubMission");
-            if (InRange(missions, row)) detectors.insert(ToInt((*missions)[row].Function));
+            if (!InRange(missions, row)) continue;
+            int function = ToInt((*missions)[row].Function);
+            detectors.insert(function);
+            auto slash = e.find('/');
+            if (slash != std::string::npos)
+                deployUnit[function] = e.substr(slash + 1, e.find('&', slash) - slash - 1);
         }
+        int deploy = ToInt(FunctionEnumData::CallAllyUnit1), without = ToInt(FunctionEnumData::CallAllyUnit2);
+        if (detectors.count(deploy) && detectors.count(without) && deployUnit[deploy] == deployUnit[without])
+            r.Bad("StageStage", s.ID, "asks to deploy the unit it forbids");
         if (s.Submissions.size() != 3 || detectors.size() != 3)
             r.Bad("StageStage", s.ID, "needs 3 sub-missions of different detectors");
         // The two time limits, the two airborne counts and the two carrier counts are pairs that

@@ -91,6 +91,10 @@ TEST(TableRules, ShippedTablesPassAndEachBrokenRowIsNamed) {
          [] {
              (*G::stageStageDatas)[0].Submissions = {"0/300", "1/200", "8/30"};
          }},
+        {"asks to deploy the unit it forbids",
+         [] {
+             (*G::stageStageDatas)[0].Submissions = {"0/300", "2/0&3", "3/0"};
+         }},
         {"rows 2 and 3 must be the unit-deploy detectors",
          [] { (*G::stageSubMissionDatas)[3].Function = FunctionEnumData::CommKill; }},
         {"one unit that is in no wave",
