@@ -38,6 +38,9 @@ std::pair<int, double> Entry(const std::string& text) {
     }
 }
 
+// Bounds of Speed for shots whose Speed is one over their flight time: 3 s down to 0.1 s.
+constexpr float kSlowestShot = 1 / 3.0f, kFastestShot = 10;
+
 const char* const kRecipeSheets[] = {"ItemMinFd", "ItemMinTo", "ItemComFd", "ItemComTo", "ItemComSk"};
 
 // Calls visit(sheet, key, level, ingredients) for every recipe row of the five recipe tables.
@@ -144,6 +147,12 @@ void Stages(Report& r) {
                 r.Bad("StageChapter", c.ID, "both bonuses open at the same battle");
             r.Ref("StageChapter", c.ID, "Chapter", c.Chapter, G::localizationChapterDatas,
                   "LocalizationChapter");
+            // The map and the stage info read the chapter's name at the row of its number.
+            if (InRange(G::localizationChapterDatas, c.Chapter) &&
+                ((*G::localizationChapterDatas)[c.Chapter].KR.empty() ||
+                 (*G::localizationChapterDatas)[c.Chapter].EN.empty()))
+                r.Bad("StageChapter", c.ID,
+                      fmt::format("chapter {} has no name in both languages", c.Chapter));
         }
 }
 
@@ -156,9 +165,18 @@ void Combat(Report& r) {
                 r.Bad("UnitArmorType", i, fmt::format("must be \"{}\"", names[i]));
     }
     if (G::unitTrajectoryDatas)
-        for (auto& t : *G::unitTrajectoryDatas)
+        for (auto& t : *G::unitTrajectoryDatas) {
             if ((t.Trajectory == TrajectoryEnumData::None) != (t.ID == 0))
                 r.Bad("UnitTrajectory", t.ID, "row 0 alone is None");
+            // Straight and arc shots cover their whole path in 1 / Speed seconds; outside this band
+            // a shot either lands before the muzzle flash or hangs in the air.
+            using T = TrajectoryEnumData;
+            bool timed = t.Trajectory == T::BulletStraight || t.Trajectory == T::Burst ||
+                         t.Trajectory == T::ShellParabola || t.Trajectory == T::SpinningShellParabola;
+            if (timed && !(t.Speed >= kSlowestShot && t.Speed <= kFastestShot))
+                r.Bad("UnitTrajectory", t.ID,
+                      fmt::format("Speed {} is no flight time of 0.1 to 3 s (Speed = 1 / seconds)", t.Speed));
+        }
     if (G::unitAllyMinionsDatas)
         for (auto& u : *G::unitAllyMinionsDatas) {
             if (u.DebuffID > 4) r.Bad("UnitAllyMinion", u.ID, "ally debuff above 4");
@@ -293,11 +311,21 @@ void Battles(Report& r) {
     for (auto& s : *G::stageStageDatas) {
         if (s.StageType != StageTypeEnumData::Battle) continue;
         std::set<int> detectors;
+        // The unit each deploy detector names: deploying it and winning without it cannot both hold.
+        std::map<int, std::string> deployUnit;
         for (auto& e : s.Submissions) {
             int row = Entry(e).first;
             r.Ref("StageStage", s.ID, "sub-mission", row, missions, "StageSubMission");
-            if (InRange(missions, row)) detectors.insert(ToInt((*missions)[row].Function));
+            if (!InRange(missions, row)) continue;
+            int function = ToInt((*missions)[row].Function);
+            detectors.insert(function);
+            auto slash = e.find('/');
+            if (slash != std::string::npos)
+                deployUnit[function] = e.substr(slash + 1, e.find('&', slash) - slash - 1);
         }
+        int deploy = ToInt(FunctionEnumData::CallAllyUnit1), without = ToInt(FunctionEnumData::CallAllyUnit2);
+        if (detectors.count(deploy) && detectors.count(without) && deployUnit[deploy] == deployUnit[without])
+            r.Bad("StageStage", s.ID, "asks to deploy the unit it forbids");
         if (s.Submissions.size() != 3 || detectors.size() != 3)
             r.Bad("StageStage", s.ID, "needs 3 sub-missions of different detectors");
         // The two time limits, the two airborne counts and the two carrier counts are pairs that

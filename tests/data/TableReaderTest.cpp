@@ -3,7 +3,12 @@
 #include "data/GlobalState.h"
 #include "data/TableReader.h"
 
+#include "engine/assets/Assets.h"
+
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace data;
 
@@ -57,4 +62,25 @@ TEST(TableReader, EnumNamesReadBothWays) {
     EXPECT_EQ(EnumKey(PhaseTypeEnumData::Phase1), "Phase1");
     EXPECT_EQ(EnumName(SFXKeyEnumData::QuickButtonClose), "QuickButtonClose");
     EXPECT_EQ(ToInt(SFXKeyEnumData::QuickButtonClose), 179);
+}
+
+TEST(TableReader, TableCheckNamesRowsOutOfPlaceAndRepeatedKeys) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("kv-tables-" + std::to_string(::getpid()));
+    fs::create_directories(root / "JsonData");
+    std::ofstream(root / "JsonData/UnitTrajectory.txt") << R"([{"ID":0},{"ID":2},{"ID":2}])";
+    std::ofstream(root / "JsonData/SoundDefaultValue.txt")
+        << R"([{"ID":0,"SoundDefaultKey":1},{"ID":1,"SoundDefaultKey":1}])";
+    auto previous = engine::Assets::Root();
+    engine::Assets::SetRoot(root);
+    std::string all;
+    for (auto& line : CheckTables())
+        all += line + "\n";
+    engine::Assets::SetRoot(previous);
+    fs::remove_all(root);
+    EXPECT_NE(all.find("JsonData/UnitTrajectory.txt: row 1, column ID: holds 2"), std::string::npos) << all;
+    EXPECT_EQ(all.find("UnitTrajectory.txt: row 2"), std::string::npos) << all;
+    EXPECT_NE(all.find("JsonData/SoundDefaultValue.txt: row 1, column SoundDefaultKey"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("JsonData/StageStage.txt: the table file is missing"), std::string::npos) << all;
 }

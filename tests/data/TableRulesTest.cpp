@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -55,12 +56,44 @@ TEST(TableRules, ShippedTablesPassAndEachBrokenRowIsNamed) {
         const char* rule;
         std::function<void()> breakIt;
     } cases[] = {
+        // Stages and chapters
+        {"needs exactly 4 RewardItems", [] { (*G::stageStageDatas)[0].RewardItems.pop_back(); }},
+        {"RewardItems sum to 99",
+         [] {
+             auto& e = (*G::stageStageDatas)[5].RewardItems[0];
+             auto slash = e.find('/');
+             e = fmt::format("{}/{}", e.substr(0, slash), std::stod(e.substr(slash + 1)) - 1);
+         }},
+        {"is not of kind 0 to 6",
+         [] {
+             auto& e = (*G::stageStageDatas)[0].RewardItems[0];
+             e = fmt::format("{}{}",
+                             First(G::itemItemInfoDatas, [](auto& i) { return ToInt(i.Type) == 8; }).ID,
+                             e.substr(e.find('/')));
+         }},
+        {"4 x TransporterComeCycle",
+         [] {
+             auto& s = (*G::stageStageDatas)[3];
+             s.TransporterComeCycle = s.Timeout / 4;
+         }},
+        {"StarCnt above 30", [] { (*G::stageChapterDatas)[2].StarCnt = 31; }},
+        {"both bonuses open at the same battle",
+         [] {
+             auto& c = (*G::stageChapterDatas)[0];
+             c.StageOrderOpenFoodFight = c.StageOrderOpenFireFight;
+         }},
+        {"has no name in both languages",
+         [] { (*G::localizationChapterDatas)[(*G::stageChapterDatas)[4].Chapter].KR.clear(); }},
         // Battles
         {"sub-missions of different detectors",
          [] { (*G::stageStageDatas)[0].Submissions[2] = (*G::stageStageDatas)[0].Submissions[0]; }},
         {"exclude each other",
          [] {
              (*G::stageStageDatas)[0].Submissions = {"0/300", "1/200", "8/30"};
+         }},
+        {"asks to deploy the unit it forbids",
+         [] {
+             (*G::stageStageDatas)[0].Submissions = {"0/300", "2/0&3", "3/0"};
          }},
         {"rows 2 and 3 must be the unit-deploy detectors",
          [] { (*G::stageSubMissionDatas)[3].Function = FunctionEnumData::CommKill; }},
@@ -78,6 +111,31 @@ TEST(TableRules, ShippedTablesPassAndEachBrokenRowIsNamed) {
          }},
         {"ships 2, 2, 3, 3, 4, 5", [] { (*G::fireFightStorageDatas)[1].FightMap.push_back(0); }},
         // Combat
+        {"UnitArmorType.txt: row 1: must be \"경장갑\"", [] { (*G::unitArmorTypeDatas)[1].Type = "중장갑"; }},
+        {"UnitTrajectory.txt: row 3: row 0 alone is None",
+         [] { (*G::unitTrajectoryDatas)[3].Trajectory = TrajectoryEnumData::None; }},
+        {"UnitTrajectory.txt: row 0: row 0 alone is None",
+         [] { (*G::unitTrajectoryDatas)[0].Trajectory = TrajectoryEnumData::InPlace; }},
+        {"is no flight time", [] { (*G::unitTrajectoryDatas)[4].Speed = 0.1f; }},
+        {"is no flight time",
+         [] {
+             First(G::unitTrajectoryDatas, [](auto& t) {
+                 return t.Trajectory == TrajectoryEnumData::Burst;
+             }).Speed = -3;
+         }},
+        {"ally debuff above 4", [] { (*G::unitAllyMinionsDatas)[12].DebuffID = 5; }},
+        {"SubProjectileID",
+         [] {
+             (*G::unitAllyMinionsDatas)[0].SubProjectileID = static_cast<int>(G::unitProjectileDatas->size());
+         }},
+        {"AllyMinionCount below 1", [] { (*G::unitAllyMinionsDatas)[6].AllyMinionCount = 0; }},
+        {"percents do not total 100", [] { (*G::unitBossPhaseDatas)[0].BossSkillIDs.pop_back(); }},
+        {"TriggerHP must descend",
+         [] {
+             auto& ids =
+                 First(G::unitBossDatas, [](auto& b) { return b.SkillPhaseIDs.size() > 1; }).SkillPhaseIDs;
+             std::swap(ids[0], ids[1]);
+         }},
         {"UnitDebuff.txt: row 1: rows must follow",
          [] { (*G::unitDebuffDatas)[1].DebuffType = DebuffTypeEnumData::Poison; }},
         {"UnitExtraSkill.txt: row 2: rows must follow",
@@ -93,7 +151,18 @@ TEST(TableRules, ShippedTablesPassAndEachBrokenRowIsNamed) {
              First(G::unitGenRowDatas, [](auto& g) { return g.IFFType == IFFTypeEnumData::Enemy; }).IFFType =
                  IFFTypeEnumData::Ally;
          }},
-        // Tactics
+        // The commander and tactics
+        {"AngerMax must divide by 3", [] { G::unitCommanderDatas->front().AngerMax = 100; }},
+        {"HPIncrease and RewardBoxCnt below 1", [] { G::unitCommanderDatas->front().RewardBoxCnt = 0; }},
+        {"HPIncrease and RewardBoxCnt below 1", [] { G::unitCommanderDatas->front().HPIncrease = 0.5f; }},
+        {"level 1 is free",
+         [] { First(G::unitCommanderStat_TacticsDatas, [](auto& t) { return t.Lv == 1; }).Gold = 50; }},
+        {"level 1 is free",
+         [] { First(G::unitCommanderStat_TacticsDatas, [](auto& t) { return t.Lv == 3; }).Medal = 2; }},
+        {"must be CommanderQuality level 1",
+         [] {
+             std::swap((*G::unitCommanderStat_TacticsDatas)[40], (*G::unitCommanderStat_TacticsDatas)[39]);
+         }},
         {"AngerSkillLv must be 1", [] { (*G::unitCommanderTacticsDatas)[12].AngerSkillLv = 2; }},
         {"UnLockID must be the next row", [] { (*G::unitCommanderTacticsDatas)[13].UnLockID = 0; }},
         {"must have 1 level rows",
@@ -114,7 +183,28 @@ TEST(TableRules, ShippedTablesPassAndEachBrokenRowIsNamed) {
                  std::max_element(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.Lv < b.Lv; });
              rows.erase(top);
          }},
+        {"Item1ID must be of kind 3 or 1",
+         [] {
+             (*G::unitCommanderStat_Skill_AttackDatas)[0].Item2ID =
+                 (*G::unitCommanderStat_Skill_AttackDatas)[0].Item1ID;
+         }},
+        {"Item1ID must be of kind 3 or 1",
+         [] {
+             (*G::unitCommanderStat_Skill_TrainDatas)[2].Item1ID =
+                 First(G::itemItemInfoDatas, [](auto& i) { return ToInt(i.Type) == 0; }).ID;
+         }},
+        {"Mana below 1", [] { (*G::unitCommanderStat_Skill_TrainDatas)[1].Mana = 0; }},
         // Items and recipes
+        {"HP item not of kind 0 or 5",
+         [] {
+             (*G::unitAllyMinionStat_HPDatas)[3].UpgradeItemID =
+                 (*G::unitAllyMinionStat_ATTDatas)[3].UpgradeItemID;
+         }},
+        {"attack item not of kind 2 or 6",
+         [] {
+             (*G::unitAllyMinionStat_ATTDatas)[3].UpgradeItemID =
+                 (*G::unitAllyMinionStat_HPDatas)[3].UpgradeItemID;
+         }},
         {"has no recipe row in ItemComFd",
          [] {
              First(G::itemItemInfoDatas, [](auto& i) { return ToInt(i.Type) == 0; }).Type =
@@ -158,6 +248,7 @@ TEST(TableRules, ShippedTablesPassAndEachBrokenRowIsNamed) {
                  if (d.RewardItem == gift) d.RewardItem = Item("달콤푸딩").ID;
          }},
         {"needs the item \"희귀광석\"", [] { Item("희귀광석").Key = "광석"; }},
+        {"needs the item \"물\"", [] { Item("물").Key = "샘물"; }},
         {"is not of kind 8",
          [] {
              First(G::rewardsDefaultValueData, [](auto& d) {
@@ -168,6 +259,9 @@ TEST(TableRules, ShippedTablesPassAndEachBrokenRowIsNamed) {
         {"WarningHoldingQty must be 95", [] { (*G::itemDefaultValue)[2].Value = 90; }},
         {"must not be below the holding warning", [] { (*G::itemDefaultValue)[1].Value = 94; }},
         // Shop and daily missions
+        {"rates do not total 100", [] { (*G::storeGoldDatas)[0].Rate += 1; }},
+        {"Price must equal SalePrice", [] { (*G::storeADCoinDatas)[0].SalePrice += 1; }},
+        {"SoundSceneBGM.txt: row -1: must not be empty", [] { G::SoundSceneBGMDatas->clear(); }},
         {"the ad-coin cap must be 999",
          [] {
              First(G::storeCurrencyDatas, [](auto& c) { return c.Type == "AdCoin"; }).MaxMoney =

@@ -61,7 +61,7 @@ void RewardAttendanceManager::OnDisable() {
 }
 
 void RewardAttendanceManager::SetResetTimeTxt() {
-    text::Write(getBtn, text::Gui(183));
+    text::Write(getBtn, text::Gui(120));
     text::Write(title, text::Guide(133));
     auto clock = common::FormatPattern(resetTime, "HH:mm:ss");
     int hour = std::stoi(clock.substr(0, 2));

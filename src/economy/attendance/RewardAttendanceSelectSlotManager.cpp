@@ -27,11 +27,11 @@ namespace text = shop::text;
 
 namespace {
 
-// Labels with no row of their own among the fixed texts.
-constexpr int kGetLabel = 183;
-constexpr int kLaterLabel = 184;
-constexpr int kTrainingBottom = 186;
-constexpr int kTrainingRefusal = 68;
+constexpr int kGetLabel = 120;
+constexpr int kLaterLabel = 119;
+// A slot still in its tutorial: the guide line under it and the refusal when it is picked.
+constexpr int kTrainingBottom = 136;
+constexpr int kTrainingRefusal = 64;
 
 engine::Ref<engine::Object> ObjAt(engine::Object& from, std::string_view path) {
     return from.Find(path);
@@ -156,7 +156,7 @@ void RewardAttendanceSelectSlotManager::Init() {
             text::Show(b.hereNot, false);
             text::Show(b.tutorialing, true);
             text::Write(b.topTxt, text::Guide(135));
-            text::Write(b.bottomTxt, text::Gui(kTrainingBottom));
+            text::Write(b.bottomTxt, text::Guide(kTrainingBottom));
             tutorialIndexes += std::to_string(k);
         } else {
             text::Show(b.here, false);

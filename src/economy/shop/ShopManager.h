@@ -74,7 +74,7 @@ public:
     engine::Ref<engine::ui::Text> prizeTxt;
     engine::Ref<engine::Animator> prizeAnim;
     /// Button labels (GUI rows) and the tray's line for a prize sold at the holding maximum.
-    int adButtonTxtId = 328, gambleButtonTxtId = 329, exchangeButtonTxtId = 330, prizeSoldTxtId = 331;
+    int adButtonTxtId = 86, gambleButtonTxtId = 87, exchangeButtonTxtId = 88, prizeSoldTxtId = 331;
     /// The item dialogs of the inventory, when the scene has them: item info, and the gold notice.
     static inline std::function<void(int itemId)> openItemInfo;
     static inline std::function<void(int gold, int msgId)> openGoldNotice;

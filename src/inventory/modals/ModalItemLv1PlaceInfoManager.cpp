@@ -88,8 +88,8 @@ void ModalItemLv1PlaceInfoManager::OpenModal(int id) {
     {
         if (txtItemName) txtItemName->SetText(text::Item(item.NameID));
         if (guideMsg) guideMsg->SetText(text::Guide(guideMsgId));
-        if (rubyBuyBtn) rubyBuyBtn->SetText(fmt::format("{}  {}", text::Gui(152), item.Ruby));
-        if (adBuyBtn) adBuyBtn->SetText(text::Gui(153));
+        if (rubyBuyBtn) rubyBuyBtn->SetText(fmt::format("{}  {}", text::Gui(130), item.Ruby));
+        if (adBuyBtn) adBuyBtn->SetText(text::Gui(131));
     }
     std::vector<int> missing;
     auto sources = OrderSources(
