@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "battle/commander/PlayerManager.h"
 #include "drive/Field.h"
+#include "engine/contacts/ContactSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
@@ -71,5 +72,6 @@ static void BattleFrame(benchmark::State& state) {
     for (auto _ : state)
         application->Frame(kStep, false);
     state.counters["errors"] = static_cast<double>(engine::ErrorCount());
+    state.counters["pairTests"] = static_cast<double>(engine::ContactSystem::Get().LastPairTests());
 }
 BENCHMARK(BattleFrame)->Name("Battle")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
