@@ -34,6 +34,8 @@ void AirborneManager::OnDestroy() {
 
 void AirborneManager::OnEnable() {
     SetAdCnt();
+    // The HUD is also shown on its own, before any table is read.
+    if (!data::HasRows(data::GlobalState::unitDefaultValueDatas)) return;
     const auto& row =
         data::RowAt(data::GlobalState::unitDefaultValueDatas,
                     static_cast<int>(data::UnitDefaultKeyEnumData::AirborneMaxCalls), "UnitDefaultValue");
