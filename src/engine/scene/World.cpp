@@ -205,6 +205,7 @@ void World::KeepAcrossLoads(Object& object) {
 
 static void CollectTagged(const Object& o, std::string_view tag, std::vector<Object*>& out, bool firstOnly) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+    if (!tag.empty() && !(o.SubtreeHolds() & Object::kTagged)) return;
     if (o.CompareTag(tag)) {
         out.push_back(const_cast<Object*>(&o));
         if (firstOnly) return;
@@ -324,19 +325,23 @@ void World::RunStarts() {
 }
 
 namespace {
-void CollectFrom(const Object& o, std::vector<Component*>& out, bool TypeInfo::*step) {
-    if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+void CollectFrom(const Object& o, std::vector<Component*>& out, bool TypeInfo::*step, unsigned char holds) {
+    if (!o.ActiveInHierarchy() || o.IsDestroyed() || (holds && !(o.SubtreeHolds() & holds))) return;
     for (auto& c : o.Components())
         if (c->enabled() && (!step || c->type().*step)) out.push_back(c.get());
     for (auto& child : o.Children())
-        CollectFrom(*child, out, step);
+        CollectFrom(*child, out, step, holds);
 }
 } // namespace
 
 void World::CollectActive(std::vector<Component*>& out, bool TypeInfo::*step) const {
+    const unsigned char holds = step == &TypeInfo::fixedUpdate  ? Object::kFixedUpdate
+                                : step == &TypeInfo::update     ? Object::kUpdate
+                                : step == &TypeInfo::lateUpdate ? Object::kLateUpdate
+                                                                : 0;
     for (Scene* s : Scenes())
         for (auto& root : s->Roots())
-            CollectFrom(*root, out, step);
+            CollectFrom(*root, out, step, holds);
     std::erase_if(out, [](Component* c) { return !c->enabled_ || !c->started_ || c->destroyed_; });
 }
 
