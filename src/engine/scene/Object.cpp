@@ -20,7 +20,7 @@ Object::~Object() {
 }
 
 Object& Object::Child(int index) const {
-    Require(index >= 0 && index < ChildCount(), "{} has no child {}", Path(), index);
+    if (!(index >= 0 && index < ChildCount())) Fail("{} has no child {}", Path(), index);
     return *children_[index];
 }
 
