@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "battle/commander/PlayerManager.h"
 #include "drive/Field.h"
+#include "engine/contacts/ContactSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
@@ -11,12 +12,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+// Every allocation of the program, so that a measured frame can say how many it made.
+std::atomic<long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -68,8 +88,15 @@ static void BattleFrame(benchmark::State& state) {
         state.SkipWithError("the battle did not start");
         return;
     }
-    for (auto _ : state)
+    const long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
         application->Frame(kStep, false);
+        ++frames;
+    }
+    state.counters["allocsPerFrame"] =
+        frames ? static_cast<double>(allocations.load() - before) / static_cast<double>(frames) : 0;
     state.counters["errors"] = static_cast<double>(engine::ErrorCount());
+    state.counters["pairTests"] = static_cast<double>(engine::ContactSystem::Get().LastPairTests());
 }
 BENCHMARK(BattleFrame)->Name("Battle")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace {
+// Boxes nobody listens to are never paired, so every unit here hears of its contacts.
+struct Hearing : engine::Component {
+    void OnTriggerEnter(const engine::Contact&) override {}
+};
+} // namespace
+
 static void ContactsLane(benchmark::State& state) {
     using namespace engine;
     std::vector<Object*> units;
@@ -14,6 +21,7 @@ static void ContactsLane(benchmark::State& state) {
         Object& o = World::Get().Create("u" + std::to_string(i));
         o.transform.SetLocalPosition({i * 0.6f, static_cast<float>(i % 3) * 0.1f, 0});
         o.Add<BoxCollider>();
+        o.Add<Hearing>();
         units.push_back(&o);
     }
     float shift = 0;

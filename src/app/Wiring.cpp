@@ -34,6 +34,9 @@ void RegisterAllComponents() {
     engine::ContactSystem::Get().IgnoreTags("bullet", "enemyBullet");
     engine::ContactSystem::Get().IgnoreTags("bullet", "bullet");
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
+    // The enemy's shots hear only of our side; their own ranks need no tracking.
+    engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyGround");
+    engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyAir");
 
     // Then each game folder, one call per folder.
     data::RegisterDataComponents();

@@ -2,6 +2,7 @@
 
 #include "battle/commander/CommanderSkillControllerManager.h"
 #include "battle/commander/PlayerManager.h"
+#include "battle/commander/SkillRules.h"
 #include "battle/flow/BattleManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -10,6 +11,8 @@
 #include "units/deploy/AllyMinionBattleSlotManager.h"
 #include "units/minions/AllyMinionBattleManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace drive {
@@ -17,8 +20,14 @@ namespace drive {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kThinkEvery = 0.5f;  // a player glances at the HUD twice a second
-constexpr float kBehindTheFront = 6; // how far the commander keeps behind his foremost unit
+constexpr float kThinkEvery = 0.25f;    // a player glances at the field four times a second
+constexpr float kBehindTheFront = 1.5f; // where the commander stands behind his foremost unit
+constexpr float kKeepOff = 1.6f;        // nearer than this to an enemy he will not walk
+constexpr float kSwordReach = 2.2f;     // an enemy this near is worth a blade or a kick
+constexpr float kInSight = 9.f;         // farther than this a shot is wasted
+constexpr float kShotReach = 5.f;       // the sides are in contact once a rifle reaches across
+constexpr float kFallBackBelow = 0.3f;  // a commander this hurt steps back behind his ranks
+constexpr float kComeBackAbove = 0.6f;
 
 engine::Object* Shown(const std::string& name) {
     engine::Object* o = engine::World::Get().Find(name);
@@ -32,7 +41,26 @@ engine::Object* ShownDeep(const std::string& name) {
     return nullptr;
 }
 
+// The nearest thing of a side to the right of x, as the player sees it on the field.
+float Nearest(const char* tag, float x) {
+    float best = 1e9f;
+    for (auto* o : engine::World::Get().FindAllWithTag(tag))
+        if (o->ActiveInHierarchy() && o->transform.Position().x > x - 0.5f)
+            best = std::min(best, o->transform.Position().x);
+    return best;
+}
+
 } // namespace
+
+std::string Autoplayer::Summary() const {
+    auto* bm = battle::BattleManager::instance.Get();
+    if (!bm) return "autoplay: no battle";
+    const char* result = bm->currentBattleState == battle::FightState::Defeat ? "lost"
+                         : Ended()                                            ? "won"
+                                                                              : "still fighting";
+    return fmt::format("autoplay: {} at {:.0f} s of battle; first contact at {:.0f} s", result,
+                       bm->battleTime, contactAt_);
+}
 
 bool Autoplayer::Ended() const {
     auto* bm = battle::BattleManager::instance.Get();
@@ -45,10 +73,11 @@ bool Autoplayer::Ended() const {
 
 std::string Autoplayer::Play(float seconds) {
     const int frames = static_cast<int>(seconds / kFrame);
-    const int thinkEvery = static_cast<int>(kThinkEvery / kFrame);
+    const int thinkEvery = std::max(1, static_cast<int>(kThinkEvery / kFrame));
     for (int i = 0; i < frames; ++i) {
         if (Ended()) {
             if (!walking_.empty()) hands_.release(walking_);
+            walking_.clear();
             return {};
         }
         if (i % thinkEvery == 0) Think();
@@ -63,25 +92,22 @@ void Autoplayer::Think() {
         return;
     }
     auto* bm = battle::BattleManager::instance.Get();
-    if (!bm || bm->battleTimeState != battle::ClockState::Running) return;
+    auto* commander = battle::PlayerManager::instance.Get();
+    if (!bm || !commander || bm->battleTimeState != battle::ClockState::Running) return;
+    const float x = commander->transform().Position().x;
+    if (home_ > 1e8f) home_ = x;
+    const float enemy = Nearest("enemyGround", x);
 
-    // Deploy: the cards in turn, each as soon as food allows, so that dear units come too.
-    if (engine::Object* cards = ShownDeep("unitAniBG"); cards && cards->ChildCount() > 0)
-        for (int tries = 0; tries < cards->ChildCount(); ++tries) {
-            auto& card = cards->Child(nextCard_ % cards->ChildCount());
-            auto* slot = card.Get<units::AllyMinionBattleSlotManager>();
-            if (!slot || slot->isLock) {
-                ++nextCard_;
-                continue;
-            }
-            if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
-                hands_.tap("unitAniBG/" + card.Name());
-                ++nextCard_;
-            }
-            break;
-        }
+    Deploy();
+    if (contactAt_ < 0) {
+        float front = -1e9f;
+        for (auto* o : engine::World::Get().FindAllWithTag("allyGround"))
+            if (o->ActiveInHierarchy()) front = std::max(front, o->transform.Position().x);
+        if (Nearest("enemyGround", -1e8f) - front < kShotReach) contactAt_ = bm->battleTime;
+    }
 
-    // Skills whose charge strip is full and whose veil is gone.
+    // Skills whose charge strip is full and whose veil is gone: a blade only for an enemy at
+    // arm's length, a shot for one in sight. One at a time: a skill's clip holds the hands.
     if (engine::Object* skills = ShownDeep("SkillSlotBox"))
         for (auto& child : skills->Children()) {
             engine::Object* btn = child->Find("btn");
@@ -90,38 +116,67 @@ void Autoplayer::Think() {
             auto* strip = charge ? charge->Get<engine::ui::Image>() : nullptr;
             if (!btn || !btn->ActiveInHierarchy() || !strip || strip->fillAmount < 1) continue;
             if (veil && veil->ActiveInHierarchy()) continue;
+            auto* control = child->Get<battle::CommanderSkillControllerManager>();
+            const bool blade = control && !battle::FlightOf(control->type).moves;
+            if (enemy - x > (blade ? kSwordReach : kInSight)) continue;
             hands_.tap("SkillSlotBox/" + child->Name() + "/btn");
-            break; // one at a time: a skill's clip holds the commander's hands
+            break;
         }
 
-    // Anger at the top of the gauge.
+    // Anger at the top of a level, when there is someone to be angry with.
     const auto& anger = bm->angerSkill;
-    if (anger.angerMax > 0 && anger.currentAnger >= anger.angerMax && Shown("btnAnger"))
-        hands_.tap("btnAnger");
+    if (anger.currentAngerLv > 0 && enemy - x < kInSight && Shown("btnAnger")) hands_.tap("btnAnger");
 
-    // The airborne while coins last.
-    if (engine::Object* count = ShownDeep("ig_UI_countAirborne"))
-        if (auto* text = count->Get<engine::ui::Text>();
-            text && !text->PlainText().empty() && text->PlainText() != "0")
-            hands_.tap("btnAirborne");
+    // The airborne while coins last, once the fight has come near.
+    if (enemy - x < kInSight)
+        if (engine::Object* count = ShownDeep("ig_UI_countAirborne"))
+            if (auto* text = count->Get<engine::ui::Text>();
+                text && !text->PlainText().empty() && text->PlainText() != "0")
+                hands_.tap("btnAirborne");
 
-    Walk();
+    Walk(enemy);
 }
 
-// The commander keeps a little behind his foremost unit, so that his skills reach the fight and
-// the enemy meets the army first; with no army out he holds his ground.
-void Autoplayer::Walk() {
+// Each card in turn as soon as food allows, so that the dear units come too; a card whose price
+// is above the whole store is passed over.
+void Autoplayer::Deploy() {
+    engine::Object* cards = ShownDeep("unitAniBG");
+    if (!cards || cards->ChildCount() == 0) return;
+    for (int tries = 0; tries < cards->ChildCount(); ++tries) {
+        auto& card = cards->Child(nextCard_ % cards->ChildCount());
+        auto* slot = card.Get<units::AllyMinionBattleSlotManager>();
+        if (!slot || slot->isLock) {
+            ++nextCard_;
+            continue;
+        }
+        if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
+            hands_.tap("unitAniBG/" + card.Name());
+            ++nextCard_;
+        }
+        return;
+    }
+}
+
+// The commander fights just behind his foremost unit, never walking into the enemy; badly hurt he
+// falls back to where he began until his wounds close.
+void Autoplayer::Walk(float enemy) {
     auto* commander = battle::PlayerManager::instance.Get();
-    if (!commander) return;
     const float x = commander->transform().Position().x;
-    if (home_ > 1e8f) home_ = x;
+    const float health = commander->maxHp > 0 ? commander->currentHp / commander->maxHp : 1;
+    if (health < kFallBackBelow) resting_ = true;
+    if (health > kComeBackAbove) resting_ = false;
     float front = -1e9f;
     for (auto* o : engine::World::Get().FindAllWithTag("allyGround"))
         if (o->ActiveInHierarchy() && o->Get<units::AllyMinionBattleManager>())
             front = std::max(front, o->transform.Position().x);
-    const float target = front > -1e8f ? front - kBehindTheFront : home_;
-    std::string want = x < target - 0.5f ? "btnRight" : x > target + 0.5f ? "btnLeft" : "";
-    if (want == walking_) return;
+    float target = std::max(front - kBehindTheFront, home_);
+    target = std::min(target, enemy - kKeepOff);
+    if (resting_) target = std::min(target, home_);
+    std::string want = x < target - 0.3f ? "btnRight" : x > target + 0.3f ? "btnLeft" : "";
+    // A skill's clip stops the walk; the finger is lifted and put down again to go on.
+    const bool stuck = !want.empty() && want == walking_ && std::abs(x - lastX_) < 0.01f;
+    lastX_ = x;
+    if (want == walking_ && !stuck) return;
     if (!walking_.empty()) hands_.release(walking_);
     walking_ = want;
     if (!want.empty()) hands_.press(want);

@@ -472,7 +472,10 @@ std::string Driver::Autoplay(float seconds) {
         return std::string();
     };
     hands.step = [this] { Step(); };
-    return Autoplayer(hands).Play(seconds);
+    Autoplayer player(hands);
+    std::string problem = player.Play(seconds);
+    std::printf("%s\n", player.Summary().c_str());
+    return problem;
 }
 
 namespace {

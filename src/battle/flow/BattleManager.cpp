@@ -277,7 +277,14 @@ bool BattleManager::BossCinematicPlaying() const {
 }
 
 std::vector<BattleItemSlotManager*> BattleManager::HudItemSlots() const {
+    // The reward bar's slots; asked every frame by the convoy gauges, so read off the HUD's own
+    // list rather than searched for through the scene.
     std::vector<BattleItemSlotManager*> slots;
+    if (auto* hud = BattleControllerManager::instance.Get(); hud && hud->items) {
+        for (auto* s : hud->ItemList())
+            if (s->imgConvoyTimer) slots.push_back(s);
+        return slots;
+    }
     for (auto* s : engine::World::Get().FindComponents<BattleItemSlotManager>(true))
         if (s->imgConvoyTimer) slots.push_back(s);
     return slots;

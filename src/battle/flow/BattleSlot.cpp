@@ -18,7 +18,6 @@ std::optional<BattleSlot>& BattleSlot::Preset() {
 }
 
 BattleSlot BattleSlot::Fresh(int stageId) {
-    using K = data::TacticsTypeEnumData;
     BattleSlot slot;
     slot.currentStageId = stageId;
     if (auto& units = data::GlobalState::unitAllyMinionsDatas)
@@ -29,20 +28,19 @@ BattleSlot BattleSlot::Fresh(int stageId) {
             }
     const auto& c = data::RowAt(data::GlobalState::unitCommanderDatas, 0, "UnitCommander");
     slot.skillSlots = c.SkillSlots;
-    const std::pair<K, float> stats[] = {
-        {K::PowerWalking, c.WalkSpeed},
-        {K::CommanderQuality, static_cast<float>(c.AllyMinionMaxCount)},
-        {K::QuietAnger, c.AngerIncrease},
-        {K::FundMobilization, static_cast<float>(c.RewardGold)},
-        {K::Concentration, c.MPIncrease},
-        {K::LogicalThinking, c.MP},
-        {K::SupplyAdministration, c.FPIncrease},
-        {K::SupplyDepotExpansion, c.FP},
-        {K::RegularExercise, c.HPIncrease},
-        {K::BalancedDiet, c.HP},
-    };
-    for (const auto& [type, value] : stats)
-        slot.tactics.push_back({type, 0, 1, value});
+    // Every tactic and skill at its first level, as a new commander has them.
+    if (auto& rows = data::GlobalState::unitCommanderStat_TacticsDatas)
+        for (const auto& row : *rows) {
+            if (row.Lv != 1) continue;
+            auto type = data::RowAt(data::GlobalState::unitCommanderTacticsDatas, row.TacticsID,
+                                    "UnitCommanderTactics")
+                            .TacticsType;
+            slot.tactics.push_back(
+                {type, row.ID, 1, save::Commander::GetDefaultCommanderTactics(type) + row.StatValue});
+        }
+    if (auto& train = data::GlobalState::unitCommanderStat_Skill_TrainDatas)
+        for (const auto& row : *train)
+            if (row.Lv == 1) slot.skills[row.SkillID] = {static_cast<float>(row.Mana), row.CoolTime};
     slot.adCoins = 3;
     return slot;
 }

@@ -45,8 +45,9 @@ struct BattleSlot {
     /// A slot to use in place of the save slot.
     static std::optional<BattleSlot>& Preset();
 
-    /// A new player's slot on a stage: the first unit of each deploy group, the first commander
-    /// with his own stats and skill slots, and the tables loaded already.
+    /// A slot on a stage for trying the battle: the first unit of each deploy group unlocked, the
+    /// first commander as a new player has him (every tactic and skill at its first level), and
+    /// the tables loaded already.
     static BattleSlot Fresh(int stageId);
 
     /// The preset when there is one, else the loaded save slot.

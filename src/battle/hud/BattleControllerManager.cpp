@@ -95,6 +95,13 @@ void BattleControllerManager::Awake() {
 
 void BattleControllerManager::Start() {
     isSandBoxMode = BattleServices::Sandbox();
+    itemSlotPool.clear();
+    if (engine::Object* drops = engine::World::Get().Find("RewardItemPoolBox"))
+        for (auto& child : drops->Children()) {
+            engine::Object* frame = child->Find("rewardItemSlot");
+            itemSlotPool.push_back({child.get(), frame, frame ? frame->Find("item") : nullptr});
+        }
+
     LoadFieldBackground();
     SetSkillBtn();
     StartRoutine(SetAngerSkillLock());

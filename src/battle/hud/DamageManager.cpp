@@ -2,6 +2,7 @@
 
 #include "battle/hud/FloatingDamageManager.h"
 #include "battle/hud/HPManager.h"
+#include "battle/pools/ObjectGenerate.h"
 #include "engine/scene/World.h"
 
 namespace battle {
@@ -15,6 +16,8 @@ void DamageManager::Awake() {
 }
 
 engine::Object* DamageManager::FreeNumber() {
+    if (ObjectGenerate* factory = ObjectGenerate::instance.Get())
+        if (engine::Object* pooled = factory->GetFloatDmgGen()) return pooled;
     for (auto& n : numbers)
         if (n && !n->ActiveSelf()) return n.Get();
     if (!floatDmgTemplate) return nullptr;

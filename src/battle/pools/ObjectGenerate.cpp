@@ -18,6 +18,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
+#include <iterator>
+
 namespace battle {
 
 using data::GlobalState;
@@ -83,6 +85,16 @@ void ObjectGenerate::SetTransporterUnit() {
     enemyForwardDict.try_emplace(enemyTransporterUnitId, 0);
 }
 
+namespace {
+// Units of one lane would stand exactly on one another where they stop; each steps a little off
+// its lane's line by its place in the lane's count, so that a crowd reads as a crowd. Only the
+// height changes: every search and range is measured along x.
+float LaneStagger(int place) {
+    static constexpr float kSteps[] = {0.f, -0.09f, 0.06f, -0.04f, 0.1f, -0.12f, 0.03f};
+    return kSteps[static_cast<size_t>(place) % std::size(kSteps)];
+}
+} // namespace
+
 void ObjectGenerate::SetForward(engine::Object& obj, engine::Vec3 position) {
     obj.transform.SetPosition(position);
 }
@@ -110,7 +122,7 @@ engine::Object* ObjectGenerate::OnAllyMinionGen(int selectedID) {
     step(*unit);
     if (!bm.isFood)
         if (auto& regroup = BattleServices::Get().bossUnitMove) regroup(*unit);
-    unit->transform.SetLocalPosition(place);
+    unit->transform.SetLocalPosition({place.x, place.y + LaneStagger(counter->second / 2), place.z});
     unit->SetActive(true);
     return unit;
 }
@@ -144,7 +156,7 @@ void ObjectGenerate::OnEnemyMinionGen(int num, bool isIndex) {
     if (!enemy) return;
     step(*enemy);
     if (auto* manager = enemy->Get<units::EnemyMinionBattleManager>()) manager->statRowId = num;
-    enemy->transform.SetLocalPosition(place);
+    enemy->transform.SetLocalPosition({place.x, place.y + LaneStagger(counter->second), place.z});
     enemy->SetActive(true);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
+#include <algorithm>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -31,18 +33,21 @@ int ClipTrack::KeyAt(float t) const {
     return at;
 }
 
-std::vector<float> ClipTrack::Sample(float t) const {
-    if (keys.empty()) return {};
+size_t ClipTrack::Sample(float t, float (&out)[kMaxValues]) const {
+    if (keys.empty()) return 0;
     int i = KeyAt(t);
     const Keyframe& a = keys[i];
-    if (IsDiscrete() || i + 1 >= static_cast<int>(keys.size()) || t <= a.t) return a.values;
+    const size_t n = std::min(a.values.size(), kMaxValues);
+    if (IsDiscrete() || i + 1 >= static_cast<int>(keys.size()) || t <= a.t) {
+        std::copy_n(a.values.begin(), n, out);
+        return n;
+    }
     const Keyframe& b = keys[i + 1];
     float span = b.t - a.t;
     float f = span > 0 ? ApplyEase(ease, Clamp01((t - a.t) / span)) : 1;
-    std::vector<float> out(a.values.size());
-    for (size_t k = 0; k < out.size(); ++k)
+    for (size_t k = 0; k < n; ++k)
         out[k] = Lerp(a.values[k], k < b.values.size() ? b.values[k] : a.values[k], f);
-    return out;
+    return n;
 }
 
 } // namespace engine

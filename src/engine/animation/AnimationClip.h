@@ -42,8 +42,11 @@ struct ClipTrack {
     bool IsDiscrete() const;
     /// The key that holds at `t` (the last one at or before it; the first before any).
     int KeyAt(float t) const;
-    /// Eased values at `t`; discrete tracks give their key's values.
-    std::vector<float> Sample(float t) const;
+    /// The most numbers a key holds (a colour's four).
+    static constexpr size_t kMaxValues = 4;
+    /// Eased values at `t` into `out`, returning how many; discrete tracks give their key's values.
+    /// Written into the caller's room, since every animated part asks every frame.
+    size_t Sample(float t, float (&out)[kMaxValues]) const;
 };
 
 struct ClipEvent {

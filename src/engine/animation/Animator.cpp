@@ -34,8 +34,7 @@ void AdvanceAnimators() {
 void Animator::EnsureReady() const {
     if (controller_) return;
     controller_ = AnimationLibrary::Get().FindController(controller);
-    Require(controller_ != nullptr, "{}: unknown animator controller \"{}\"", Component::Describe(),
-            controller);
+    if (!controller_) Fail("{}: unknown animator controller \"{}\"", Component::Describe(), controller);
     values_.clear();
     for (auto& p : controller_->parameters)
         values_.push_back(p.defaultValue);
@@ -50,7 +49,7 @@ const AnimatorController& Animator::Controller() const {
 int Animator::ParameterIndex(std::string_view name) const {
     EnsureReady();
     int i = controller_->FindParameter(name);
-    Require(i >= 0, "{}: controller \"{}\" has no parameter \"{}\"", Component::Describe(), controller, name);
+    if (i < 0) Fail("{}: controller \"{}\" has no parameter \"{}\"", Component::Describe(), controller, name);
     return i;
 }
 
@@ -87,7 +86,7 @@ bool Animator::GetBool(std::string_view name) const {
 void Animator::Play(std::string_view state) {
     EnsureReady();
     int s = controller_->FindState(state);
-    Require(s >= 0, "{}: controller \"{}\" has no state \"{}\"", Component::Describe(), controller, state);
+    if (s < 0) Fail("{}: controller \"{}\" has no state \"{}\"", Component::Describe(), controller, state);
     Enter(s);
 }
 
@@ -256,10 +255,14 @@ void Animator::ApplyPose(float t) {
             lastKey_[i] = key;
         }
         const Keyframe& key = track.keys[track.KeyAt(t)];
-        std::vector<float> v =
-            track.property == TrackProperty::Sprite || track.property == TrackProperty::Active
-                ? key.values
-                : track.Sample(t);
+        float v[ClipTrack::kMaxValues] = {};
+        size_t count = 0;
+        if (track.property == TrackProperty::Sprite || track.property == TrackProperty::Active) {
+            count = std::min(key.values.size(), ClipTrack::kMaxValues);
+            std::copy_n(key.values.begin(), count, v);
+        } else {
+            count = track.Sample(t, v);
+        }
         Transform& tr = target->transform;
         switch (track.property) {
         case TrackProperty::Position: {
@@ -270,7 +273,7 @@ void Animator::ApplyPose(float t) {
                 break;
             }
             Vec3 p = tr.LocalPosition();
-            tr.SetLocalPosition({v[0], v[1], v.size() > 2 ? v[2] : p.z});
+            tr.SetLocalPosition({v[0], v[1], count > 2 ? v[2] : p.z});
             break;
         }
         case TrackProperty::Rotation:

@@ -15,6 +15,8 @@ ContactSystem& ContactSystem::Get() {
 void ContactSystem::IgnoreTags(std::string a, std::string b) {
     if (b < a) std::swap(a, b);
     ignoredTags_.insert({std::move(a), std::move(b)});
+    tagNames_.clear();
+    ignoredByIndex_.clear();
 }
 
 bool ContactSystem::Ignores(const std::string& a, const std::string& b) const {
@@ -31,12 +33,6 @@ void ContactSystem::Remove(BoxCollider& collider) {
 }
 
 namespace {
-struct Found {
-    Ref<BoxCollider> a, b;
-    uint64_t idA, idB;
-    Rect boundsA, boundsB;
-};
-
 void Report(Object& to, const Contact& contact) {
     std::vector<Ref<Component>> receivers;
     for (auto& c : to.Components())
@@ -45,41 +41,126 @@ void Report(Object& to, const Contact& contact) {
         if (Component* c = ref.Get())
             World::RunCallback(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(contact); });
 }
+
+bool Listens(const Object& o) {
+    for (auto& c : o.Components())
+        if (c->type().trigger) return true;
+    return false;
+}
 } // namespace
+
+void ContactSystem::PairSet::Clear(size_t expected) {
+    size_t size = 16;
+    while (size < expected * 2)
+        size *= 2;
+    if (slots_.size() < size) slots_.resize(size);
+    std::fill(slots_.begin(), slots_.end(), Key{0, 0});
+    count_ = 0;
+}
+
+size_t ContactSystem::PairSet::Slot(Key key) const {
+    uint64_t h = key.first * 0x9E3779B97F4A7C15ull ^ (key.second + 0x632BE59BD9B4E019ull + (key.first << 6));
+    h ^= h >> 29;
+    return static_cast<size_t>(h) & (slots_.size() - 1);
+}
+
+void ContactSystem::PairSet::Insert(Key key) {
+    if ((count_ + 1) * 2 > slots_.size()) {
+        std::vector<Key> old(slots_.size() * 2, Key{0, 0});
+        old.swap(slots_);
+        count_ = 0;
+        for (const Key& k : old)
+            if (k.first != 0) Insert(k);
+    }
+    for (size_t i = Slot(key);; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i] == key) return;
+        if (slots_[i].first == 0) {
+            slots_[i] = key;
+            ++count_;
+            return;
+        }
+    }
+}
+
+bool ContactSystem::PairSet::Contains(Key key) const {
+    for (size_t i = Slot(key);; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i] == key) return true;
+        if (slots_[i].first == 0) return false;
+    }
+}
+
+int ContactSystem::TagIndex(const std::string& tag) {
+    for (size_t i = 0; i < tagNames_.size(); ++i)
+        if (tagNames_[i] == tag) return static_cast<int>(i);
+    tagNames_.push_back(tag);
+    const size_t n = tagNames_.size();
+    ignoredByIndex_.assign(n * n, 0);
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = 0; b < n; ++b)
+            ignoredByIndex_[a * n + b] = Ignores(tagNames_[a], tagNames_[b]);
+    return static_cast<int>(n - 1);
+}
+
+void ContactSystem::TestPair(size_t first, size_t second) {
+    const Entry& a = entries_[first];
+    const Entry& b = entries_[second];
+    ++pairTests_;
+    if (!(a.bounds.y < b.bounds.YMax() && b.bounds.y < a.bounds.YMax())) return;
+    if (a.object == b.object) return;
+    if (ignoredByIndex_[static_cast<size_t>(a.tag) * tagNames_.size() + static_cast<size_t>(b.tag)]) return;
+    std::pair<uint64_t, uint64_t> key = std::minmax(a.id, b.id);
+    now_.Insert(key);
+    if (!touching_.Contains(key)) fresh_.push_back({first, second, a.id, b.id, a.bounds, b.bounds});
+}
 
 void ContactSystem::Step() {
     entries_.clear();
     for (BoxCollider* c : colliders_)
-        if (c->enabled() && c->isTrigger) entries_.push_back({c, c->ContactId(), c->WorldBounds()});
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& l, const Entry& r) { return l.bounds.x < r.bounds.x; });
+        if (c->enabled() && c->isTrigger)
+            entries_.push_back({c, &c->object(), c->ContactId(), c->WorldBounds(),
+                                TagIndex(c->object().Tag()), Listens(c->object())});
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& l, const Entry& r) {
+        return l.bounds.x < r.bounds.x || (l.bounds.x == r.bounds.x && l.id < r.id);
+    });
 
-    // Sweep: each box is compared only with the boxes whose x range is still open.
-    std::vector<std::pair<uint64_t, uint64_t>> now;
-    std::vector<Found> fresh;
+    // Sweep along x: each box meets the boxes whose x range is still open when it starts. A box
+    // nobody listens to meets only the listening ones.
+    now_.Clear(touching_.Size());
+    fresh_.clear();
+    openListening_.clear();
+    openQuiet_.clear();
     pairTests_ = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& a = entries_[i];
-        for (size_t j = i + 1; j < entries_.size() && entries_[j].bounds.x < a.bounds.XMax(); ++j) {
-            const Entry& b = entries_[j];
-            ++pairTests_;
-            if (!(a.bounds.y < b.bounds.YMax() && b.bounds.y < a.bounds.YMax())) continue;
-            Object& oa = a.collider->object();
-            Object& ob = b.collider->object();
-            if (&oa == &ob || Ignores(oa.Tag(), ob.Tag())) continue;
-            std::pair<uint64_t, uint64_t> key = std::minmax(a.id, b.id);
-            now.push_back(key);
-            if (!std::binary_search(touching_.begin(), touching_.end(), key))
-                fresh.push_back({a.collider, b.collider, a.id, b.id, a.bounds, b.bounds});
+    auto meet = [&](std::vector<size_t>& open, size_t j) {
+        const float x = entries_[j].bounds.x;
+        for (size_t k = 0; k < open.size();) {
+            if (entries_[open[k]].bounds.XMax() <= x) {
+                open[k] = open.back();
+                open.pop_back();
+                continue;
+            }
+            TestPair(open[k], j);
+            ++k;
         }
+    };
+    for (size_t j = 0; j < entries_.size(); ++j) {
+        meet(openListening_, j);
+        if (entries_[j].listens) meet(openQuiet_, j);
+        (entries_[j].listens ? openListening_ : openQuiet_).push_back(j);
     }
-    std::sort(now.begin(), now.end());
-    touching_ = std::move(now);
+    std::swap(touching_, now_);
 
     // The order of a step's reports follows the sweep, so it is the same from run to run.
-    for (Found& f : fresh) {
-        BoxCollider* a = f.a.Get();
-        BoxCollider* b = f.b.Get();
+    std::sort(fresh_.begin(), fresh_.end(), [](const Found& l, const Found& r) {
+        return l.first != r.first ? l.first < r.first : l.second < r.second;
+    });
+    std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>> parties;
+    parties.reserve(fresh_.size());
+    for (const Found& f : fresh_)
+        parties.emplace_back(entries_[f.first].collider, entries_[f.second].collider);
+    for (size_t i = 0; i < fresh_.size(); ++i) {
+        const Found& f = fresh_[i];
+        BoxCollider* a = parties[i].first.Get();
+        BoxCollider* b = parties[i].second.Get();
         if (!a || !b || a->ContactId() != f.idA || b->ContactId() != f.idB) continue;
         Contact aboutB{&b->object(), b, f.boundsB};
         Contact aboutA{&a->object(), a, f.boundsA};

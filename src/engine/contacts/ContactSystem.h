@@ -4,12 +4,15 @@
 /// sorted along x and swept, so a crowded lane costs about the number of real neighbours, never
 /// the square of its size. Pairs whose tags are declared apart are never reported.
 ///
-/// All pairs of a step are found before any is reported. Both parties of a pair hear of it even
+/// Only pairs where at least one object has a component that hears of contacts are tracked, so
+/// two crowds of plain bodies cost nothing against each other. All pairs of a step are found
+/// before any is reported. Both parties of a pair hear of it even
 /// if the first one hides itself in its callback; a later pair of that step whose collider has
 /// been disabled by then is dropped.
 
 #include "engine/contacts/BoxCollider.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -36,15 +39,45 @@ public:
     void Remove(BoxCollider& collider);
 
 private:
+    // The pairs touching in one step, hashed: a crowd touches tens of thousands of pairs, and
+    // each step asks of every pair whether it touched in the last one.
+    class PairSet {
+    public:
+        using Key = std::pair<uint64_t, uint64_t>; // collider contact ids, both above 0
+        void Clear(size_t expected);
+        void Insert(Key key);
+        bool Contains(Key key) const;
+        size_t Size() const { return count_; }
+
+    private:
+        size_t Slot(Key key) const;
+        std::vector<Key> slots_{16};
+        size_t count_ = 0;
+    };
     struct Entry {
         BoxCollider* collider;
+        const Object* object;
         uint64_t id;
         Rect bounds;
+        int tag;      // index into tagNames_
+        bool listens; // a component of its object hears of contacts
     };
+    struct Found {
+        size_t first, second; // entries in sweep order
+        uint64_t idA, idB;
+        Rect boundsA, boundsB;
+    };
+    int TagIndex(const std::string& tag);
+    void TestPair(size_t first, size_t second);
+
     std::vector<BoxCollider*> colliders_;
     std::vector<Entry> entries_;
-    std::vector<std::pair<uint64_t, uint64_t>> touching_; // sorted
+    std::vector<size_t> openListening_, openQuiet_; // boxes whose x range the sweep is still inside
+    PairSet touching_, now_;
+    std::vector<Found> fresh_;
     std::set<std::pair<std::string, std::string>> ignoredTags_;
+    std::vector<std::string> tagNames_;
+    std::vector<char> ignoredByIndex_; // tagNames_.size() squared
     long pairTests_ = 0;
 };
 

@@ -44,7 +44,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 RoutineHandle Component::StartRoutine(std::string_view operation, Value argument) {
     const OperationInfo* op = type_->FindOperation(operation);
-    Require(op != nullptr, "{} has no operation {}", Describe(), operation);
+    if (!op) Fail("{} has no operation {}", Describe(), operation);
     op->call(*this, argument);
     return {};
 }
@@ -58,7 +58,7 @@ void Component::StopAllRoutines() {
 
 void Component::Call(std::string_view operation, Value argument) {
     const OperationInfo* op = type_->FindOperation(operation);
-    Require(op != nullptr, "{} has no operation {}", Describe(), operation);
+    if (!op) Fail("{} has no operation {}", Describe(), operation);
     op->call(*this, argument);
 }
 
@@ -67,12 +67,12 @@ bool Component::HasOperation(std::string_view operation) const {
 }
 
 void Component::Invoke(std::string_view operation, float delay, Value argument) {
-    Require(HasOperation(operation), "{} has no operation {}", Describe(), operation);
+    if (!HasOperation(operation)) Fail("{} has no operation {}", Describe(), operation);
     RoutineScheduler::Get().Invoke(*this, std::string(operation), delay, 0, std::move(argument));
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delay, float rate) {
-    Require(HasOperation(operation), "{} has no operation {}", Describe(), operation);
+    if (!HasOperation(operation)) Fail("{} has no operation {}", Describe(), operation);
     RoutineScheduler::Get().Invoke(*this, std::string(operation), delay, rate, {});
 }
 

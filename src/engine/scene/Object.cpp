@@ -8,16 +8,19 @@
 
 namespace engine {
 
-Object::Object(std::string name) : name_(std::move(name)) {}
+Object::Object(std::string name) : name_(std::move(name)) {
+    StructureChanged();
+}
 
 Object::~Object() {
+    StructureChanged();
     // Children first, so that no child outlives the transform it hangs from.
     children_.clear();
     components_.clear();
 }
 
 Object& Object::Child(int index) const {
-    Require(index >= 0 && index < ChildCount(), "{} has no child {}", Path(), index);
+    if (!(index >= 0 && index < ChildCount())) Fail("{} has no child {}", Path(), index);
     return *children_[index];
 }
 
@@ -57,7 +60,24 @@ void Object::SetSceneRecursive(Scene* scene, bool isTemplate) {
         c->SetSceneRecursive(scene, isTemplate);
 }
 
+unsigned char Object::SubtreeHolds() const {
+    if (holdsVersion_ == structureVersion_) return holds_;
+    unsigned char holds = tag_.empty() ? 0 : kTagged;
+    for (auto& c : components_) {
+        const TypeInfo& type = c->type();
+        if (type.fixedUpdate) holds |= kFixedUpdate;
+        if (type.update) holds |= kUpdate;
+        if (type.lateUpdate) holds |= kLateUpdate;
+    }
+    for (auto& child : children_)
+        holds |= child->SubtreeHolds();
+    holds_ = holds;
+    holdsVersion_ = structureVersion_;
+    return holds;
+}
+
 void Object::Adopt(std::unique_ptr<Object> child, int index) {
+    StructureChanged();
     child->parent_ = this;
     child->SetSceneRecursive(scene_, isTemplate_);
     index = std::clamp(index, 0, ChildCount());
@@ -65,6 +85,7 @@ void Object::Adopt(std::unique_ptr<Object> child, int index) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
+    StructureChanged();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     Require(it != list.end(), "{} is not where its parent says", name_);
@@ -173,6 +194,7 @@ Component& Object::Add(const TypeInfo& type) {
     c.object_ = this;
     c.type_ = &type;
     components_.push_back(std::move(created));
+    StructureChanged();
     // A component added to a live object starts its life at once.
     if (activeInHierarchy_) {
         c.awoken_ = true;

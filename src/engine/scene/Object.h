@@ -27,7 +27,10 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        StructureChanged();
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
@@ -63,6 +66,12 @@ public:
     Component& Add(const TypeInfo& type);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    /// What a tree holds that the frame's walks look for, so that they pass by the parts that hold
+    /// none (a unit's drawn limbs, say). Kept until objects, components or tags change anywhere.
+    enum Holds : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTagged = 8 };
+    unsigned char SubtreeHolds() const;
+    static void StructureChanged() { ++structureVersion_; }
+
     Scene* GetScene() const { return scene_; }
     bool IsTemplate() const { return isTemplate_; }
     bool IsDestroyed() const { return destroyed_; }
@@ -89,6 +98,9 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline unsigned long long structureVersion_ = 1;
+    mutable unsigned long long holdsVersion_ = 0;
+    mutable unsigned char holds_ = 0;
 };
 
 template <class T> T* Object::GetInChildren(bool includeInactive) const {

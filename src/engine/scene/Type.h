@@ -51,6 +51,10 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     const TypeInfo* base = nullptr;
+    // Whether the type has a per-step callback of its own; the frame skips the others.
+    bool fixedUpdate = true, update = true, lateUpdate = true;
+    // Whether it hears of contacts; pairs of boxes on objects where nobody listens are not tracked.
+    bool trigger = true;
 
     const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(std::string_view operation) const;
@@ -234,6 +238,11 @@ concept Describable = requires(Type<T>& t) { T::Describe(t); };
 template <class T> const TypeInfo& Register(std::string name) {
     if (const TypeInfo* existing = FindType(std::type_index(typeid(T)))) return *existing;
     TypeInfo& info = RegisterType(typeid(T), std::move(name), [] { return std::make_unique<T>(); });
+    using Step = void (Component::*)();
+    info.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Step>;
+    info.update = !std::is_same_v<decltype(&T::Update), Step>;
+    info.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Step>;
+    info.trigger = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(const Contact&)>;
     if constexpr (Describable<T>) {
         Type<T> type(info);
         T::Describe(type);

@@ -205,6 +205,7 @@ void World::KeepAcrossLoads(Object& object) {
 
 static void CollectTagged(const Object& o, std::string_view tag, std::vector<Object*>& out, bool firstOnly) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+    if (!tag.empty() && !(o.SubtreeHolds() & Object::kTagged)) return;
     if (o.CompareTag(tag)) {
         out.push_back(const_cast<Object*>(&o));
         if (firstOnly) return;
@@ -323,30 +324,62 @@ void World::RunStarts() {
     startQueue_.clear();
 }
 
-void World::ForEachActive(const std::function<void(Component&)>& visit) const {
-    std::vector<Ref<Component>> snapshot;
-    std::function<void(const Object&)> collect = [&](const Object& o) {
-        if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
-        for (auto& c : o.Components())
-            if (c->enabled() && c->started_ && !c->destroyed_) snapshot.emplace_back(c.get());
-        for (auto& child : o.Children())
-            collect(*child);
-    };
+namespace {
+void CollectFrom(const Object& o, std::vector<Component*>& out, bool TypeInfo::*step, unsigned char holds) {
+    if (!o.ActiveInHierarchy() || o.IsDestroyed() || (holds && !(o.SubtreeHolds() & holds))) return;
+    for (auto& c : o.Components())
+        if (c->enabled() && (!step || c->type().*step)) out.push_back(c.get());
+    for (auto& child : o.Children())
+        CollectFrom(*child, out, step, holds);
+}
+} // namespace
+
+void World::CollectActive(std::vector<Component*>& out, bool TypeInfo::*step) const {
+    const unsigned char holds = step == &TypeInfo::fixedUpdate  ? Object::kFixedUpdate
+                                : step == &TypeInfo::update     ? Object::kUpdate
+                                : step == &TypeInfo::lateUpdate ? Object::kLateUpdate
+                                                                : 0;
     for (Scene* s : Scenes())
         for (auto& root : s->Roots())
-            collect(*root);
+            CollectFrom(*root, out, step, holds);
+    std::erase_if(out, [](Component* c) { return !c->enabled_ || !c->started_ || c->destroyed_; });
+}
+
+void World::ForEachActive(const std::function<void(Component&)>& visit) const {
+    std::vector<Component*> list;
+    CollectActive(list, nullptr);
+    std::vector<Ref<Component>> snapshot(list.begin(), list.end());
     for (auto& ref : snapshot)
         if (Component* c = ref.Get(); c && c->IsActiveAndEnabled() && !c->destroyed_) visit(*c);
 }
 
+// Objects and components are freed only in ProcessRemovals, so plain pointers stay valid for
+// the whole step; one hidden or destroyed by an earlier callback is skipped.
+template <class Call> void World::RunStep(bool TypeInfo::*step, const char* what, Call call) {
+    if (stepDepth_ >= static_cast<int>(stepLists_.size())) stepLists_.emplace_back();
+    std::vector<Component*>& list = stepLists_[static_cast<size_t>(stepDepth_)];
+    list.clear();
+    CollectActive(list, step);
+    ++stepDepth_;
+    for (Component* c : list) {
+        if (c->destroyed_ || !c->IsActiveAndEnabled()) continue;
+        try {
+            call(*c);
+        } catch (const std::exception& e) {
+            LogError("{}: {} failed: {}", c->Describe(), what, e.what());
+        }
+    }
+    --stepDepth_;
+}
+
 void World::FixedUpdate() {
-    ForEachActive([](Component& c) { RunCallback(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    RunStep(&TypeInfo::fixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 void World::Update() {
-    ForEachActive([](Component& c) { RunCallback(c, "Update", [&] { c.Update(); }); });
+    RunStep(&TypeInfo::update, "Update", [](Component& c) { c.Update(); });
 }
 void World::LateUpdate() {
-    ForEachActive([](Component& c) { RunCallback(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    RunStep(&TypeInfo::lateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void World::ProcessRemovals() {

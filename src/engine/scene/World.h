@@ -102,6 +102,10 @@ public:
 private:
     static std::unique_ptr<Object> CloneTree(const Object& source, std::map<const Object*, Object*>& copies);
     void ForEachActive(const std::function<void(Component&)>& visit) const;
+    /// The started, enabled components of active objects, in tree order; with `step`, only the
+    /// types that have that callback of their own.
+    void CollectActive(std::vector<Component*>& out, bool TypeInfo::*step) const;
+    template <class Call> void RunStep(bool TypeInfo::*step, const char* what, Call call);
     void UnloadActive();
     std::vector<std::unique_ptr<Scene>> scenes_; // [0] active, [1] kept, [2] templates
     std::vector<std::string> buildList_;
@@ -115,6 +119,10 @@ private:
     std::vector<Listener> sceneLoaded_;
     std::shared_ptr<SceneLoad> pendingLoad_;
     bool firstLoadDone_ = false;
+    // Reused lists of the components a step visits, one per nesting depth, so that a frame
+    // allocates nothing for them once warm.
+    std::vector<std::vector<Component*>> stepLists_;
+    int stepDepth_ = 0;
 };
 
 template <class T> T* World::FindComponent(bool includeInactive) const {

@@ -1,0 +1,100 @@
+// The commander's skills in the real battle scene: every skill has an object to hand out, and
+// the equipped ones strike the enemy they are aimed at.
+#include "app/Application.h"
+#include "battle/commander/BattleCommanderSkillItem.h"
+#include "battle/commander/CommanderSkillControllerManager.h"
+#include "battle/commander/PlayerManager.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/hud/BattleControllerManager.h"
+#include "data/GlobalState.h"
+#include "drive/Field.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneLoader.h"
+#include "units/minions/EnemyMinionBattleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CommanderSkills : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* assets = std::getenv("KV_ASSETS");
+        if (!assets || !fs::exists(fs::path(assets) / "Scenes/Battle.xml")) GTEST_SKIP() << "no baked assets";
+        app::Options options;
+        options.assets = assets;
+        options.headless = true;
+        options.userDir = fs::temp_directory_path() / ("kv-skills-" + std::to_string(::getpid()));
+        fs::remove_all(options.userDir);
+        application = std::make_unique<app::Application>(options);
+        ASSERT_TRUE(application->Start());
+        engine::Random::Seed(1);
+        ASSERT_EQ(drive::Field::Enter(0, [this] { Step(1); }), "");
+        Step(5);
+        drive::Field::Engage();
+        engine::ResetErrorCount();
+    }
+    void TearDown() override {
+        if (!application) return;
+        EXPECT_EQ(engine::ErrorCount(), 0);
+        fs::remove_all(fs::temp_directory_path() / ("kv-skills-" + std::to_string(::getpid())));
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i)
+            application->Frame(1.0f / 50, false);
+    }
+    // Presses and releases the skill button of that slot, then lets the clip play out.
+    void Cast(int slot) {
+        auto& buttons = battle::BattleControllerManager::instance->skillSlot;
+        ASSERT_LT(slot, static_cast<int>(buttons.size()));
+        battle::BattleManager::instance->currentMP = 100;
+        buttons[static_cast<size_t>(slot)]->SkillBtnDown();
+        buttons[static_cast<size_t>(slot)]->SkillBtnUp();
+        Step(75);
+    }
+    // An enemy that stands where it is put and cannot fall.
+    units::EnemyMinionBattleManager& Foe(float x) {
+        engine::Object* o = drive::Field::Enemy(0, x);
+        EXPECT_NE(o, nullptr);
+        auto& e = *o->Get<units::EnemyMinionBattleManager>();
+        e.currentHP = 1e6f;
+        e.minionStatData.WalkSpeed = 0;
+        return e;
+    }
+    float CommanderX() const { return battle::PlayerManager::instance->transform().Position().x; }
+
+    std::unique_ptr<app::Application> application;
+};
+
+} // namespace
+
+TEST_F(CommanderSkills, EverySkillHandsOutAnObjectOfItsOwn) {
+    for (const auto& row : *data::GlobalState::unitCommanderSkillDatas) {
+        SCOPED_TRACE(row.BulletPrefName);
+        ASSERT_TRUE(engine::SceneLoader::HasTemplate(row.BulletPrefName));
+        engine::Object* item = engine::SceneLoader::Template(row.BulletPrefName);
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(item->Get<battle::BattleCommanderSkillItem>(), nullptr);
+        EXPECT_EQ(item->Tag(), "bullet");
+    }
+}
+
+TEST_F(CommanderSkills, TheRevolverStrikesTheEnemyAheadAndTheBladeTheOneAtArmsLength) {
+    // The new commander's slots hold the revolver first and the blade third.
+    auto& far = Foe(CommanderX() + 4);
+    Cast(0);
+    EXPECT_LT(far.currentHP, 1e6f);
+    const float afterShot = far.currentHP;
+    auto& near = Foe(CommanderX() + 1);
+    Cast(2);
+    EXPECT_LT(near.currentHP, 1e6f);
+    EXPECT_FLOAT_EQ(far.currentHP, afterShot) << "the blade reaches only what stands before it";
+}
