@@ -3,6 +3,7 @@
 #include "battle/camera/FieldBackground.h"
 #include "common/LocalizationUtil.h"
 #include "data/GlobalState.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -128,6 +129,18 @@ std::vector<std::string> Poses(const engine::AnimatorController& controller, boo
         for (auto& s : controller.states)
             if (Lower(s.name) == "die") poses.push_back(s.name);
     return poses;
+}
+
+// An attack is shown just after its first shot leaves, when the muzzle flashes; mid-clip when
+// it fires nothing.
+float FiringMoment(const engine::AnimatorController& controller, const std::string& state, float length) {
+    for (auto& s : controller.states) {
+        if (s.name != state || !s.clip) continue;
+        for (auto& e : s.clip->events)
+            if (e.call.starts_with("Call") || e.call.starts_with("Fire"))
+                return std::min(length, e.t + 0.04f);
+    }
+    return length * 0.45f;
 }
 
 void Paste(std::vector<uint32_t>& sheet, int sheetW, const std::vector<uint32_t>& cell, int cellW, int cellH,
@@ -356,7 +369,7 @@ Gallery::Picture Gallery::FigureCell(const Figure& figure) {
         float length = clip.empty() ? kPoseTime : a->ClipLength(clip);
         float at = Lower(poses[i]) == "idle"  ? kPoseTime
                    : Lower(poses[i]) == "die" ? length * 0.97f
-                                              : length * 0.45f;
+                                              : FiringMoment(a->Controller(), poses[i], length);
         a->speed = at / kPoseTime;
     }
     Step(static_cast<int>(std::lround(kPoseTime / kFrame)));
