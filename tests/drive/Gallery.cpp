@@ -19,13 +19,16 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "campaign/map/ChapterManager.h"
 #include "inventory/modals/ModalItemBuyManager.h"
 #include "shell/modals/ModalManager.h"
+#include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <cstdio>
 #include <fmt/format.h>
@@ -548,10 +551,26 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (group->ActiveInHierarchy() && group->GetScene() == &engine::World::Get().ActiveScene())
             for (auto& child : group->Children())
                 if (!child->ActiveSelf()) dialogs.push_back(child.get());
+    // Dialogs about one stage or one unit open through the screen's own opener, on the first.
+    std::map<std::string, std::function<void()>> openers;
+    if (auto* chapter = campaign::ChapterManager::instance.Get()) {
+        // The first stage of the chapter the map shows.
+        int stage = 0;
+        if (auto& rows = GlobalState::stageStageDatas)
+            for (auto& row : *rows)
+                if (row.Chapter == chapter->currChapter && row.Difficulty == chapter->currDifficulty &&
+                    row.StageNum == 1)
+                    stage = row.ID;
+        openers["BattleInfo"] = [chapter, stage] { chapter->OnCallBattleInfoModal(stage); };
+        openers["SubmissionInfo"] = [chapter, stage] { chapter->OnCallSubmissionInfoModal(stage); };
+    }
+    if (auto* panel = engine::World::Get().FindComponent<upgrades::AllyMinionStatUpgradeManager>())
+        openers["Modal_AllyMinionInfo"] = [panel] { panel->OnOpenDetailModal(); };
     for (auto* dialog : dialogs) {
         engine::Ref<engine::Object> alive = dialog;
         std::string name = dialog->Name();
-        dialog->SetActive(true);
+        if (auto opener = openers.find(name); opener != openers.end()) opener->second();
+        if (alive && !alive->ActiveSelf()) alive->SetActive(true);
         Step(60);
         if (!alive) continue;
         Shoot(dir, scene + "_" + name);
