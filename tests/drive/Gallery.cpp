@@ -470,13 +470,6 @@ void Gallery::Screens(const fs::path& dir, const std::string& language) {
     std::sort(names.begin(), names.end());
     for (auto& name : names) {
         if (name == "Loading") continue; // shown at the start, before the game moves past it
-        // Scenes the game never moves to (the widget kit, the developer program's own) are no
-        // screens a player sees, and their parts may not even be known here.
-        if (engine::World::Get().BuildIndexOf(name) < 0) {
-            if (language == "en")
-                std::printf("gallery: %s is no screen of the game; left out\n", name.c_str());
-            continue;
-        }
         Screen(dir, name);
     }
     // The run-long dialogs look alike on every screen; the lobby shows each once.
@@ -521,6 +514,7 @@ void Gallery::Screen(const fs::path& dir, const std::string& name) {
                 if (row.StageType == type) return row.ID;
         return -1;
     };
+    auto& world = engine::World::Get();
     bool arrived = false;
     if (name == "Battle") {
         arrived = Play("battle 1\nwait 1");
@@ -528,8 +522,16 @@ void Gallery::Screen(const fs::path& dir, const std::string& name) {
         arrived = Play(fmt::format("battle {} food\nwait 1", firstOf(data::StageTypeEnumData::FoodFight)));
     } else if (name == "FireFight") {
         arrived = Play(fmt::format("duel enter {} 0\nwait 1", firstOf(data::StageTypeEnumData::FireFight)));
-    } else {
+    } else if (world.BuildIndexOf(name) >= 0) {
         arrived = Play("scene " + name);
+    } else {
+        // A scene the game never moves to by itself (the widget kit): loaded as it stands.
+        auto list = world.BuildList();
+        list.push_back(name);
+        world.SetBuildList(list);
+        world.LoadScene(static_cast<int>(list.size()) - 1);
+        Step(2);
+        arrived = world.ActiveScene().Name() == name;
     }
     if (!arrived) {
         Fault(fmt::format("{}: the screen {} could not be reached", language_, name));
