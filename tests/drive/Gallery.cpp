@@ -3,6 +3,7 @@
 #include "battle/camera/FieldBackground.h"
 #include "common/LocalizationUtil.h"
 #include "data/GlobalState.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -18,13 +19,16 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "campaign/map/ChapterManager.h"
 #include "inventory/modals/ModalItemBuyManager.h"
 #include "shell/modals/ModalManager.h"
+#include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <cstdio>
 #include <fmt/format.h>
@@ -128,6 +132,18 @@ std::vector<std::string> Poses(const engine::AnimatorController& controller, boo
         for (auto& s : controller.states)
             if (Lower(s.name) == "die") poses.push_back(s.name);
     return poses;
+}
+
+// An attack is shown just after its first shot leaves, when the muzzle flashes; mid-clip when
+// it fires nothing.
+float FiringMoment(const engine::AnimatorController& controller, const std::string& state, float length) {
+    for (auto& s : controller.states) {
+        if (s.name != state || !s.clip) continue;
+        for (auto& e : s.clip->events)
+            if (e.call.starts_with("Call") || e.call.starts_with("Fire"))
+                return std::min(length, e.t + 0.04f);
+    }
+    return length * 0.45f;
 }
 
 void Paste(std::vector<uint32_t>& sheet, int sheetW, const std::vector<uint32_t>& cell, int cellW, int cellH,
@@ -356,7 +372,7 @@ Gallery::Picture Gallery::FigureCell(const Figure& figure) {
         float length = clip.empty() ? kPoseTime : a->ClipLength(clip);
         float at = Lower(poses[i]) == "idle"  ? kPoseTime
                    : Lower(poses[i]) == "die" ? length * 0.97f
-                                              : length * 0.45f;
+                                              : FiringMoment(a->Controller(), poses[i], length);
         a->speed = at / kPoseTime;
     }
     Step(static_cast<int>(std::lround(kPoseTime / kFrame)));
@@ -538,10 +554,26 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (group->ActiveInHierarchy() && group->GetScene() == &engine::World::Get().ActiveScene())
             for (auto& child : group->Children())
                 if (!child->ActiveSelf()) dialogs.push_back(child.get());
+    // Dialogs about one stage or one unit open through the screen's own opener, on the first.
+    std::map<std::string, std::function<void()>> openers;
+    if (auto* chapter = campaign::ChapterManager::instance.Get()) {
+        // The first stage of the chapter the map shows.
+        int stage = 0;
+        if (auto& rows = GlobalState::stageStageDatas)
+            for (auto& row : *rows)
+                if (row.Chapter == chapter->currChapter && row.Difficulty == chapter->currDifficulty &&
+                    row.StageNum == 1)
+                    stage = row.ID;
+        openers["BattleInfo"] = [chapter, stage] { chapter->OnCallBattleInfoModal(stage); };
+        openers["SubmissionInfo"] = [chapter, stage] { chapter->OnCallSubmissionInfoModal(stage); };
+    }
+    if (auto* panel = engine::World::Get().FindComponent<upgrades::AllyMinionStatUpgradeManager>())
+        openers["Modal_AllyMinionInfo"] = [panel] { panel->OnOpenDetailModal(); };
     for (auto* dialog : dialogs) {
         engine::Ref<engine::Object> alive = dialog;
         std::string name = dialog->Name();
-        dialog->SetActive(true);
+        if (auto opener = openers.find(name); opener != openers.end()) opener->second();
+        if (alive && !alive->ActiveSelf()) alive->SetActive(true);
         Step(60);
         if (!alive) continue;
         Shoot(dir, scene + "_" + name);
