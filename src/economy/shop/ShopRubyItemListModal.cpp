@@ -46,8 +46,7 @@ void ShopRubyItemListModal::SetInfo() {
     text::Write(btnPriceBefore, ZeroPadded(row.SalePrice));
     int ok = ShopManager::instance ? ShopManager::instance->localization.gui.okTxtId : 0;
     text::Write(btnOkAfter, text::Gui(ok));
-    text::Write(btnOkBefore,
-                text::Gui(ShopManager::instance ? ShopManager::instance->localization.gui.buyTxtId : 2));
+    text::Write(btnOkBefore, text::BuyLabel());
     text::Write(soldNote, "");
     text::Show(before, true);
     text::Show(after, false);
