@@ -17,12 +17,7 @@ namespace economy::shop {
 using data::GlobalState;
 
 void ShopADCoinModal::OnEnable() {
-    if (id == -1) {
-        object().SetActive(false);
-        return;
-    }
-    if (ShopTotalModalManager::instance) ShopTotalModalManager::instance->SetBgSize(object());
-    SetInfo();
+    if (ShopTotalModalManager::ShowOffer(object(), id)) SetInfo();
 }
 
 void ShopADCoinModal::SetInfo() {

@@ -24,12 +24,7 @@ constexpr float kFlashSpeed = 0.09f;
 } // namespace
 
 void ShopRubyItemListModal::OnEnable() {
-    if (id == -1) {
-        object().SetActive(false);
-        return;
-    }
-    if (ShopTotalModalManager::instance) ShopTotalModalManager::instance->SetBgSize(object());
-    SetInfo();
+    if (ShopTotalModalManager::ShowOffer(object(), id)) SetInfo();
 }
 
 void ShopRubyItemListModal::SetInfo() {

@@ -24,12 +24,7 @@ int ShopRubySigleItemModal::MedalCap() const {
 }
 
 void ShopRubySigleItemModal::OnEnable() {
-    if (id == -1) {
-        object().SetActive(false);
-        return;
-    }
-    if (ShopTotalModalManager::instance) ShopTotalModalManager::instance->SetBgSize(object());
-    SetInfo();
+    if (ShopTotalModalManager::ShowOffer(object(), id)) SetInfo();
 }
 
 void ShopRubySigleItemModal::SetInfo() {
