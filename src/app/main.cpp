@@ -3,7 +3,12 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv) {
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+int Run(int argc, char** argv) {
     app::Options options;
     options.assets = app::DefaultAssets(argv[0]);
     CLI::App cli{"Kestrava: a side-view war game"};
@@ -18,4 +23,18 @@ int main(int argc, char** argv) {
     app::Application application(options);
     if (!application.Start()) return 1;
     return application.RunWindowed();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Whatever escapes the game (no home folder, a broken install) is told, not left to abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrava: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "kestrava: stopped by an unknown fault\n");
+    }
+    return 1;
 }

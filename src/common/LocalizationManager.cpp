@@ -25,7 +25,7 @@ Sheet ParseSheet(const std::string& text, const std::string& entry) {
         if (used == text.size()) return static_cast<Sheet>(value);
     } catch (const std::exception&) {
     }
-    throw engine::Error("label \"" + entry + "\": \"" + text + "\" names no text table");
+    engine::Fail("label \"{}\": \"{}\" names no text table", entry, text);
 }
 
 } // namespace
@@ -39,14 +39,14 @@ void LocalizationManager::Awake() {
         std::string path, sheet, id, extra;
         if (!(parts >> path)) continue; // blank entry
         if (!(parts >> sheet >> id) || (parts >> extra))
-            throw engine::Error("label \"" + entry + "\" is not \"path table id\"");
+            engine::Fail("label \"{}\" is not \"path table id\"", entry);
         auto* target = engine::ResolvePath(object(), path);
-        if (!target) throw engine::Error("label \"" + entry + "\": no object at " + path);
+        if (!target) engine::Fail("label \"{}\": no object at {}", entry, path);
         int msgId = 0;
         try {
             msgId = std::stoi(id);
         } catch (const std::exception&) {
-            throw engine::Error("label \"" + entry + "\": \"" + id + "\" is not a row id");
+            engine::Fail("label \"{}\": \"{}\" is not a row id", entry, id);
         }
         labelObjects.push_back(SetLocalObject(*target, path, ParseSheet(sheet, entry), msgId));
     }

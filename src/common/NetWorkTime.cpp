@@ -1,5 +1,6 @@
 #include "common/NetWorkTime.h"
 
+#include "common/Awaited.h"
 #include "engine/scene/World.h"
 
 #include "data/GlobalState.h"
@@ -36,10 +37,10 @@ void NetWorkTime::GetCurrentTime() {
 }
 
 engine::Routine NetWorkTime::CoGetTime() {
-    auto answer = std::make_shared<std::optional<platform::TimeAnswer>>();
-    platform::Services::Get().Time().Fetch([answer](platform::TimeAnswer a) { *answer = std::move(a); });
-    co_await engine::Until([answer] { return answer->has_value(); });
-    auto& got = **answer;
+    Awaited<platform::TimeAnswer> answer;
+    platform::Services::Get().Time().Fetch(answer.Receiver());
+    co_await answer.Arrival();
+    const auto& got = answer.Get();
     // An error status still carries the site's clock; only a missing answer leaves the time.
     if (got.outcome == platform::TimeAnswer::Outcome::ConnectionError) co_return;
     if (!got.utc) throw engine::Error("the time site's answer has no readable \"date\" header");

@@ -1,5 +1,6 @@
 #include "common/TimeUtil.h"
 
+#include "common/Awaited.h"
 #include "common/VexilUtil.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -22,11 +23,11 @@ void TimeUtil::Awake() {
 }
 
 engine::Routine TimeUtil::OnGetRealDateTimeFromAPI(std::function<void(DateTime)> callback) {
-    auto answer = std::make_shared<std::optional<platform::TimeAnswer>>();
-    platform::Services::Get().Time().Fetch([answer](platform::TimeAnswer a) { *answer = std::move(a); });
+    Awaited<platform::TimeAnswer> answer;
+    platform::Services::Get().Time().Fetch(answer.Receiver());
     engine::LogInfo("getting real datetime...");
-    co_await engine::Until([answer] { return answer->has_value(); });
-    auto& got = **answer;
+    co_await answer.Arrival();
+    const auto& got = answer.Get();
     if (got.outcome != platform::TimeAnswer::Outcome::Success) {
         VexilUtil::DebugLog("Error: " + got.error);
         co_return;
@@ -46,16 +47,15 @@ engine::Routine TimeUtil::ChkNetworkAndGetRealDateTime(std::function<void(DateTi
 
 engine::Routine TimeUtil::GetRealDateTimeFromWorldTimeAPI(std::function<void(std::string)> callback) {
     const std::string& url = platform::Services::Get().Settings().worldTimeUrl;
-    auto response = std::make_shared<std::optional<platform::HttpResponse>>();
+    Awaited<platform::HttpResponse> response;
     VexilUtil::DebugLog("getting real datetime...");
     if (url.empty()) {
         VexilUtil::DebugLog("Error: no world-time address is set");
         co_return;
     }
-    platform::HttpClient::Get().GetAsync(url,
-                                         [response](platform::HttpResponse r) { *response = std::move(r); });
-    co_await engine::Until([response] { return response->has_value(); });
-    auto& got = **response;
+    platform::HttpClient::Get().GetAsync(url, response.Receiver());
+    co_await response.Arrival();
+    const auto& got = response.Get();
     if (got.connectionError || got.ProtocolError()) {
         VexilUtil::DebugLog("Error: " +
                             (got.error.empty() ? "status " + std::to_string(got.status) : got.error));

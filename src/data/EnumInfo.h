@@ -76,7 +76,7 @@ template <TableEnum E> constexpr std::int32_t ToInt(E e) {
 
 } // namespace data
 
-#define KV_ENUM_DECLARE(name, value, korean) name = value,
+#define KV_ENUM_DECLARE(name, value, korean) name = (value),
 #define KV_ENUM_ENTRY(name, value, korean) EnumMember{value, #name, korean},
 #define KV_ENUM(Enum, LIST)                                                                                  \
     enum class Enum : std::int32_t { LIST(KV_ENUM_DECLARE) };                                                \

@@ -70,26 +70,32 @@ template <class Visit> void EachRecipe(Visit visit) {
     two("ItemComSk", G::itemComSkDatas);
 }
 
+template <class Row> bool InRange(const Table<Row>& rows, long long id) {
+    return rows && id >= 0 && id < static_cast<long long>(rows->size());
+}
+
+// The row with `id`, or null for an absent table or an id outside it.
+template <class Row> const Row* RowIf(const Table<Row>& rows, long long id) {
+    if (!rows || id < 0 || id >= static_cast<long long>(rows->size())) return nullptr;
+    return &(*rows)[static_cast<std::size_t>(id)];
+}
+
 // The kind of an item row, or -1 for an id outside the catalogue.
 int ItemKind(long long item) {
-    auto& items = G::itemItemInfoDatas;
-    return items && item >= 0 && item < static_cast<long long>(items->size()) ? ToInt((*items)[item].Type)
-                                                                              : -1;
+    const auto* row = RowIf(G::itemItemInfoDatas, item);
+    return row ? ToInt(row->Type) : -1;
 }
 
 // The level of an item: that of the first recipe row with its key, or 0 without one.
 int ItemLevel(long long item) {
-    if (ItemKind(item) < 0) return 0;
-    const std::string& key = (*G::itemItemInfoDatas)[item].Key;
+    const auto* row = RowIf(G::itemItemInfoDatas, item);
+    if (!row) return 0;
+    const std::string& key = row->Key;
     int level = 0;
     EachRecipe([&](const char*, const auto& r, const auto&) {
         if (!level && r.Key == key) level = r.Level;
     });
     return level;
-}
-
-template <class Row> bool InRange(const Table<Row>& rows, long long id) {
-    return rows && id >= 0 && id < static_cast<long long>(rows->size());
 }
 
 // Each default-value table holds one row per member of its key enumeration, in member order.
@@ -601,43 +607,43 @@ void Shop(Report& r) {
 // What the tutorial's first battle and the first visit to the upgrade screens rely on.
 void TutorialStart(Report& r) {
     auto& units = G::unitAllyMinionsDatas;
-    if (InRange(units, 0) && (*units)[0].UnLockID != -1)
+    if (const auto* first = RowIf(units, 0); first && first->UnLockID != -1)
         r.Bad("UnitAllyMinion", 0, "unit 0 must be unlocked (UnLockID -1)");
     if (G::unitCommanderDatas && !G::unitCommanderDatas->empty()) {
         auto& slots = G::unitCommanderDatas->front().SkillSlots;
         if (slots.size() < 3 || slots[1] != -1)
             r.Bad("UnitCommander", 0, "skill slot 1 must be free for the precision shot");
         if (slots.size() >= 3) {
-            auto& skills = G::unitCommanderSkillDatas;
-            if (!InRange(skills, slots[2]))
+            const auto* skill = RowIf(G::unitCommanderSkillDatas, slots[2]);
+            if (!skill)
                 r.Bad("UnitCommander", 0, "skill slot 2 must hold a skill");
-            else if (auto type = (*skills)[slots[2]].SkillType; type == SkillTypeEnumData::UnitHalt ||
-                                                                type == SkillTypeEnumData::GritEndure ||
-                                                                type == SkillTypeEnumData::None)
+            else if (auto type = skill->SkillType; type == SkillTypeEnumData::UnitHalt ||
+                                                   type == SkillTypeEnumData::GritEndure ||
+                                                   type == SkillTypeEnumData::None)
                 r.Bad("UnitCommander", 0, "skill slot 2 must hold a skill that is not held down");
         }
     }
-    auto& unlocks = G::unitAllyMinion_UnLocksDatas;
     int unlockGold = 0;
-    if (InRange(units, 3) && InRange(unlocks, (*units)[3].UnLockID)) {
-        auto& u = (*unlocks)[(*units)[3].UnLockID];
-        unlockGold = u.GoldCnt;
-        if (u.MedalCnt > 1 || u.HiredAllyMinMinionLv > 1)
-            r.Bad("UnitAllyMinion_UnLocks", u.ID, "unit 3 must unlock after one win");
+    const auto* fourth = RowIf(units, 3);
+    if (const auto* u = fourth ? RowIf(G::unitAllyMinion_UnLocksDatas, fourth->UnLockID) : nullptr) {
+        unlockGold = u->GoldCnt;
+        if (u->MedalCnt > 1 || u->HiredAllyMinMinionLv > 1)
+            r.Bad("UnitAllyMinion_UnLocks", u->ID, "unit 3 must unlock after one win");
     } else if (units)
         r.Bad("UnitAllyMinion", 3, "unit 3 needs an unlock row");
     if (G::unitAllyMinionStat_ATTDatas)
         for (auto& a : *G::unitAllyMinionStat_ATTDatas)
             if (a.AllyMinionID == 4 && a.Lv == 2 && ItemLevel(a.UpgradeItemID) < 2)
                 r.Bad("UnitAllyMinionStat_ATT", a.ID, "unit 4's next attack item must be of level 2 or more");
-    auto& tactics = G::unitCommanderStat_TacticsDatas;
-    if (InRange(G::stageStageDatas, 0) && InRange(tactics, 41)) {
+    const auto* firstStage = RowIf(G::stageStageDatas, 0);
+    const auto* tactic = RowIf(G::unitCommanderStat_TacticsDatas, 41);
+    if (firstStage && tactic) {
         int gift = 0;
         if (G::rewardsTutorialData)
             for (auto& t : *G::rewardsTutorialData)
                 if (t.TutorialRewardType == TutorialRewardTypeEnumData::Gold) gift += t.Value;
-        int need = unlockGold + (*tactics)[41].Gold;
-        if ((*G::stageStageDatas)[0].RewardGold + gift < need)
+        int need = unlockGold + tactic->Gold;
+        if (firstStage->RewardGold + gift < need)
             r.Bad(
                 "StageStage", 0,
                 fmt::format("its gold and the gold gift must cover {} for unit 3 and tactics row 41", need));

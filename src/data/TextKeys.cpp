@@ -54,6 +54,7 @@ std::vector<std::string> CheckTextKeys(std::string_view file, std::string_view x
     };
     static const std::regex attribute(R"re(([A-Za-z_.]+)="([^"]*)")re");
     static const std::regex key(R"re(([A-Za-z]+):([0-9]{1,6}))re");
+    static const std::regex rowId("[0-9]{1,6}");
     const std::string text(xml);
     for (std::sregex_iterator it(text.begin(), text.end(), attribute), end; it != end; ++it) {
         const std::string name = (*it)[1], value = (*it)[2];
@@ -66,8 +67,8 @@ std::vector<std::string> CheckTextKeys(std::string_view file, std::string_view x
         while (std::getline(list, entry, ';')) {
             std::stringstream parts(entry);
             std::string path, sheet, id;
-            if (parts >> path >> sheet >> id && std::regex_match(id, std::regex("[0-9]{1,6}")))
-                report(sheet + " " + id, std::stoll(id), sheet);
+            if (parts >> path >> sheet >> id && std::regex_match(id, rowId))
+                report(fmt::format("{} {}", sheet, id), std::stoll(id), sheet);
         }
     }
     return faults;

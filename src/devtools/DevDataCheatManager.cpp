@@ -18,7 +18,10 @@
 #include "shell/scenes/MgmtScene.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <regex>
 
 namespace devtools {
@@ -59,7 +62,7 @@ common::DateTime ParseTime(const std::string& text) {
         if (auto t = common::ParsePattern(text, pattern)) return *t;
     std::string today = common::FormatPattern(common::NowUtc(), "yyyy-MM-dd");
     for (const char* pattern : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm"})
-        if (auto t = common::ParsePattern(today + " " + text, pattern)) return *t;
+        if (auto t = common::ParsePattern(fmt::format("{} {}", today, text), pattern)) return *t;
     engine::Fail("\"{}\" is not a date and time", text);
 }
 
@@ -251,7 +254,7 @@ void DevDataCheatManager::SetItemQty() {
         fmt::format("[SetItemQty][애프터] {}(ID={}) qty={} exchanged={}", item.Key, id, after, exchanged));
 }
 
-int DevDataCheatManager::GetItemQty(std::string pair) {
+int DevDataCheatManager::GetItemQty(const std::string& pair) {
     int id = IdAndQty(pair).first;
     const auto& item = data::RowAt(GlobalState::itemItemInfoDatas, id, "ItemItemInfo");
     PlayingInventory();
@@ -333,9 +336,8 @@ void DevDataCheatManager::ResetDailyMissionCompletedUI() {
 }
 
 void DevDataCheatManager::OpenDailyMissionCompletedUI() {
-    std::vector<int> ids;
-    for (int i = 0; i < dailyMission; ++i)
-        ids.push_back(i);
+    std::vector<int> ids(static_cast<std::size_t>(std::max(dailyMission, 0)));
+    std::iota(ids.begin(), ids.end(), 0);
     economy::RewardDailyManager::OnRenderDailyMissionChecker(ids);
 }
 

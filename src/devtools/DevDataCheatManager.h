@@ -60,7 +60,7 @@ public:
     void ChangeBattleStageCleared();
     void ChangeBattleStageCleared2();
     void SetItemQty();
-    int GetItemQty(std::string pair);
+    int GetItemQty(const std::string& pair);
     void GetItemsQty();
     void GetItem() {}
     void GoBackScene();

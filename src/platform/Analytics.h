@@ -13,7 +13,7 @@ enum class DependencyStatus { Available, Unavailable };
 
 class Analytics {
 public:
-    static constexpr std::size_t kMaxBytes = 256 * 1024;
+    static constexpr std::size_t kMaxBytes = std::size_t{256} * 1024;
 
     explicit Analytics(std::filesystem::path file = {}, std::size_t maxBytes = kMaxBytes)
         : file_(std::move(file)), maxBytes_(maxBytes) {}

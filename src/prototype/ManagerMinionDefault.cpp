@@ -69,15 +69,20 @@ void ManagerMinionDefault::SetState(int battleState) {
     if (_anim) _anim->SetInteger("battleState", battleState);
 }
 
-void ManagerMinionDefault::Search() {
-    auto found = Ahead("enemyInf");
+bool ManagerMinionDefault::SearchFor(const std::string& tag) {
+    auto found = Ahead(tag);
     SearchEnemies.assign(found.begin(), found.end());
     if (found.empty()) {
         walk();
-        return;
+        return false;
     }
     UnderFire = true;
     SetState(1);
+    return true;
+}
+
+void ManagerMinionDefault::Search() {
+    SearchFor("enemyInf");
 }
 
 void ManagerMinionDefault::walk() {

@@ -51,6 +51,9 @@ protected:
 
     /// Objects with `tag` ahead of the unit (to its right) closer than its sight.
     std::vector<engine::Object*> Ahead(const std::string& tag);
+    /// Keeps what is ahead with `tag` as the targets: stands and fires when there is any, walks on
+    /// when there is none. True when something was found.
+    bool SearchFor(const std::string& tag);
     void SetState(int battleState);
     void Hurt(float damage);
     void PushLeft(float distance);

@@ -9,14 +9,7 @@
 namespace prototype {
 
 void ManagerMinionMedic::Search() {
-    auto found = Ahead("minionInf");
-    SearchEnemies.assign(found.begin(), found.end());
-    if (found.empty()) {
-        walk();
-        return;
-    }
-    UnderFire = true;
-    SetState(1);
+    SearchFor("minionInf");
 }
 
 void ManagerMinionMedic::Hit(const BulletEnermy& bullet, engine::Object& shot) {

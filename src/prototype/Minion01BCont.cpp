@@ -16,15 +16,7 @@ void Minion01BCont::Describe(engine::Type<Minion01BCont>& type) {
 }
 
 void Minion01BCont::Search() {
-    auto found = Ahead("enemyInf");
-    SearchEnemies.assign(found.begin(), found.end());
-    if (found.empty()) {
-        walk();
-        return;
-    }
-    UnderFire = true;
-    SetState(1);
-    if (EmojiGenPos) Spawn(Alert, EmojiGenPos->transform.Position());
+    if (SearchFor("enemyInf") && EmojiGenPos) Spawn(Alert, EmojiGenPos->transform.Position());
 }
 
 void Minion01BCont::Hit(const BulletEnermy& bullet, engine::Object& shot) {

@@ -15,8 +15,18 @@ std::int64_t GoldMax() {
 int AdCoinMax() {
     return data::RowAt(GlobalState::storeCurrencyDatas, 2, "StoreCurrency").MaxMoney.ToInt32();
 }
+namespace {
+int ItemDefault(data::ItemDefaultKeyEnumData key) {
+    return static_cast<int>(
+        data::RowAt(GlobalState::itemDefaultValue, static_cast<int>(key), "ItemDefaultValue").Value);
+}
+} // namespace
+
 int SupplyBoxMax() {
-    return static_cast<int>(data::RowAt(GlobalState::itemDefaultValue, 1, "ItemDefaultValue").Value);
+    return ItemDefault(data::ItemDefaultKeyEnumData::SupplyBoxSlotMax);
+}
+int ItemHoldingMax() {
+    return ItemDefault(data::ItemDefaultKeyEnumData::MaxHoldingQty);
 }
 
 } // namespace save::currency

@@ -1,5 +1,6 @@
 #pragma once
-/// The caps of the three currencies and the supply boxes, read from the design tables.
+/// The caps of the three currencies, the supply boxes and the items one may hold, read from the
+/// design tables.
 
 #include <cstdint>
 
@@ -9,5 +10,7 @@ int RubyMax();
 std::int64_t GoldMax();
 int AdCoinMax();
 int SupplyBoxMax();
+/// The most of any one item a player may hold.
+int ItemHoldingMax();
 
 } // namespace save::currency

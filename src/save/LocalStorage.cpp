@@ -1,5 +1,6 @@
 #include "save/LocalStorage.h"
 
+#include "common/Awaited.h"
 #include "common/StaticRoutineRunner.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
@@ -321,11 +322,10 @@ engine::Routine LocalStorage::Fetch(std::string filePath, std::function<void(con
         if (callback) callback(*text);
         co_return;
     }
-    auto answer = std::make_shared<std::optional<platform::HttpResponse>>();
-    platform::HttpClient::Get().GetAsync(
-        filePath, [answer](platform::HttpResponse response) { *answer = std::move(response); });
-    co_await engine::Until([answer] { return answer->has_value(); });
-    const platform::HttpResponse& response = **answer;
+    common::Awaited<platform::HttpResponse> answer;
+    platform::HttpClient::Get().GetAsync(filePath, answer.Receiver());
+    co_await answer.Arrival();
+    const platform::HttpResponse& response = answer.Get();
     if (response.connectionError) {
         VexilUtil::DebugLogError(response.error);
     } else if (response.ProtocolError()) {

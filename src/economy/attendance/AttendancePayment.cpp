@@ -79,7 +79,7 @@ Holdings HoldingsOf(save::Inventory& inventory) {
     h.adCoinMax = save::currency::AdCoinMax();
     h.goldMax = save::currency::GoldMax();
     h.rubyMax = save::currency::RubyMax();
-    h.itemMax = static_cast<int>(data::RowAt(GlobalState::itemDefaultValue, 0, "ItemDefaultValue").Value);
+    h.itemMax = save::currency::ItemHoldingMax();
     return h;
 }
 

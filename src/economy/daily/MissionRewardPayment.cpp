@@ -44,8 +44,7 @@ int PayMissionReward(RewardDaily::MissionStatus* status, const data::RewardsDail
     case RewardKind::OtherCurrency:
         break;
     case RewardKind::Item: {
-        int itemMax =
-            static_cast<int>(data::RowAt(GlobalState::itemDefaultValue, 0, "ItemDefaultValue").Value);
+        int itemMax = save::currency::ItemHoldingMax();
         refused = CheckReward(kind, save::Inventory::GetItemQty(row.RewardItem), row.Qty, itemMax);
         if (refused < 0) {
             save::Inventory::SetItemQty(item.Type, row.RewardItem, row.Qty, true);

@@ -17,28 +17,12 @@ namespace economy::shop {
 using data::GlobalState;
 
 void ShopADCoinModal::OnEnable() {
-    if (id == -1) {
-        object().SetActive(false);
-        return;
-    }
-    if (ShopTotalModalManager::instance) ShopTotalModalManager::instance->SetBgSize(object());
-    SetInfo();
+    if (ShopTotalModalManager::ShowOffer(object(), id)) SetInfo();
 }
 
 void ShopADCoinModal::SetInfo() {
     data = data::RowAt(GlobalState::storeADCoinDatas, id, "StoreADCoin");
-    if (icon) icon->SetSprite(text::ShopSprite(data.FileName));
-    text::Write(title, text::Label(data.TitleID));
-    text::Write(description, text::Desc(data.DescriptionID));
-    text::Write(price, ZeroPadded(static_cast<float>(data.Price)));
-    text::Write(salePecent, std::to_string(data.SalePecent));
-    if (salePecent && salePecent->object().Parent())
-        salePecent->object().Parent()->SetActive(data.SalePecent > 0);
-    text::Show(price, data.SalePecent > 0);
-    text::Write(salePrice, ZeroPadded(data.SalePrice));
-    text::Write(btnPrice, std::to_string(static_cast<long long>(data.SalePrice)));
-    text::Write(btnBuy,
-                text::Gui(ShopManager::instance ? ShopManager::instance->localization.gui.buyTxtId : 2));
+    text::WriteOffer(*this, data);
 }
 
 void ShopADCoinModal::OnBuy() {

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "engine/ui/LayoutGroup.h"
+#include "save/Currency.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/UserStatus.h"
@@ -133,7 +134,7 @@ void ShopManager::Init() {
         for (const auto& clip : goldMachine->Clips())
             if (clip.name == "gambleMachine") waitGoldMachine = clip.length;
 
-    itemMaxCount = static_cast<int>(data::RowAt(GlobalState::itemDefaultValue, 0, "ItemDefaultValue").Value);
+    itemMaxCount = save::currency::ItemHoldingMax();
     rubyMaxCount = static_cast<int>(CurrencyMax(0));
     goldMaxCount = CurrencyMax(1);
     adCoinMaxCount = static_cast<int>(CurrencyMax(2));

@@ -28,7 +28,7 @@ void ShopRubyBuyModal::Start() {
 
 engine::Routine ShopRubyBuyModal::CoSetButtonTexts() {
     co_await engine::Until([] { return static_cast<bool>(ShopManager::instance); });
-    text::Write(buy, text::Gui(ShopManager::instance->localization.gui.buyTxtId));
+    text::Write(buy, text::BuyLabel());
     text::Write(cancel, text::Gui(ShopManager::instance->localization.gui.cancelTxtId));
 }
 

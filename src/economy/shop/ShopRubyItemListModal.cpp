@@ -24,12 +24,7 @@ constexpr float kFlashSpeed = 0.09f;
 } // namespace
 
 void ShopRubyItemListModal::OnEnable() {
-    if (id == -1) {
-        object().SetActive(false);
-        return;
-    }
-    if (ShopTotalModalManager::instance) ShopTotalModalManager::instance->SetBgSize(object());
-    SetInfo();
+    if (ShopTotalModalManager::ShowOffer(object(), id)) SetInfo();
 }
 
 void ShopRubyItemListModal::SetInfo() {
@@ -46,8 +41,7 @@ void ShopRubyItemListModal::SetInfo() {
     text::Write(btnPriceBefore, ZeroPadded(row.SalePrice));
     int ok = ShopManager::instance ? ShopManager::instance->localization.gui.okTxtId : 0;
     text::Write(btnOkAfter, text::Gui(ok));
-    text::Write(btnOkBefore,
-                text::Gui(ShopManager::instance ? ShopManager::instance->localization.gui.buyTxtId : 2));
+    text::Write(btnOkBefore, text::BuyLabel());
     text::Write(soldNote, "");
     text::Show(before, true);
     text::Show(after, false);

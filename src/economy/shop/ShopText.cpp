@@ -1,6 +1,7 @@
 #include "economy/shop/ShopText.h"
 
 #include "common/LocalizationUtil.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/render/Atlas.h"
 #include "shell/ScreenToast.h"
 #include "upgrades/UpgradeText.h"
@@ -15,6 +16,9 @@ std::string Label(int id) {
 }
 std::string Desc(int id) {
     return upgrades::text::Desc(id);
+}
+std::string BuyLabel() {
+    return Gui(ShopManager::instance ? ShopManager::instance->localization.gui.buyTxtId : 2);
 }
 std::string Gui(int id) {
     return upgrades::text::Gui(id);

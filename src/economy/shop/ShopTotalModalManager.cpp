@@ -54,6 +54,15 @@ void ShopTotalModalManager::OpenCommModal(CommModalType type) {
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);
 }
 
+bool ShopTotalModalManager::ShowOffer(engine::Object& dialog, int offerId) {
+    if (offerId == -1) {
+        dialog.SetActive(false);
+        return false;
+    }
+    if (instance) instance->SetBgSize(dialog);
+    return true;
+}
+
 void ShopTotalModalManager::SetBgSize(engine::Object& rect) {
     if (!safeArea) return;
     rect.transform.SetSizeDelta(safeArea->transform.SizeInCanvas());

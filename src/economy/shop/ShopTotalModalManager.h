@@ -49,6 +49,9 @@ public:
     void OpenCommModal(CommModalType type);
     /// Sizes a dialog's background to the scene's safe area.
     void SetBgSize(engine::Object& rect);
+    /// Readies an offer dialog as it opens: one opened with no offer hides again at once (false),
+    /// else its background takes the safe area.
+    static bool ShowOffer(engine::Object& dialog, int offerId);
 };
 
 } // namespace economy::shop

@@ -7,6 +7,7 @@
 #include "inventory/screen/CommenderManager.h"
 #include "inventory/screen/ItemSlotManager.h"
 #include "inventory/screen/MinionManager.h"
+#include "save/Currency.h"
 #include "save/UserStatus.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
@@ -17,11 +18,6 @@ namespace inventory {
 using data::GlobalState;
 
 namespace {
-int MaxHolding() {
-    return data::HasRows(GlobalState::itemDefaultValue)
-               ? static_cast<int>((*GlobalState::itemDefaultValue)[0].Value)
-               : 99;
-}
 void Toast(int id) {
     if (shell::ModalManager::instance) shell::ModalManager::instance->ShowShortMessage(id);
 }
@@ -68,7 +64,7 @@ void ModalItemBuyManager::OnDisable() {
 
 void ModalItemBuyManager::OpenModal(int id, int msg) {
     if (msg == -1) msg = rubyBuyTxtId;
-    if (ItemSlotListUtil::GetItemCount(id) >= MaxHolding()) {
+    if (ItemSlotListUtil::GetItemCount(id) >= save::currency::ItemHoldingMax()) {
         Toast(6);
         callbacks = {};
         object().SetActive(false);

@@ -9,6 +9,7 @@
 #include "inventory/modals/ItemModalRules.h"
 #include "inventory/modals/ItemPlaceDataRowManager.h"
 #include "inventory/modals/ModalItemBuyManager.h"
+#include "save/Currency.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/Stage.h"
@@ -26,11 +27,6 @@ using data::GlobalState;
 namespace {
 void Toast(int id) {
     if (shell::ModalManager::instance) shell::ModalManager::instance->ShowShortMessage(id);
-}
-int MaxHolding() {
-    return data::HasRows(GlobalState::itemDefaultValue)
-               ? static_cast<int>((*GlobalState::itemDefaultValue)[0].Value)
-               : 99;
 }
 } // namespace
 
@@ -145,7 +141,8 @@ void ModalItemLv1PlaceInfoManager::OnBuyItemByRuby() {
 void ModalItemLv1PlaceInfoManager::OnBuyItemByAD() {
     if (!GlobalState::savedSlot) return;
     auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
-    const int refusal = AdBuyRefusal(wallet.AdCnt(), save::Inventory::GetItemQty(itemId), MaxHolding());
+    const int refusal =
+        AdBuyRefusal(wallet.AdCnt(), save::Inventory::GetItemQty(itemId), save::currency::ItemHoldingMax());
     if (refusal >= 0) {
         Toast(refusal);
         return;

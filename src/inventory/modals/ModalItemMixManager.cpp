@@ -14,6 +14,7 @@
 #include "inventory/screen/ItemInfoManager.h"
 #include "inventory/screen/ItemSlotManager.h"
 #include "inventory/screen/MinionManager.h"
+#include "save/Currency.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "shell/audio/AudioManager.h"
@@ -28,12 +29,6 @@ namespace inventory {
 using data::GlobalState;
 
 namespace {
-
-int MaxHolding() {
-    return data::HasRows(GlobalState::itemDefaultValue)
-               ? static_cast<int>((*GlobalState::itemDefaultValue)[0].Value)
-               : 99;
-}
 
 std::string Gui(int id) {
     return text::Gui(id);
@@ -124,7 +119,8 @@ void ModalItemMixManager::OnMixBtn() {
     if (selectedID < 0 || !GlobalState::savedSlot) return;
     const int held = ItemSlotListUtil::GetItemCount(selectedID);
     auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
-    const int refusal = MixRefusal(held, MaxHolding(), mixBoolList, wallet.GoldCnt(), mixMoney);
+    const int refusal =
+        MixRefusal(held, save::currency::ItemHoldingMax(), mixBoolList, wallet.GoldCnt(), mixMoney);
     if (refusal >= 0) {
         if (shell::ModalManager::instance) shell::ModalManager::instance->ShowShortMessage(refusal);
         return;

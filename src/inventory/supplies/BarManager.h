@@ -72,7 +72,6 @@ public:
     /// Draws one item and hands it to the supplies; false when the draw failed.
     bool UnboxSupplyBox(int& itemID, int& shortMsgID, std::string& systemErrMsg);
     bool GetItemFromBox(int& itemID, int& shortMsgID, std::string& systemErrMsg);
-    FreemanAnimState ShownState() const { return static_cast<FreemanAnimState>(activeFigure); }
     float Gauge() const;
 
 private:
