@@ -9,7 +9,11 @@ std::filesystem::path DefaultAssets(const char* argv0) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0);
-    return exe.parent_path().parent_path() / "assets";
+    // A build keeps them beside bin/; an installed game under share/, wherever it was installed.
+    auto prefix = exe.parent_path().parent_path();
+    auto installed = prefix / "share/kestrava/assets";
+    if (!std::filesystem::exists(prefix / "assets") && std::filesystem::exists(installed)) return installed;
+    return prefix / "assets";
 }
 
 std::filesystem::path DefaultUserDir() {

@@ -16,7 +16,8 @@ struct Options {
     std::optional<unsigned long> seed;
 };
 
-/// The assets folder beside the program (bin/../assets), or $KV_ASSETS.
+/// The assets folder beside the program (bin/../assets, or bin/../share/kestrava/assets once
+/// installed), or $KV_ASSETS.
 std::filesystem::path DefaultAssets(const char* argv0);
 /// $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava.
 std::filesystem::path DefaultUserDir();

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <date/date.h>
 #include <sstream>
+#include <string_view>
 
 namespace common {
 
@@ -31,7 +32,20 @@ std::string FormatIso(DateTime t) {
     return date::format("%Y-%m-%dT%H:%M:%S", t);
 }
 
+namespace {
+
+// The date library reads seconds as a decimal number and takes a lone "." for one, as a NaN that it
+// then converts to whole seconds; so only digits and the format's own separators reach it.
+bool DigitsAndSeparators(std::string_view text, std::string_view separators) {
+    for (char c : text)
+        if ((c < '0' || c > '9') && separators.find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+} // namespace
+
 std::optional<DateTime> ParseIso(const std::string& text) {
+    if (!DigitsAndSeparators(std::string_view(text).substr(0, 19), "-T:")) return std::nullopt;
     std::istringstream in(text.substr(0, 19));
     DateTime t;
     in >> date::parse("%Y-%m-%dT%H:%M:%S", t);
@@ -62,6 +76,10 @@ std::string FormatPattern(DateTime t, const std::string& pattern) {
 }
 
 std::optional<DateTime> ParsePattern(const std::string& text, const std::string& pattern) {
+    std::string separators;
+    for (char c : pattern)
+        if (std::string_view("yMdHms").find(c) == std::string_view::npos) separators += c;
+    if (!DigitsAndSeparators(text, separators)) return std::nullopt;
     std::istringstream in(text);
     DateTime t;
     in >> date::parse(ToStrftime(pattern), t);

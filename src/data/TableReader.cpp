@@ -148,6 +148,9 @@ template <class Row> std::vector<Row> TableReader::Read(std::string_view text, s
         size_t line =
             1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
         engine::Fail("{}: line {}: not valid JSON ({})", file, line, e.what());
+    } catch (json::exception& e) {
+        // A number too large for any type, and the like: the parser says where in its message.
+        engine::Fail("{}: not valid JSON ({})", file, e.what());
     }
     if (!doc.is_array()) engine::Fail("{}: the table is not a JSON array of rows", file);
     std::vector<Row> rows(doc.size());

@@ -11,6 +11,8 @@
 #include "save/ObservableDictionary.h"
 #include "save/ObservableList.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -125,10 +127,16 @@ template <class T> void From(const ojson& j, T& out) {
     } else if constexpr (std::is_integral_v<T>) {
         if (!j.is_number()) engine::Fail("expected a number, found {}", j.dump());
         if (j.is_number_float()) {
+            // Tested before the cast: a value outside the type has no integer to become.
             double d = j.get<double>();
-            if (d != static_cast<double>(static_cast<T>(d)))
-                engine::Fail("{} is not a whole number of this size", d);
+            bool inRange = d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                           d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+            if (!inRange || d != std::trunc(d)) engine::Fail("{} is not a whole number of this size", d);
             out = static_cast<T>(d);
+        } else if (j.is_number_unsigned() &&
+                   j.get<std::uint64_t>() >
+                       static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            engine::Fail("{} is outside the range of its field", j.dump());
         } else {
             auto v = j.get<std::int64_t>();
             if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())

@@ -7,6 +7,8 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/hud/FloatingDamageManager.h"
+#include "data/GlobalDataImporter.h"
+#include "data/GlobalState.h"
 #include "engine/Engine.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
@@ -42,6 +44,8 @@ bool UseBakedAssets() {
     Assets::SetRoot(root);
     app::RegisterAllComponents();
     render::LoadAtlases(); // without a window only the indexes are read, to know the names
+    // The HUD's controls read their limits from the tables, as in play.
+    if (!data::GlobalState::isLoaded && !data::ImportTables()) data::GlobalState::isLoaded = true;
     ResetErrorCount();
     return true;
 }

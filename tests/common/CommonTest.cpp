@@ -174,3 +174,16 @@ TEST(TimeUtil, ParseDateTimeJoinsTheLeadingDateWithTheFirstTime) {
     EXPECT_EQ(common::FormatIso(t), "2024-03-05T07:08:09");
     EXPECT_THROW(common::TimeUtil::ParseDateTime("soon"), engine::Error);
 }
+
+// Saved dates are read back only when every character is a digit or a separator of the format: the
+// date library once turned seconds written as "." into a NaN and converted that.
+TEST(DateTime, SavedDatesReadOnlyInTheirOwnShape) {
+    EXPECT_EQ(common::FormatIso(*common::ParseIso("2026-03-01T16:00:05")), "2026-03-01T16:00:05");
+    EXPECT_EQ(common::FormatIso(*common::ParseIso("2026-03-01T16:00:05.250Z")), "2026-03-01T16:00:05");
+    for (const char* bad : {"1970-01-01T00:00:.", "1970-01-01T00:00:0.", "3940-01-01T00:00:?00",
+                            "1970-01-&01T00:00", "1970-01-01z00:00:00", "", "2026-03-01T16:00:-5"})
+        EXPECT_FALSE(common::ParseIso(bad)) << bad;
+    EXPECT_TRUE(common::ParsePattern("2026/03/01 16:00:05", "yyyy/MM/dd HH:mm:ss"));
+    EXPECT_FALSE(common::ParsePattern("2026/03/01 16:00:.", "yyyy/MM/dd HH:mm:ss"));
+    EXPECT_FALSE(common::ParsePattern("2026-03-01", "yyyy/MM/dd"));
+}

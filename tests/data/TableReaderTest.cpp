@@ -36,6 +36,8 @@ TEST(TableReader, NamesTheFileRowAndColumnOfABadCell) {
         {R"([{"ID":4294967296}])", "row 0, column ID"},
         {"[{\"ID\":0},\n{\"ID\":1,]", "line 2"},
         {R"({"ID":0})", "not a JSON array"},
+        // A number too large for any type once escaped the reader as the parser's own exception.
+        {R"([{"ID":0},{"ID":1E400}])", "not valid JSON"},
     };
     for (auto& c : cases) {
         try {

@@ -65,6 +65,7 @@
 #include <filesystem>
 #include <date/date.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace drive {
 
@@ -763,6 +764,15 @@ std::string Driver::Cloud(const std::string& where) {
     }
     std::ofstream(app_.GetOptions().userDir / "services.json") << services.dump(2);
     return {};
+}
+
+void StartAgain(std::vector<std::string> args) {
+    std::vector<char*> raw;
+    for (auto& a : args)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    ::execv("/proc/self/exe", raw.data());
+    std::perror("kestrava-drive: restart");
 }
 
 int Driver::Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,

@@ -20,6 +20,10 @@ class Object;
 
 namespace drive {
 
+/// Replaces this process with the driver run again on `args` (the program's name first); returns
+/// only when that failed, after saying why.
+void StartAgain(std::vector<std::string> args);
+
 class Driver {
 public:
     static constexpr float kFrame = 1.0f / 60;
@@ -48,11 +52,12 @@ public:
     /// The visible tree: one line an object with its path, its text and whether it can be tapped.
     static std::string Tree();
 
+    /// Plays one command; empty when it passed, else why it failed.
+    std::string Execute(const Command& c);
+
 private:
     std::optional<std::chrono::steady_clock::time_point> paceStart_;
     long long pacedFrames_ = 0;
-    /// Empty when the command passed, else why it failed.
-    std::string Execute(const Command& c);
     /// Loads the battle scene (or its food-fight variant) on a stage, from the loaded slot or a new
     /// player's line-up.
     std::string EnterBattle(int stageId, const std::string& scene = "Battle");

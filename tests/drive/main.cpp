@@ -4,6 +4,7 @@
 #include "prototype/Register.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "drive/Monkey.h"
 #include "drive/Script.h"
 #include "engine/core/Random.h"
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         "gallery", "Write contact sheets of every figure and a picture of every screen and dialog into DIR; "
                    "fails on a text that overflows, lacks a letter or comes from an empty row");
     gallery->add_option("DIR", galleryDir)->required();
+    drive::Monkey::Plan plan;
+    auto* monkey = drive::Monkey::AddCommand(cli, plan);
     cli.require_subcommand(1);
     CLI11_PARSE(cli, argc, argv);
 
@@ -66,7 +69,9 @@ int main(int argc, char** argv) {
         return pictures.Run(galleryDir);
     }
     std::stringstream text;
-    if (file == "-") {
+    if (monkey->parsed()) {
+        if (plan.FirstStart()) fs::remove_all(userDir);
+    } else if (file == "-") {
         text << std::cin.rdbuf();
     } else {
         std::ifstream in(file);
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
     if (name.empty()) name = file;
     if (resumeAt > 0 && name == "-") fs::remove(file); // the copy a restart made of standard input
     auto script = drive::Script::Parse(text.str());
-    if (!script.Ok()) {
+    if (!monkey->parsed() && !script.Ok()) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), script.error.c_str());
         return 2;
     }
@@ -105,6 +110,10 @@ int main(int argc, char** argv) {
     // while the game runs, as when a phone kills it.
     drive::Driver driver(application);
     driver.home = home;
+    if (monkey->parsed())
+        return drive::Monkey::Play(application, driver, plan, seed,
+                                   {argv[0], "--user-dir", userDir, "--seed", std::to_string(seed), "--size",
+                                    size, "--assets", options.assets.string()});
     auto restart = [&](size_t next) {
         if (!driver.restartFolder.empty()) userDir = driver.restartFolder.string();
         std::string scriptFile = file;
@@ -131,12 +140,7 @@ int main(int argc, char** argv) {
                                          std::to_string(next),
                                          "run",
                                          scriptFile};
-        std::vector<char*> raw;
-        for (auto& a : args)
-            raw.push_back(a.data());
-        raw.push_back(nullptr);
-        ::execv("/proc/self/exe", raw.data());
-        std::perror("kestrava-drive: restart");
+        drive::StartAgain(std::move(args));
     };
     driver.realTime = realTime;
     return driver.Run(script.commands, resumeAt, name, restart);

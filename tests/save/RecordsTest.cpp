@@ -10,6 +10,7 @@
 #include "save/SavedSlotInfoList.h"
 #include "save/Settings.h"
 #include "save/Stage.h"
+#include "save/RecordJson.h"
 #include "save/UserStatus.h"
 
 #include <nlohmann/json.hpp>
@@ -286,6 +287,26 @@ TEST_F(RecordsTest, WrongTypedValueReadsAsAbsentAndIsSetAside) {
         aside += ".unreadable";
         EXPECT_EQ(platform::Files::Read(aside), spoilt);
     }
+}
+
+// Whole-number fields take only numbers that fit them; the rest raise, which sets the file aside.
+// (A huge float was once cast before it was checked.)
+TEST_F(RecordsTest, WholeNumberFieldsRefuseWhatDoesNotFit) {
+    for (const char* fits : {"42", "-7", "42.0", "2147483647", "-2147483648"}) {
+        int out = 0;
+        EXPECT_NO_THROW(json::From(json::ojson::parse(fits), out)) << fits;
+    }
+    for (const char* refused : {"-5.55556e+66", "1e300", "2.5", "2147483648", "2147483648.0", "-2147483649",
+                                "18446744073709551615", "true", "\"3\""}) {
+        int out = 0;
+        EXPECT_THROW(json::From(json::ojson::parse(refused), out), engine::Error) << refused;
+    }
+    std::int64_t wide = 0;
+    EXPECT_THROW(json::From(json::ojson::parse("9.3e18"), wide), engine::Error);
+    EXPECT_THROW(json::From(json::ojson::parse("18446744073709551615"), wide), engine::Error);
+    EXPECT_NO_THROW(json::From(json::ojson::parse("9223372036854775807"), wide));
+    // The case the fuzzer found, as a whole record file: set aside, not read.
+    EXPECT_THROW(UserStatus::FromJson(R"({"rubyCnt": -5.55556e+66})"), engine::Error);
 }
 
 TEST_F(RecordsTest, DailyMissionsCountOnlyOnceStarted) {

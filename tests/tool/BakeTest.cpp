@@ -90,8 +90,8 @@ TEST_F(BakeFolder, DrawingsBecomeAnAtlasWithPivotsBordersAndParts) {
 
     EXPECT_TRUE(fs::exists(out / "Scenes/Title.xml"));
     EXPECT_FALSE(fs::exists(out / "Images/ui/buttons/btn.svg"));
-    for (auto font : {"DoHyeon.ttf", "NanumGothic.ttf", "NanumBarunGothic.ttf", "DoHyeon-LICENSE.txt",
-                      "Nanum-LICENSE.txt"})
+    for (auto font : {"BMDOHYEON_ttf.ttf", "NanumSquareRoundB.ttf", "NanumGothicBold.ttf",
+                      "DoHyeon-LICENSE.txt", "Nanum-LICENSE.txt"})
         EXPECT_TRUE(fs::exists(out / "Fonts" / font)) << font;
 }
 

@@ -17,10 +17,11 @@ BakeStep FontStep() {
             const char* from;
             const char* to;
         } copies[] = {
-            {"/usr/share/fonts/truetype/woowa-bm/BMDOHYEON_ttf.ttf", "DoHyeon.ttf"},
+            // Under the names the game opens them by, so that it needs no font package to run.
+            {"/usr/share/fonts/truetype/woowa-bm/BMDOHYEON_ttf.ttf", "BMDOHYEON_ttf.ttf"},
             {"/usr/share/doc/fonts-woowa-bm/copyright", "DoHyeon-LICENSE.txt"},
-            {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf", "NanumGothic.ttf"},
-            {"/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf", "NanumBarunGothic.ttf"},
+            {"/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", "NanumSquareRoundB.ttf"},
+            {"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf", "NanumGothicBold.ttf"},
             {"/usr/share/doc/fonts-nanum/copyright", "Nanum-LICENSE.txt"},
         };
         fs::path folder = context.out / "Fonts";

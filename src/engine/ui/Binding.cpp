@@ -41,6 +41,16 @@ Component* Binding::Target(Object& from) const {
     Object* start = &from;
     if (!path.empty()) {
         start = ResolvePath(from, path);
+        // A run-long service (a root kept across loads) answers calls from every screen.
+        if (!start && path[0] == '/') {
+            std::string_view rest = std::string_view(path).substr(1);
+            std::string_view rootName = rest.substr(0, rest.find('/'));
+            for (Scene* scene : World::Get().Scenes())
+                for (auto& root : scene->Roots())
+                    if (!start && root->Name() == rootName)
+                        start = rootName.size() == rest.size() ? root.get()
+                                                               : root->Find(rest.substr(rootName.size() + 1));
+        }
         if (!start) return nullptr;
     }
     for (Object* o = start; o; o = path.empty() ? o->Parent() : nullptr)

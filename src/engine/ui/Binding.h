@@ -2,7 +2,8 @@
 /// Binding: an operation named in a layout ("OnClose", "OnBuy(2)" or "Shop/Panel:ShopManager.OnBuy(2)")
 /// and called when a widget fires. A bare name goes to the nearest component, from the widget's
 /// own object up, that declares the operation; a path picks the object (relative to the widget,
-/// or "/Root/..."), and a type picks its component.
+/// or "/Root/..."), and a type picks its component. A root path not found in the widget's own
+/// scene is looked for among the roots of the other loaded scenes, the run-long services'.
 
 #include "engine/scene/Value.h"
 

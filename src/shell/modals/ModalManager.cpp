@@ -108,4 +108,16 @@ void ModalManager::OnOpenModal(int modalIdx) {
     if (it != modals.end() && it->second && !it->second->IsTemplate()) it->second->SetActive(true);
 }
 
+void ModalManager::OnOpenModalInvenHelp() {
+    // The help sheet opens itself: its component makes the scene's copy on the first request (it
+    // sits on the template until then) and shows that copy again later.
+    auto it = modals.find(Modal::InventoryHelp);
+    if (it == modals.end() || !it->second) return;
+    for (auto& c : it->second->Components())
+        if (c->HasOperation("OnOpenModal")) {
+            c->Call("OnOpenModal");
+            return;
+        }
+}
+
 } // namespace shell

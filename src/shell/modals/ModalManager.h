@@ -46,7 +46,7 @@ public:
     void SetRootUI(const std::string& tag);
     void ShowShortMessage(int shortMsgID);
     void OnOpenModal(int modalIdx);
-    void OnOpenModalInvenHelp() { OnOpenModal(static_cast<int>(Modal::InventoryHelp)); }
+    void OnOpenModalInvenHelp();
 
     /// The component of a kind's current object: the template's before the first copy, the copy's after.
     template <class T> T* Current(Modal type) const {

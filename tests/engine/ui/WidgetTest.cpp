@@ -53,6 +53,22 @@ TEST_F(UiTest, ScrollViewsClampDragsWheelsAndFlicks) {
     EXPECT_EQ(root.Get<Recorder>()->calls, std::vector<std::string>{"B0"});
 }
 
+// A screen's button can call a service that lives across scene loads, by its root's path.
+TEST_F(UiTest, ButtonsCallRunLongServicesByRootPath) {
+    Object& service =
+        Build(R"xml(<Object name="Service"><Object name="inner"><Recorder/></Object></Object>)xml");
+    World::Get().KeepAcrossLoads(service);
+    Object& root = Build(
+        R"xml(<Canvas><Button name="a" anchor="left" size="200 100" onClick="/Service/inner:Recorder.OnA"/>
+        <Button name="b" anchor="right" size="200 100" onClick="/Nowhere:Recorder.OnA"/></Canvas>)xml");
+    Frame();
+    Tap(*ui::EventSystem::TapPoint(At(root, "a")));
+    EXPECT_EQ(At(service, "inner").Get<Recorder>()->calls, std::vector<std::string>{"A"});
+    Tap(*ui::EventSystem::TapPoint(At(root, "b")));
+    EXPECT_EQ(ErrorCount(), 1); // an address that leads nowhere is still a fault
+    ResetErrorCount();
+}
+
 TEST_F(UiTest, TogglesInAGroupKeepOneOnAndShowTheirPages) {
     Object& root = Build(R"xml(<Canvas><Recorder/><ToggleGroup/>
         <Toggle name="t0" anchor="left" size="100 60" group=".." isOn="true" page="../p0" onValueChanged="OnValue"/>
