@@ -83,6 +83,63 @@ std::string Campaign::ToMap() {
     return driver_.Do("wait 1.5");
 }
 
+std::string Campaign::OpenFromLobby(const char* button, const char* scene) {
+    // A lobby figure is tapped once to greet the player and once more to open its screen.
+    for (int i = 0; i < 3 && !InScene(scene); ++i) {
+        driver_.Do(fmt::format("tap {}", button));
+        driver_.Do("wait 0.5");
+    }
+    if (auto problem = driver_.Do(fmt::format("until scene {}", scene)); !problem.empty()) return problem;
+    return driver_.Do("wait 1");
+}
+
+std::string Campaign::Upgrade() {
+    constexpr const char* kTactics = "Canvas/Contents/Content/Tab0_TacticsUpgrade/";
+    constexpr const char* kTacticButtons[] = {
+        "Row0/BtnTactics1",          "Row0/BtnTactics2",         "Row0/BtnTactics3",
+        "Row0/BtnTactics4",          "Row1/BtnTactics5",         "Row1/BtnTactics6",
+        "Row1/BtnTactics7",          "Row1/BtnTactics8",         "Row2/BtnTactics9",
+        "Row2/BtnTactics10",         "Row2/BtnTactics11",        "Row3/Anger11/BtnTactics13",
+        "Row3/Anger13/BtnTactics14", "Row3/Anger15/BtnTactics16"};
+    if (auto problem = OpenFromLobby("btn01", "CommanderUpgrade"); !problem.empty()) return problem;
+    for (auto* button : kTacticButtons) {
+        if (!driver_.Do(fmt::format("tap {}ItemList/{}", kTactics, button)).empty()) continue;
+        driver_.Do("wait 0.2");
+        driver_.Do(fmt::format("tap {}Detail/Buy/BtnUpgrade", kTactics));
+        driver_.Do("wait 0.3");
+    }
+    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
+        return "tactics: " + problem;
+    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
+    driver_.Do("wait 1");
+
+    if (auto problem = OpenFromLobby("btn02", "AllyMinionUpgrade"); !problem.empty()) return problem;
+    for (int panel = 1; panel <= 3; ++panel) {
+        auto at = fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}/", panel);
+        if (Driver::FindShown(at + "Lock/BtnActivate")) {
+            driver_.Do(fmt::format("tap {}Lock/BtnActivate", at));
+            driver_.Do("wait 0.5");
+            if (Driver::FindShown("Modal_AllyMinionActivated/frame/body/Bottom/BtnOK")) {
+                driver_.Do("tap Modal_AllyMinionActivated/frame/body/Bottom/BtnOK");
+                driver_.Do("wait 0.5");
+            }
+        }
+        // Health and attack by turns, until the gold or the items stop a round.
+        for (int round = 0; round < 30; ++round) {
+            long long before = Gold();
+            for (auto* stat : {"HP", "ATT"}) {
+                driver_.Do(fmt::format("tap {}{}/Btn", at, stat));
+                driver_.Do("wait 0.3");
+            }
+            if (Gold() == before) break;
+        }
+    }
+    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
+        return "allies: " + problem;
+    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
+    return driver_.Do("wait 1");
+}
+
 std::string Campaign::FightIdle() {
     // The player starts the fight and then sends nobody: only the commander stands his ground.
     if (auto problem = driver_.Do("until shown btnStart"); !problem.empty()) return problem;
@@ -114,6 +171,20 @@ std::string Campaign::Fight(int stageNum, bool& won) {
 }
 
 std::string Campaign::LeaveResult(bool won) {
+    if (style_ == Style::Sensible) {
+        // Home between battles to spend what was won, then out to the map again.
+        driver_.Do("wait 3");
+        for (int i = 0; i < 5 && Driver::FindShown("ResultIngameWinPresent/ButtonOK/btn"); ++i) {
+            driver_.Do("tap ResultIngameWinPresent/ButtonOK/btn");
+            driver_.Do("wait 1");
+        }
+        auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
+        for (auto line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
+                          std::string("until scene Lobby"), std::string("wait 1.5")})
+            if (auto problem = driver_.Do(line); !problem.empty()) return problem;
+        if (auto problem = Upgrade(); !problem.empty()) return problem;
+        return ToMap();
+    }
     if (!won) {
         // Straight into the same stage again, as the defeat screen offers.
         for (auto* line : {"until shown ResultIngameDefeat/BtnReBattle", "wait 0.5",
@@ -154,7 +225,7 @@ int Campaign::Run() {
             ++tries;
             ++battles;
             seconds += BattleTime();
-            if (!won && tries == kTriesPerStage) {
+            if (!won && tries == kTriesPerStage && style_ != Style::Sensible) {
                 // Given up: back to the map through the defeat screen's headquarters button.
                 driver_.Do("tap ResultIngameDefeat/BtnHQ/btn");
                 driver_.Do("wait 2");

@@ -28,6 +28,10 @@ private:
     std::string FightIdle();
     std::string LeaveResult(bool won);
     std::string ToMap();
+    /// From the lobby: the commander's tactics, then the allies' unlocks and levels, as far as the
+    /// gold and medals go; back in the lobby after.
+    std::string Upgrade();
+    std::string OpenFromLobby(const char* button, const char* scene);
 
     Driver& driver_;
     Style style_;
