@@ -56,7 +56,38 @@ long long Gold() {
     return slot ? static_cast<long long>(slot->Inventory()->wallet.GoldCnt()) : 0;
 }
 
+int Boxes() {
+    auto& slot = data::GlobalState::savedSlot;
+    return slot ? slot->Inventory()->items.SupplyBoxCnt() : 0;
+}
+
 } // namespace
+
+std::string Campaign::OpenBoxes() {
+    if (Boxes() == 0) return {};
+    if (auto problem = OpenFromLobby("btn03", "Inventory"); !problem.empty()) return problem;
+    // Boxes open by drumming on them until the gauge fills; what they held is put away after.
+    for (int round = 0; round < 20 && Boxes() > 0; ++round) {
+        int before = Boxes();
+        for (int i = 0; i < 12; ++i) {
+            driver_.Do("tap Tab0_Supplies/Opener/tapArea");
+            driver_.Do("wait 0.05");
+        }
+        driver_.Do("wait 1.6");
+        if (Boxes() == before) break;
+    }
+    driver_.Do("tap Tab0_Supplies/Supplies/btnConfirm");
+    driver_.Do("wait 0.5");
+    for (auto* ok : {"Modal_Confirm/frame/body/buttons/btnOK", "Modal_ItemOrganize/frame/body/BtnOK"})
+        if (Driver::FindShown(ok)) {
+            driver_.Do(fmt::format("tap {}", ok));
+            driver_.Do("wait 0.5");
+        }
+    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
+        return "inventory: " + problem;
+    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
+    return driver_.Do("wait 1");
+}
 
 std::string Campaign::ToMap() {
     if (InScene("Chapter")) return {};
@@ -101,6 +132,7 @@ std::string Campaign::Upgrade() {
         "Row1/BtnTactics7",          "Row1/BtnTactics8",         "Row2/BtnTactics9",
         "Row2/BtnTactics10",         "Row2/BtnTactics11",        "Row3/Anger11/BtnTactics13",
         "Row3/Anger13/BtnTactics14", "Row3/Anger15/BtnTactics16"};
+    if (auto problem = OpenBoxes(); !problem.empty()) return problem;
     if (auto problem = OpenFromLobby("btn01", "CommanderUpgrade"); !problem.empty()) return problem;
     for (auto* button : kTacticButtons) {
         if (!driver_.Do(fmt::format("tap {}ItemList/{}", kTactics, button)).empty()) continue;
@@ -170,14 +202,19 @@ std::string Campaign::Fight(int stageNum, bool& won) {
     return {};
 }
 
+void Campaign::TakePresents() {
+    // Items a won stage gives away come in a box of their own before its result.
+    for (int i = 0; i < 5 && Driver::FindShown("ResultIngameWinPresent/ButtonOK/btn"); ++i) {
+        driver_.Do("tap ResultIngameWinPresent/ButtonOK/btn");
+        driver_.Do("wait 1");
+    }
+}
+
 std::string Campaign::LeaveResult(bool won) {
     if (style_ == Style::Sensible) {
         // Home between battles to spend what was won, then out to the map again.
         driver_.Do("wait 3");
-        for (int i = 0; i < 5 && Driver::FindShown("ResultIngameWinPresent/ButtonOK/btn"); ++i) {
-            driver_.Do("tap ResultIngameWinPresent/ButtonOK/btn");
-            driver_.Do("wait 1");
-        }
+        TakePresents();
         auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
         for (auto line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
                           std::string("until scene Lobby"), std::string("wait 1.5")})
@@ -193,11 +230,7 @@ std::string Campaign::LeaveResult(bool won) {
         return {};
     }
     driver_.Do("wait 3");
-    // Items the stage gave away come in a box of their own first.
-    for (int i = 0; i < 5 && Driver::FindShown("ResultIngameWinPresent/ButtonOK/btn"); ++i) {
-        driver_.Do("tap ResultIngameWinPresent/ButtonOK/btn");
-        driver_.Do("wait 1");
-    }
+    TakePresents();
     if (auto problem = driver_.Do("until shown ResultIngameWin/BtnMap/btn"); !problem.empty()) return problem;
     if (auto problem = driver_.Do("tap ResultIngameWin/BtnMap/btn"); !problem.empty()) return problem;
     if (auto problem = driver_.Do("until scene Chapter"); !problem.empty()) return problem;
@@ -212,7 +245,7 @@ int Campaign::Run() {
     auto stages = BattleStages(chapters_);
     int cleared = 0, battles = 0;
     for (auto& stage : stages) {
-        int tries = 0;
+        int tries = 0, replays = 0, replaysWon = 0;
         float seconds = 0;
         bool won = false;
         while (!won && tries < kTriesPerStage) {
@@ -236,11 +269,31 @@ int Campaign::Run() {
                              stage.num, problem.c_str());
                 return 1;
             }
+            // Three defeats in a row: the stage before is won again for its gold and items.
+            if (!won && style_ == Style::Sensible && tries % 3 == 0 && &stage != &stages.front()) {
+                const auto& before = *(&stage - 1);
+                bool again = false;
+                if (auto problem = Fight(before.num, again); !problem.empty()) {
+                    std::fprintf(stderr, "campaign: replaying %d-%d: %s\n", before.chapter, before.num,
+                                 problem.c_str());
+                    return 1;
+                }
+                ++battles;
+                ++replays;
+                replaysWon += again ? 1 : 0;
+                if (auto problem = LeaveResult(again); !problem.empty()) {
+                    std::fprintf(stderr, "campaign: replaying %d-%d, leaving the result: %s\n",
+                                 before.chapter, before.num, problem.c_str());
+                    return 1;
+                }
+            }
         }
         auto info = data::GlobalState::savedSlot->Stage()->GetStageInfo(stage.id);
         int stars = info && info->isCleared ? info->starCnt : 0;
-        std::printf("stage %d-%d: %s, %d tries, %.0f s, %d stars, %lld gold\n", stage.chapter, stage.num,
-                    won ? "cleared" : "not cleared", tries, seconds, stars, Gold());
+        std::printf("stage %d-%d: %s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays of the stage "
+                    "before won\n",
+                    stage.chapter, stage.num, won ? "cleared" : "not cleared", tries, seconds, stars, Gold(),
+                    replaysWon, replays);
         std::fflush(stdout);
         if (!won) break; // the next stage stays shut on the map
         ++cleared;

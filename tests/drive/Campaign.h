@@ -23,14 +23,16 @@ public:
     static constexpr int kTriesPerStage = 15; // a player who loses this often gives the stage up
 
 private:
-    /// One battle from the map's stage button to the map again; true when it was won.
+    /// One battle, from the map's stage button (or straight from a replay) to its result.
     std::string Fight(int stageNum, bool& won);
     std::string FightIdle();
     std::string LeaveResult(bool won);
+    void TakePresents();
     std::string ToMap();
     /// From the lobby: the commander's tactics, then the allies' unlocks and levels, as far as the
     /// gold and medals go; back in the lobby after.
     std::string Upgrade();
+    std::string OpenBoxes();
     std::string OpenFromLobby(const char* button, const char* scene);
 
     Driver& driver_;
