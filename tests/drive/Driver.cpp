@@ -164,6 +164,14 @@ std::string Driver::PointAt(const std::string& path, engine::Vec2& point) {
     return {};
 }
 
+std::string Driver::Do(const std::string& line) {
+    auto script = Script::Parse(line);
+    if (!script.Ok()) return script.error;
+    for (auto& c : script.commands)
+        if (auto problem = Execute(c); !problem.empty()) return problem;
+    return {};
+}
+
 std::string Driver::Execute(const Command& c) {
     const auto& a = c.args;
     if (c.verb == "wait") {

@@ -45,6 +45,9 @@ public:
     int Run(const std::vector<Command>& commands, size_t from, const std::string& scriptName,
             const std::function<void(size_t next)>& onRestart);
 
+    /// Plays one script line, such as "tap btnStart"; empty when it passed, else why not.
+    std::string Do(const std::string& line);
+
     /// Objects whose path ends with `pathEnd` (whole names), hidden ones too, in hierarchy order.
     static std::vector<engine::Object*> FindAll(const std::string& pathEnd);
     /// The first match that is shown, or nullptr.

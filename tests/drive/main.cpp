@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "devtools/Register.h"
 #include "prototype/Register.h"
+#include "drive/Campaign.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
 #include "drive/Monkey.h"
@@ -47,6 +48,14 @@ int main(int argc, char** argv) {
     gallery->add_option("DIR", galleryDir)->required();
     drive::Monkey::Plan plan;
     auto* monkey = drive::Monkey::AddCommand(cli, plan);
+    int chapters = 1;
+    std::string style = "sensible";
+    auto* campaign =
+        cli.add_subcommand("campaign", "Play a new slot's campaign by the screens' buttons from Normal 1 on");
+    campaign->add_option("--chapters", chapters, "How many chapters, from Normal 1")
+        ->check(CLI::Range(1, 20));
+    campaign->add_option("--style", style, "How the player plays")
+        ->check(CLI::IsMember({"sensible", "idle", "no-upgrades"}));
     cli.require_subcommand(1);
     CLI11_PARSE(cli, argc, argv);
 
@@ -55,13 +64,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrava-drive: --size wants WxH, such as 1280x720, not %s\n", size.c_str());
         return 2;
     }
-    if (gallery->parsed()) {
+    // The gallery and the campaign each start on an empty data folder of their own.
+    if (gallery->parsed() || campaign->parsed()) {
         options.userDir = userDir;
         fs::remove_all(options.userDir);
         app::Application application(options);
         if (!application.Start()) return 1;
         engine::Random::Seed(seed);
         drive::Driver driver(application);
+        driver.home = userDir;
+        if (campaign->parsed()) {
+            auto how = style == "idle"          ? drive::Campaign::Style::Idle
+                       : style == "no-upgrades" ? drive::Campaign::Style::NoUpgrades
+                                                : drive::Campaign::Style::Sensible;
+            return drive::Campaign(driver, how, chapters).Run();
+        }
         drive::Gallery pictures(application, driver);
         pictures.skipScenes = devtools::DevtoolsScenes();
         for (auto& s : prototype::PrototypeScenes())
