@@ -115,15 +115,21 @@ void Application::Frame(float seconds, bool draw) {
 
 int Application::RunWindowed() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    auto last = Clock::now(), lastDrawn = last;
     const auto frame = std::chrono::microseconds(16667); // at most 60 frames a second
-    while (!engine::Engine::Get().QuitRequested()) {
+    auto& engine = engine::Engine::Get();
+    while (!engine.QuitRequested()) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        Frame(dt);
+        // Unthrottled frames (the loading bar) run back to back and are drawn at the display's
+        // pace only, so the drawing does not set the speed of the work.
+        bool unthrottled = engine.Unthrottled();
+        bool draw = !unthrottled || now - lastDrawn >= frame;
+        if (draw) lastDrawn = now;
+        Frame(dt, draw);
         auto spent = Clock::now() - now;
-        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        if (!unthrottled && spent < frame) std::this_thread::sleep_for(frame - spent);
     }
     return 0;
 }

@@ -132,10 +132,27 @@ std::string Driver::Tree() {
     return out;
 }
 
+namespace {
+// With KV_FRAME_TIMES set, every frame is drawn as the window would draw it and its wall time in
+// milliseconds goes to that file, one a line; each `mark` writes its name there, so a stretch of a
+// journey can be timed.
+std::ofstream& FrameTimes() {
+    static std::ofstream file = [] {
+        const char* path = std::getenv("KV_FRAME_TIMES");
+        return path ? std::ofstream(path, std::ios::app) : std::ofstream();
+    }();
+    return file;
+}
+} // namespace
+
 void Driver::Step(int frames) {
     using Clock = std::chrono::steady_clock;
+    auto& frameTimes = FrameTimes();
     for (int i = 0; i < frames; ++i) {
-        app_.Frame(kFrame, false);
+        auto begun = Clock::now();
+        app_.Frame(kFrame, frameTimes.is_open());
+        if (frameTimes.is_open())
+            frameTimes << std::chrono::duration<double, std::milli>(Clock::now() - begun).count() << '\n';
         if (!realTime) continue;
         if (!paceStart_) paceStart_ = Clock::now();
         ++pacedFrames_;
@@ -338,6 +355,7 @@ std::string Driver::Execute(const Command& c) {
     if (c.verb == "mark") {
         // How far the disk recording has got when the journey reaches this line, for whoever
         // measures the recording afterwards.
+        if (FrameTimes().is_open()) FrameTimes() << "mark " << a[0] << std::endl;
         const char* recording = std::getenv("SDL_DISKAUDIOFILE");
         const char* marks = std::getenv("KV_MARKS");
         if (!recording || !marks) return {};

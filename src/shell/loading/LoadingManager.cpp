@@ -3,6 +3,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -200,6 +201,8 @@ engine::Routine LoadingManager::CoProgress() {
     if (i == loadingMaxDataCnt) {
         loadingText->SetText("End");
         btnPlay->SetActive(true);
+        // Launch time is measured up to this line.
+        engine::LogInfo("start button shown");
     }
 }
 
