@@ -15,7 +15,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from units import Clip, num, vec, pretty  # noqa: E402
+from units import Clip, num, vec, pretty, write_or_check  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "Assets"
@@ -345,19 +345,7 @@ def build():
 
 
 def main():
-    check = "--check" in sys.argv
-    stale = []
-    for path, text in build().items():
-        if check:
-            if not path.exists() or path.read_text() != text:
-                stale.append(path)
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text)
-    if stale:
-        for p in stale:
-            print(f"bosses.py: {p.relative_to(ROOT)} differs from what the tables and drawings give", file=sys.stderr)
-        sys.exit(1)
+    write_or_check(build(), "bosses.py")
 
 
 if __name__ == "__main__":

@@ -789,10 +789,11 @@ def build():
     return files
 
 
-def main():
+def write_or_check(files, tool):
+    """Writes the generated files, or with --check only lists those that differ and fails."""
     check = "--check" in sys.argv
     stale = []
-    for path, text in build().items():
+    for path, text in files.items():
         if check:
             if not path.exists() or path.read_text() != text:
                 stale.append(path)
@@ -801,8 +802,12 @@ def main():
         path.write_text(text)
     if stale:
         for p in stale:
-            print(f"units.py: {p.relative_to(ROOT)} differs from what the tables and drawings give", file=sys.stderr)
+            print(f"{tool}: {p.relative_to(ROOT)} differs from what the tables and drawings give", file=sys.stderr)
         sys.exit(1)
+
+
+def main():
+    write_or_check(build(), "units.py")
 
 
 if __name__ == "__main__":

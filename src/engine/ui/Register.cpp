@@ -118,23 +118,6 @@ void AddSystems() {
 
 void RegisterUiComponents() {
     SceneLoader::AddTreeCheck(CheckImageSprites);
-    // Clips tint the canvas' graphics and swap its images' sprites as they do a world sprite's.
-    AddVisualBinder({
-        [](Object& o, Color c) {
-            auto* g = o.Get<ui::Graphic>();
-            if (g) g->color = c;
-            return g != nullptr;
-        },
-        [](const Object& o) -> std::optional<Color> {
-            auto* g = o.Get<ui::Graphic>();
-            return g ? std::optional<Color>(g->color) : std::nullopt;
-        },
-        [](Object& o, std::string_view sprite) {
-            auto* i = o.Get<ui::Image>();
-            if (i) i->SetSprite(std::string(sprite));
-            return i != nullptr;
-        },
-    });
     Register<ui::Canvas>("Canvas");
     Register<ui::GraphicRaycaster>("GraphicRaycaster");
     Register<ui::RectMask>("RectMask");
