@@ -17,8 +17,7 @@ void BattleHelperADModalManager::SetUITexts() {
     kit::SetText(r, "inGamePause/title/txt", kit::Gui(6));
     kit::SetText(r, "inGamePause/titleBoard/txt", kit::Guide(134));
     kit::SetText(r, "inGamePause/btnCancel/btn01/txt", kit::Gui(1));
-    // GUI row 86 already names the empty achievements page, so the get button has its own row.
-    kit::SetText(r, "inGamePause/btnBase02/btn02/txt", kit::Gui(12));
+    kit::SetText(r, "inGamePause/btnBase02/btn02/txt", kit::Gui(86));
     kit::SetText(r, "pauseSolder/balloon_01/txt", kit::Desc(688));
     kit::SetText(r, "pauseSolder/balloon_02/txt", kit::Desc(667));
     kit::SetText(r, "pauseSolder/balloon_03/txt", kit::Desc(687));
