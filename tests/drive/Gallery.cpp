@@ -569,6 +569,13 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
     }
     if (auto* panel = engine::World::Get().FindComponent<upgrades::AllyMinionStatUpgradeManager>())
         openers["Modal_AllyMinionInfo"] = [panel] { panel->OnOpenDetailModal(); };
+    // The battle's pause and advert offer follow the fight's state: they open and close with it.
+    std::map<std::string, std::function<void()>> closers;
+    if (scene == "Battle") {
+        openers["ModalPause"] = [this] { Play("result pause"); };
+        openers["ModalADCoin"] = [this] { Play("result advert"); };
+        closers["ModalPause"] = closers["ModalADCoin"] = [this] { Play("result battle"); };
+    }
     for (auto* dialog : dialogs) {
         engine::Ref<engine::Object> alive = dialog;
         std::string name = dialog->Name();
@@ -578,6 +585,7 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (!alive) continue;
         Shoot(dir, scene + "_" + name);
         if (alive) alive->SetActive(false);
+        if (auto closer = closers.find(name); closer != closers.end()) closer->second();
         Step(2);
     }
 }
