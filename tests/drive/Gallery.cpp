@@ -566,6 +566,17 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
                     stage = row.ID;
         openers["BattleInfo"] = [chapter, stage] { chapter->OnCallBattleInfoModal(stage); };
         openers["SubmissionInfo"] = [chapter, stage] { chapter->OnCallSubmissionInfoModal(stage); };
+        // The raid's hired band (the cheap one) on the chapter's first stage, and its duel.
+        openers["BattleSwordFighting"] = [chapter] { chapter->OnCallBattleSwordFightingModal(0, false); };
+        openers["BattleSwordResult"] = [chapter] { chapter->OnCallBattleSwordResultModal(0, false, true); };
+        int duel = -1;
+        if (auto& rows = GlobalState::stageStageDatas)
+            for (auto& row : *rows)
+                if (row.StageType == data::StageTypeEnumData::FireFight &&
+                    row.Chapter == chapter->currChapter && row.Difficulty == chapter->currDifficulty &&
+                    duel < 0)
+                    duel = row.ID;
+        if (duel >= 0) openers["MinigameFire"] = [chapter, duel] { chapter->OnCallMinigameFireModal(duel); };
     }
     if (auto* panel = engine::World::Get().FindComponent<upgrades::AllyMinionStatUpgradeManager>())
         openers["Modal_AllyMinionInfo"] = [panel] { panel->OnOpenDetailModal(); };
