@@ -20,10 +20,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "campaign/map/ChapterManager.h"
+#include "inventory/ItemSlotListUtil.h"
 #include "inventory/modals/ModalItemBuyManager.h"
+#include "inventory/modals/ModalItemInfoManager.h"
+#include "inventory/modals/ModalItemLv1PlaceInfoManager.h"
+#include "inventory/modals/ModalItemMixManager.h"
+#include "inventory/modals/ModalItemSellManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+#include "upgrades/commander/ModalSkillInfoManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -66,6 +72,16 @@ std::string Lower(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// The first item of a level whose kind is (or is not) a unit's, for the mixing dialogs; -1 if none.
+int FirstItem(const std::string& level, bool unitKind) {
+    if (auto& rows = GlobalState::itemItemInfoDatas)
+        for (auto& row : *rows) {
+            bool unit = row.Type == data::TypeEnumData::UnitFood || row.Type == data::TypeEnumData::UnitTool;
+            if (unit == unitKind && inventory::ItemSlotListUtil::GetItemLevel(row.ID) == level) return row.ID;
+        }
+    return -1;
 }
 
 std::string UnitName(int nameId) {
@@ -488,8 +504,20 @@ void Gallery::Screens(const fs::path& dir, const std::string& language) {
         bool already = false;
         engine::Object* dialog = nullptr;
         // Dialogs about one thing open through their own openers, on the first of their rows.
+        const int mixItem = kind == shell::Modal::ItemMix3Slot   ? FirstItem("2", false)
+                            : kind == shell::Modal::ItemMix5Slot ? FirstItem("3", true)
+                            : kind == shell::Modal::ItemMix7Slot ? FirstItem("5", true)
+                                                                 : -1;
         if (kind == shell::Modal::ItemBuy)
             inventory::ModalItemBuyManager::OnOpenModal(0, inventory::CurrentTab::None, -1);
+        else if (kind == shell::Modal::ItemInfo)
+            inventory::ModalItemInfoManager::OnOpenModal(0, true);
+        else if (kind == shell::Modal::ItemSell)
+            inventory::ModalItemSellManager::OnOpenModal(0);
+        else if (kind == shell::Modal::ItemLv1PlaceInfo)
+            inventory::ModalItemLv1PlaceInfoManager::OnOpenModal(0, nullptr, false);
+        else if (mixItem >= 0)
+            inventory::ModalItemMixManager::OnOpenModal(mixItem, inventory::CurrentTab::None, kind);
         else if (kind == shell::Modal::CommAttackUpgrade || kind == shell::Modal::CommTrainUpgrade)
             upgrades::ModalCommSkillUpgradeManager::OnOpenModal(0, kind == shell::Modal::CommTrainUpgrade);
         else
@@ -580,6 +608,14 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
     }
     if (auto* panel = engine::World::Get().FindComponent<upgrades::AllyMinionStatUpgradeManager>())
         openers["Modal_AllyMinionInfo"] = [panel] { panel->OnOpenDetailModal(); };
+    // A commander skill's card shows the first skill.
+    for (auto* dialog : dialogs)
+        if (auto* info = dialog->GetInChildren<upgrades::ModalSkillInfoManager>(true))
+            openers[dialog->Name()] = [dialog, info] {
+                dialog->SetActive(true);
+                info->SetSKillInfo(
+                    data::RowAt(GlobalState::unitCommanderSkillDatas, 0, "UnitCommanderSkill").ID);
+            };
     // The battle's pause and advert offer follow the fight's state: they open and close with it.
     std::map<std::string, std::function<void()>> closers;
     if (scene == "Battle") {
