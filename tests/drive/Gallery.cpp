@@ -19,7 +19,10 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "campaign/ScreenKit.h"
 #include "campaign/map/ChapterManager.h"
+#include "inventory/ModalItemCheckManager.h"
+#include "inventory/ModalItemCheckResManager.h"
 #include "inventory/ItemSlotListUtil.h"
 #include "inventory/modals/ModalItemBuyManager.h"
 #include "inventory/modals/ModalItemInfoManager.h"
@@ -608,6 +611,20 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
     }
     if (auto* panel = engine::World::Get().FindComponent<upgrades::AllyMinionStatUpgradeManager>())
         openers["Modal_AllyMinionInfo"] = [panel] { panel->OnOpenDetailModal(); };
+    // The holding checks: four items nearly at their cap (two of them sold over it) and the boxes.
+    for (auto* dialog : dialogs) {
+        std::vector<inventory::ItemQtyNow> held;
+        std::vector<inventory::ItemSaleInfo> sold;
+        for (int id = 0; id < 4; ++id) {
+            held.push_back({campaign::kit::ItemName(id), campaign::kit::ItemSprite(id), id, 97});
+            if (id < 2)
+                sold.push_back({campaign::kit::ItemName(id), campaign::kit::ItemSprite(id), id, 99, 30});
+        }
+        if (auto* check = dialog->GetInChildren<inventory::ModalItemCheckManager>(true))
+            openers[dialog->Name()] = [check, held] { check->OnOpen(held, 28); };
+        if (auto* result = dialog->GetInChildren<inventory::ModalItemCheckResManager>(true))
+            openers[dialog->Name()] = [result, sold] { result->OnOpen(sold, true, 0, [] {}); };
+    }
     // A commander skill's card shows the first skill.
     for (auto* dialog : dialogs)
         if (auto* info = dialog->GetInChildren<upgrades::ModalSkillInfoManager>(true))
