@@ -2,6 +2,7 @@
 // the equipped ones strike the enemy they are aimed at.
 #include "app/Application.h"
 #include "battle/commander/BattleCommanderSkillItem.h"
+#include "battle/commander/BattleCommanderSkillManager.h"
 #include "battle/commander/CommanderSkillControllerManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
@@ -97,4 +98,36 @@ TEST_F(CommanderSkills, TheRevolverStrikesTheEnemyAheadAndTheBladeTheOneAtArmsLe
     Cast(2);
     EXPECT_LT(near.currentHP, 1e6f);
     EXPECT_FLOAT_EQ(far.currentHP, afterShot) << "the blade reaches only what stands before it";
+}
+
+TEST_F(CommanderSkills, SkillsStrikeAndGuardAtTheSlotsAttackLevel) {
+    // A skill trained up in the forge fights with its current attack row, not its first one.
+    auto& bm = *battle::BattleManager::instance;
+    auto topRow = [](int skillId) {
+        const data::UnitCommanderStat_Skill_AttackData* top = nullptr;
+        for (const auto& row : *data::GlobalState::unitCommanderStat_Skill_AttackDatas)
+            if (row.SkillID == skillId && (!top || row.Lv > top->Lv)) top = &row;
+        return top;
+    };
+    const int revolver = bm.slot.skillSlots.at(0);
+    const auto* strong = topRow(revolver);
+    ASSERT_NE(strong, nullptr);
+    ASSERT_GT(strong->Lv, 1);
+    bm.slot.skills[revolver].attackID = strong->ID;
+    engine::Object* shot = battle::BattleCommanderSkillManager::instance->OnSkillBulletGen(
+        data::SkillTypeEnumData::LionRevolver);
+    ASSERT_NE(shot, nullptr);
+    const auto& item = *shot->Get<battle::BattleCommanderSkillItem>();
+    EXPECT_FLOAT_EQ(item.knockBackAmount, strong->KnockbackAmount);
+    EXPECT_NEAR(item.projectileDamage, strong->Attack, strong->Attack * 0.3f + 1e-3f);
+
+    int grit = -1;
+    for (const auto& row : *data::GlobalState::unitCommanderSkillDatas)
+        if (battle::PlayerManager::GetSkillType(row.ID) == data::SkillTypeEnumData::GritEndure) grit = row.ID;
+    ASSERT_GE(grit, 0);
+    const auto* guard = topRow(grit);
+    ASSERT_NE(guard, nullptr);
+    bm.slot.skills[grit].attackID = guard->ID;
+    ASSERT_NE(battle::SkillAttackRow(grit), nullptr);
+    EXPECT_FLOAT_EQ(battle::SkillAttackRow(grit)->Defence, guard->Defence);
 }

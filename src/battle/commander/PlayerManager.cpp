@@ -119,6 +119,11 @@ PlayerManager::Stats LoadCommanderStats(const data::UnitCommanderData& row) {
 const data::UnitCommanderStat_Skill_AttackData* SkillAttackRow(int skillId) {
     auto& table = data::GlobalState::unitCommanderStat_Skill_AttackDatas;
     if (!table) return nullptr;
+    // The slot's attack level decides the skill's damage and defence; a skill the slot does not
+    // know of fights at its first level.
+    if (BattleManager* bm = Bm())
+        if (auto it = bm->slot.skills.find(skillId); it != bm->slot.skills.end() && it->second.attackID >= 0)
+            return &data::RowAt(table, it->second.attackID, "UnitCommanderStat_Skill_Attack");
     for (auto& row : *table)
         if (row.SkillID == skillId && row.Lv == 1) return &row;
     return nullptr;
