@@ -131,3 +131,22 @@ TEST_F(CommanderSkills, SkillsStrikeAndGuardAtTheSlotsAttackLevel) {
     ASSERT_NE(battle::SkillAttackRow(grit), nullptr);
     EXPECT_FLOAT_EQ(battle::SkillAttackRow(grit)->Defence, guard->Defence);
 }
+
+TEST_F(CommanderSkills, TheRevolverThrowsACasingThatShows) {
+    // The casings in the commander's template are a hidden store; what flies is the copy.
+    auto& buttons = battle::BattleControllerManager::instance->skillSlot;
+    battle::BattleManager::instance->currentMP = 100;
+    buttons.at(0)->SkillBtnDown();
+    buttons.at(0)->SkillBtnUp();
+    engine::Object* pool = battle::PlayerManager::instance->emptyBulletPool.Get();
+    ASSERT_NE(pool, nullptr);
+    bool shown = false;
+    for (int frame = 0; frame < 75 && !shown; ++frame) {
+        Step(1);
+        for (auto& holder : pool->Children())
+            for (auto& casing : holder->Children())
+                if (engine::Object* shell = casing->Find("shell"))
+                    shown = shown || shell->ActiveInHierarchy();
+    }
+    EXPECT_TRUE(shown);
+}

@@ -424,6 +424,10 @@ void BattleManager::CreateCommanderSkill() {
         const BattleSlot::Skill skill = levels == slot.skills.end() ? BattleSlot::Skill{} : levels->second;
         if (skills) skills->Register(type, skillId, row.DefaultCoolTime + skill.coolTime, skill.mana);
         CreatePool(row.BulletPrefName, commanderBulletPoolBox.Get(), commBulletDict);
+        // The commander's spent casings sit in a hidden store; an equipped skill gets copies of
+        // its own in the pool that is shown.
+        if (PlayerManager* commander = PlayerManager::instance.Get())
+            commander->SetEmptyBulletPool(static_cast<int>(row.SkillType));
         if (skills) skills->StartRoutine(skills->CoWaitSetBullet(type, &commBulletDict, row.BulletPrefName));
     }
 }
