@@ -49,6 +49,8 @@ BattleSlot BattleSlot::Fresh(int stageId) {
         for (const auto& row : *attack)
             if (row.Lv == 1) slot.skills[row.SkillID].attackID = row.ID;
     slot.adCoins = 3;
+    if (auto settings = data::GlobalState::settings)
+        slot.english = settings->Lang() == data::LangCodeEnumData::EN;
     return slot;
 }
 
