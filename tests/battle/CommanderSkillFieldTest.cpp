@@ -150,3 +150,21 @@ TEST_F(CommanderSkills, TheRevolverThrowsACasingThatShows) {
     }
     EXPECT_TRUE(shown);
 }
+
+TEST_F(CommanderSkills, TheAngerSkillSendsItsShotsAtTheEnemy) {
+    auto& bm = *battle::BattleManager::instance;
+    // Every level has its shots, pooled before the fight.
+    for (const auto* list :
+         {&bm.angerSkill.projectilesLv01, &bm.angerSkill.projectilesLv02, &bm.angerSkill.projectilesLv03}) {
+        ASSERT_FALSE(list->empty());
+        for (const auto& name : *list)
+            EXPECT_TRUE(bm.commBulletDict.contains(name)) << name;
+    }
+    auto& foe = Foe(CommanderX() + 2);
+    bm.OnAddAngerSkill(bm.angerSkill.maxAngerGagePerLv);
+    ASSERT_EQ(bm.angerSkill.currentAngerLv, 1);
+    battle::BattleControllerManager::instance->OnCallAngerSkill();
+    EXPECT_EQ(bm.angerSkill.currentAnger, 0);
+    Step(100);
+    EXPECT_LT(foe.currentHP, 1e6f) << "the great sword's slash never reached the enemy";
+}

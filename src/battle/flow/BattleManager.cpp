@@ -40,6 +40,20 @@ void BattleManager::Describe(engine::Type<BattleManager>& type) {
     type.Field("currentAllyMinionCount", &BattleManager::currentAllyMinionCount);
     type.Field("enemyTransporterCount", &BattleManager::enemyTransporterCount);
     type.Field("isProjectileHide", &BattleManager::isProjectileHide);
+    // The anger shots of each level, by template name; the scene names them.
+    auto angerShots = [&type](const char* name, std::vector<std::string> AngerSkill::*list) {
+        type.Property(
+            name,
+            [list](const BattleManager& bm) {
+                return engine::Codec<std::vector<std::string>>::Format(bm.angerSkill.*list);
+            },
+            [list](BattleManager& bm, std::string_view text) {
+                engine::Codec<std::vector<std::string>>::Parse(text, bm.angerSkill.*list);
+            });
+    };
+    angerShots("projectilesLv01", &AngerSkill::projectilesLv01);
+    angerShots("projectilesLv02", &AngerSkill::projectilesLv02);
+    angerShots("projectilesLv03", &AngerSkill::projectilesLv03);
     type.Operation("OnBattleStartFunc", &BattleManager::OnBattleStartFunc);
     type.Operation("BattleStart", &BattleManager::BattleStart);
     type.Operation("OnPauseBtn", &BattleManager::OnPauseBtn);
