@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/hud/BattleControllerManager.h"
 #include "data/GlobalState.h"
 #include "drive/Field.h"
 #include "engine/core/Log.h"
@@ -152,6 +153,11 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
         ASSERT_TRUE(commander);
         commander->currentHp = commander->maxHp / 4;
     }
+    // Only the base, the boss and the food fight's carrier drive the HUD's enemy gauge; an enemy
+    // minion's bar, the transporter's included, leaves it alone.
+    auto* hud = battle::BattleControllerManager::instance.Get();
+    ASSERT_TRUE(hud);
+    const float enemyGaugeTotal = hud->totalEnemyHP, enemyGaugeNow = hud->currEnemyHP;
     engine::Object* unit = ally ? drive::Field::Ally(c.id, x) : drive::Field::Enemy(c.id, x);
     ASSERT_TRUE(unit) << "cannot be fielded";
     if (c.shots == Shots::HealCommander) {
@@ -250,6 +256,10 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
             Pin(*f.object, unit->transform.Position().x + ahead * f.closeIn);
         SetLife(*unit, 1);
         expect(Until(30, [&] { return Life(*unit) < 0; }), "never dies");
+    }
+    if (!ally) {
+        EXPECT_FLOAT_EQ(hud->totalEnemyHP, enemyGaugeTotal) << "took over the enemy gauge";
+        EXPECT_FLOAT_EQ(hud->currEnemyHP, enemyGaugeNow) << "moved the enemy gauge";
     }
     EXPECT_EQ(engine::ErrorCount(), 0);
 }
