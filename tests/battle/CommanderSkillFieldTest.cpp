@@ -14,9 +14,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"
 #include "units/minions/EnemyMinionBattleManager.h"
+#include "units/projectiles/EnemyProjectileManager.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -167,4 +170,27 @@ TEST_F(CommanderSkills, TheAngerSkillSendsItsShotsAtTheEnemy) {
     EXPECT_EQ(bm.angerSkill.currentAnger, 0);
     Step(100);
     EXPECT_LT(foe.currentHP, 1e6f) << "the great sword's slash never reached the enemy";
+}
+
+TEST_F(CommanderSkills, GritEndureGuardsWhateverButtonIsSelected) {
+    // Releasing another skill button while grit endure is held clears the HUD's selection; the
+    // defence still comes from the equipped grit endure.
+    auto* commander = battle::PlayerManager::instance.Get();
+    int grit = -1;
+    for (const auto& row : *data::GlobalState::unitCommanderSkillDatas)
+        if (battle::PlayerManager::GetSkillType(row.ID) == data::SkillTypeEnumData::GritEndure) grit = row.ID;
+    ASSERT_GE(grit, 0);
+    battle::BattleCommanderSkillManager::instance->Register(data::SkillTypeEnumData::GritEndure, grit, 5, 1);
+    const auto* guard = battle::SkillAttackRow(grit);
+    ASSERT_NE(guard, nullptr);
+    ASSERT_GT(guard->Defence, 0);
+    commander->OnJawEndure();
+    battle::BattleControllerManager::instance->selectedIndex = -1;
+    commander->currentHp = commander->maxHp = 1000;
+    auto& shot = engine::World::Get().Create("min_enemy_01_bullet");
+    shot.SetActive(false);
+    shot.SetTag("enemyBullet");
+    shot.Add<units::EnemyProjectileManager>().projectileDamage = 100;
+    commander->SetCollision(shot);
+    EXPECT_FLOAT_EQ(commander->currentHp, 1000 - std::floor((1 - guard->Defence) * 100));
 }
