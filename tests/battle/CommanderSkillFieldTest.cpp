@@ -1,6 +1,7 @@
 // The commander's skills in the real battle scene: every skill has an object to hand out, and
 // the equipped ones strike the enemy they are aimed at.
 #include "app/Application.h"
+#include "battle/camera/AirborneManager.h"
 #include "battle/commander/BattleCommanderSkillItem.h"
 #include "battle/commander/BattleCommanderSkillManager.h"
 #include "battle/commander/CommanderSkillControllerManager.h"
@@ -193,4 +194,17 @@ TEST_F(CommanderSkills, GritEndureGuardsWhateverButtonIsSelected) {
     shot.Add<units::EnemyProjectileManager>().projectileDamage = 100;
     commander->SetCollision(shot);
     EXPECT_FLOAT_EQ(commander->currentHp, 1000 - std::floor((1 - guard->Defence) * 100));
+}
+
+TEST_F(CommanderSkills, TheAirborneCallLandsInTheMiddleOfTheView) {
+    auto& bm = *battle::BattleManager::instance;
+    ASSERT_TRUE(battle::AirborneManager::instance);
+    battle::AirborneManager::instance->OnCallAirbourneUnit();
+    EXPECT_EQ(bm.calledAirborneCount, 1);
+    engine::Object* landed = nullptr;
+    for (auto& copy : bm.allyDict["min_ally_airb"])
+        if (copy && copy->ActiveInHierarchy()) landed = copy.Get();
+    ASSERT_TRUE(landed);
+    ASSERT_TRUE(bm.airbourneGenPos);
+    EXPECT_NEAR(landed->transform.Position().x, bm.airbourneGenPos->transform.Position().x, 0.05f);
 }
