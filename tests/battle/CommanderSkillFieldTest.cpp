@@ -208,3 +208,17 @@ TEST_F(CommanderSkills, TheAirborneCallLandsInTheMiddleOfTheView) {
     ASSERT_TRUE(bm.airbourneGenPos);
     EXPECT_NEAR(landed->transform.Position().x, bm.airbourneGenPos->transform.Position().x, 0.05f);
 }
+
+TEST_F(CommanderSkills, TheCommandersFallDimsTheField) {
+    auto* commander = battle::PlayerManager::instance.Get();
+    ASSERT_TRUE(commander->dim);
+    EXPECT_FALSE(commander->dim->ActiveSelf());
+    commander->currentHp = 1;
+    auto& shot = engine::World::Get().Create("min_enemy_01_bullet");
+    shot.SetActive(false);
+    shot.SetTag("enemyBullet");
+    shot.Add<units::EnemyProjectileManager>().projectileDamage = 10;
+    commander->SetCollision(shot);
+    EXPECT_EQ(commander->battleState, battle::BattleState::Die);
+    EXPECT_TRUE(commander->dim->ActiveSelf());
+}

@@ -241,6 +241,8 @@ void PlayerManager::Start() {
     // On the upgrade screen the figure only acts; every Awake, that screen's own included, has run.
     isSceneCommanderUpgrade = static_cast<bool>(upgrades::CommanderUpgadeUnitManager::instance);
     if (isSceneCommanderUpgrade) return;
+    // The dim waits hidden at the scene's top level, so it is found by its path.
+    if (!dim) dim = engine::World::Get().Find("/Dim");
     if (data::HasRows(data::GlobalState::unitCommanderDatas)) {
         commanderData = SelectedCommanderRow();
         stats = LoadCommanderStats(commanderData);
@@ -528,7 +530,7 @@ void PlayerManager::Die() {
     battleState = BattleState::Die;
     idleTimer = 0;
     Trigger("defaultDead");
-    if (auto* dim = engine::World::Get().Find("Dim")) dim->SetActive(true);
+    if (engine::Object* shade = dim.Get()) shade->SetActive(true);
     Sound(kMissionFail);
     if (BattleManager* bm = Bm()) bm->ProjectileAllHide();
     EndClock();
