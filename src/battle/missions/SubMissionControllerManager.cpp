@@ -15,9 +15,11 @@ void SubMissionControllerManager::Describe(engine::Type<SubMissionControllerMana
 
 void SubMissionControllerManager::Init() {
     if (!anim) anim = object().Get<engine::Animator>();
+    // The three lines sit inside the panel's frame, however deep the layout puts them.
+    engine::Object* list = object().FindDeep("commanderMission");
     for (size_t i = 0; i < missions.size(); ++i)
-        if (!missions[i])
-            if (engine::Object* o = object().Find("commanderMission/txtMission0" + std::to_string(i + 1)))
+        if (!missions[i] && list)
+            if (engine::Object* o = list->Find("txtMission0" + std::to_string(i + 1)))
                 missions[i] = o->Get<engine::ui::Text>();
     if (anim && anim->HasParameter(animParamName)) anim->SetBool(animParamName, true);
     SetSubMissions();
