@@ -70,7 +70,7 @@ void BattleCommanderSkillItem::OnEnable() {
     if (auto* effect = EffectObj(); effect && effect->ActiveSelf()) effect->SetActive(false);
     float spread = std::max(0.f, projectileDamage * 0.3f);
     projectileDamage += engine::Random::Range(-spread, spread);
-    _OnEnable();
+    AfterStart();
 }
 
 void BattleCommanderSkillItem::FixedUpdate() {
@@ -96,7 +96,7 @@ void BattleCommanderSkillItem::FixedUpdate() {
                 isDestroy = true;
         }
     }
-    _Update();
+    AfterStep();
 }
 
 engine::Routine BattleCommanderSkillItem::CoBulletDestroy() {
@@ -130,11 +130,10 @@ void BattleCommanderSkillItem::EndShot() {
 
 void BattleCommanderSkillItem::PlayExplosionSound() {
     using T = data::SkillTypeEnumData;
-    int key = skillType == T::FlashGrenade  ? 104
-              : skillType == T::PoisonSling ? 107
-              : skillType == T::Molotov     ? 114
-                                            : -1;
-    if (key >= 0) BattleServices::Sfx(static_cast<data::SFXKeyEnumData>(key));
+    using S = data::SFXKeyEnumData;
+    if (skillType == T::FlashGrenade) BattleServices::Sfx(S::FlashGrenadeBurst);
+    if (skillType == T::PoisonSling) BattleServices::Sfx(S::PoisonSlingBurst);
+    if (skillType == T::Molotov) BattleServices::Sfx(S::MolotovBurst);
 }
 
 } // namespace battle

@@ -34,8 +34,10 @@ public:
     void PlayExplosionSound();
 
 protected:
-    virtual void _OnEnable() {}
-    virtual void _Update() {}
+    /// Hooks for kinds of skill object that need more: the first runs at the end of every start,
+    /// after the set-up; the second after every fixed step's move or end check.
+    virtual void AfterStart() {}
+    virtual void AfterStep() {}
 
 private:
     engine::Routine CoBulletDestroy();
