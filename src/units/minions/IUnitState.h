@@ -26,6 +26,12 @@ public:
     virtual void OnWalk() = 0;
     /// A new life; runs each time the pooled unit is shown.
     virtual void Init() = 0;
+    /// Only enemies can be stunned; for the others the state is merely logged.
+    virtual void OnStun();
+
+protected:
+    /// Runs the entry of a state; the states no minion enters are logged and ignored.
+    void EnterState(BattleState state);
 };
 
 } // namespace units
