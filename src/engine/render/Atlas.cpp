@@ -61,7 +61,7 @@ Texture* LoadPage(const std::string& relative) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w,
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     Texture* texture = Renderer::Get().CreateTexture(rgba->w, rgba->h, pixels.data());
@@ -123,7 +123,9 @@ bool LoadAtlas(std::string_view indexPath) {
                 continue;
             }
             auto sprite = std::make_unique<Sprite>();
-            sprite->name = atlas + "/" + name;
+            sprite->name = atlas;
+            sprite->name += '/';
+            sprite->name += name;
             pages[page]->sprites.push_back(sprite.get());
             sprite->pixels = {s.at("x").get<float>(), s.at("y").get<float>(), s.at("w").get<float>(),
                               s.at("h").get<float>()};
