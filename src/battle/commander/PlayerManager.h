@@ -130,7 +130,6 @@ private:
     int GetInt(std::string_view name) const;
     void HandOutMelee(engine::Ref<engine::Object>& keep, int sfx);
     void FireAngerShot(int level, int index);
-    void ShowHp(float change);
     void FlashHit();
     void ReadCasings();
     engine::Routine CoHandSignal();
