@@ -33,28 +33,23 @@ public:
     static void Describe(engine::Type<GameDataManager>& type) {
         type.Field("rootLocalStorageName", &GameDataManager::rootLocalStorageName);
         type.Field("cantConnectionNetworkTxtId", &GameDataManager::cantConnectionNetworkTxtId);
-        type.Child("statusArea", &GameDataManager::statusArea, "/Canvas/Contents/TEMP_Status");
-        type.Child("statusText", &GameDataManager::statusText,
-                   "/Canvas/Contents/TEMP_Status/ScrollLog/Viewport/Content");
-        type.Child("inputField", &GameDataManager::inputField,
-                   "/Canvas/Contents/TEMP_Status/InputFieldLoadPath");
-        type.Child("accountLoggedIn", &GameDataManager::accountLoggedIn,
-                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedIn");
-        type.Child("accountLoggedOut", &GameDataManager::accountLoggedOut,
-                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedOut");
-        type.Child("txtUserInfo", &GameDataManager::txtUserInfo,
-                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedIn/userInfo/Text");
-        type.Child("loginPopup", &GameDataManager::loginPopup, "/Canvas/ModalGrp/loginPopup");
-        type.Child("emailField", &GameDataManager::emailField,
-                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/email/TextBox");
-        type.Child("passwordField", &GameDataManager::passwordField,
-                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/password/TextBox");
-        type.Child("passwordRow", &GameDataManager::passwordRow,
-                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/password");
-        type.Child("txtLoginDesc", &GameDataManager::txtLoginDesc,
-                   "/Canvas/ModalGrp/loginPopup/frame/body/desc");
-        type.Child("waitPopup", &GameDataManager::waitPopup, "/Canvas/ModalGrp/waitPopup");
-        type.Child("logoutPopup", &GameDataManager::logoutPopup, "/Canvas/ModalGrp/popupLogout");
+        auto status = type.Below("/Canvas/Contents/TEMP_Status");
+        status.Child("statusArea", &GameDataManager::statusArea, ".")
+            .Child("statusText", &GameDataManager::statusText, "ScrollLog/Viewport/Content")
+            .Child("inputField", &GameDataManager::inputField, "InputFieldLoadPath");
+        auto account = type.Below("/Canvas/Contents/Tab4_gamedata/data");
+        account.Child("accountLoggedIn", &GameDataManager::accountLoggedIn, "accountLoggedIn")
+            .Child("accountLoggedOut", &GameDataManager::accountLoggedOut, "accountLoggedOut")
+            .Child("txtUserInfo", &GameDataManager::txtUserInfo, "accountLoggedIn/userInfo/Text");
+        auto modals = type.Below("/Canvas/ModalGrp");
+        modals.Child("loginPopup", &GameDataManager::loginPopup, "loginPopup")
+            .Child("waitPopup", &GameDataManager::waitPopup, "waitPopup")
+            .Child("logoutPopup", &GameDataManager::logoutPopup, "popupLogout");
+        auto login = type.Below("/Canvas/ModalGrp/loginPopup/frame/body");
+        login.Child("emailField", &GameDataManager::emailField, "fields/email/TextBox")
+            .Child("passwordField", &GameDataManager::passwordField, "fields/password/TextBox")
+            .Child("passwordRow", &GameDataManager::passwordRow, "fields/password")
+            .Child("txtLoginDesc", &GameDataManager::txtLoginDesc, "desc");
         // clang-format off
         type.Operation("OnSignIn", &GameDataManager::OnSignIn);
         type.Operation("OnConfirmSignIn", &GameDataManager::OnConfirmSignIn);
