@@ -32,7 +32,7 @@ void ChapterMinigameFireManager::Init() {
     stageData = kit::StageRow(stageId);
     auto status = kit::Stage().GetStageInfo(stageId);
     int clears = status ? status->clearCnt : 0;
-    for (auto& row : *GlobalState::fireFightInfoDatas)
+    for (const auto& row : data::RowsOf(GlobalState::fireFightInfoDatas, "FireFightInfo"))
         if (row.StageID == stageId) {
             fightInfoData = row;
             break;
@@ -53,8 +53,8 @@ void ChapterMinigameFireManager::FillTexts() {
 }
 
 void ChapterMinigameFireManager::OnGoBattle() {
-    kit::Stage().currentFireFightId =
-        engine::Random::Range(0, static_cast<int>(GlobalState::fireFightStorageDatas->size()));
+    kit::Stage().currentFireFightId = engine::Random::Range(
+        0, static_cast<int>(data::RowsOf(GlobalState::fireFightStorageDatas, "FireFightStorage").size()));
     if (shell::MgmtScene::instance)
         shell::MgmtScene::instance->OnPushHistory(static_cast<int>(data::SceneEnumData::FireFight), true);
     kit::Sfx(data::SFXKeyEnumData::OK);
