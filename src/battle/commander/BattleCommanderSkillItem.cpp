@@ -1,16 +1,13 @@
 #include "battle/commander/BattleCommanderSkillItem.h"
 
-#include "battle/flow/BattleManager.h"
+#include "battle/commander/CommanderShot.h"
 #include "battle/flow/BattleServices.h"
 #include "battle/pools/ObjectGenerate.h"
 #include "units/common/SplashObjectManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
-
-#include <algorithm>
 
 namespace battle {
 
@@ -38,15 +35,7 @@ engine::Object* BattleCommanderSkillItem::EffectObj() const {
 }
 
 void BattleCommanderSkillItem::OnEnable() {
-    BattleManager* bm = BattleManager::instance.Get();
-    if (bm && !registeredHide) {
-        registeredHide = true;
-        bm->SetProjectileHide(object());
-    }
-    if (bm && bm->isProjectileHide) {
-        object().SetActive(false);
-        return;
-    }
+    if (!ShowCommanderShot(object(), registeredHide)) return;
     isDestroy = isDestroyed = hasHit = ending = false;
     if (auto* commander = PlayerManager::instance.Get()) {
         engine::Object* from = nullptr;
@@ -68,8 +57,7 @@ void BattleCommanderSkillItem::OnEnable() {
     isRange = IsRangeSkill(skillType);
     if (auto* body = BulletObj(); body && !body->ActiveSelf()) body->SetActive(true);
     if (auto* effect = EffectObj(); effect && effect->ActiveSelf()) effect->SetActive(false);
-    float spread = std::max(0.f, projectileDamage * 0.3f);
-    projectileDamage += engine::Random::Range(-spread, spread);
+    projectileDamage = SpreadShotDamage(projectileDamage);
     AfterStart();
 }
 
