@@ -1,6 +1,7 @@
 #include "battle/commander/BattleCommanderSkillItem.h"
 
 #include "battle/commander/CommanderShot.h"
+#include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleServices.h"
 #include "battle/pools/ObjectGenerate.h"
 #include "units/common/SplashObjectManager.h"
