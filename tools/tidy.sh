@@ -20,7 +20,7 @@ PY
 )
 # Headers count only below the paths asked for, so one folder can be made clean at a time.
 filter="^$root/($(printf '%s\n' "$@" | sed 's:/*$::; s/[.]/[.]/g' | paste -sd '|'))/"
-jobs=${KV_JOBS:-2}
+jobs=${KV_JOBS:-$(nproc)}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 printf '%s\n' "${files[@]}" |
