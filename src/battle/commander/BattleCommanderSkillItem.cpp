@@ -59,7 +59,6 @@ void BattleCommanderSkillItem::OnEnable() {
     if (auto* body = BulletObj(); body && !body->ActiveSelf()) body->SetActive(true);
     if (auto* effect = EffectObj(); effect && effect->ActiveSelf()) effect->SetActive(false);
     projectileDamage = SpreadShotDamage(projectileDamage);
-    AfterStart();
 }
 
 void BattleCommanderSkillItem::FixedUpdate() {
@@ -86,7 +85,6 @@ void BattleCommanderSkillItem::FixedUpdate() {
                 isDestroy = true;
         }
     }
-    AfterStep();
 }
 
 engine::Routine BattleCommanderSkillItem::CoBulletDestroy() {

@@ -33,12 +33,6 @@ public:
     void EndShot();
     void PlayExplosionSound();
 
-protected:
-    /// Hooks for kinds of skill object that need more: the first runs at the end of every start,
-    /// after the set-up; the second after every fixed step's move or end check.
-    virtual void AfterStart() {}
-    virtual void AfterStep() {}
-
 private:
     engine::Routine CoBulletDestroy();
     engine::Object* BulletObj() const;

@@ -246,7 +246,6 @@ TypeInfo& RegisterType(std::type_index id, std::string name,
                        std::function<std::unique_ptr<Component>()> create);
 const TypeInfo* FindType(std::string_view name);
 const TypeInfo* FindType(std::type_index id);
-std::vector<const TypeInfo*> AllTypes();
 
 template <class T>
 concept Describable = requires(Type<T>& t) { T::Describe(t); };
