@@ -125,7 +125,8 @@ engine::Routine GameDataManager::CoSignIn(std::string email, std::string passwor
     password.assign(password.size(), '\0');
     co_await engine::Until([call] { return call->IsCompleted(); });
     ShowWait(false);
-    if (call->IsFaulted()) {
+    const auto* answer = call->Answer();
+    if (call->IsFaulted() || !answer) {
         AddStatusText(fmt::format("Got Error: {0} {1}", call->Code(), call->Error()));
         VexilUtil::DebugLogWarning("[SignIn] " + call->Error());
         loginPopup->SetActive(false);
@@ -134,7 +135,7 @@ engine::Routine GameDataManager::CoSignIn(std::string email, std::string passwor
                                                                        : kTransferFailed);
         co_return;
     }
-    auto& user = *call->Result();
+    const auto& user = *answer;
     AddStatusText("Welcome: " + user.displayName + "!");
     AddStatusText("Email = " + user.email);
     VexilUtil::DebugLog("[SignIn] " + user.displayName);
@@ -428,6 +429,7 @@ std::optional<BackupDownload> GameDataManager::CheckDownload() {
 }
 
 engine::Routine GameDataManager::WriteFiles() {
+    if (!download_) co_return;
     platform::Files::CreateFolder(Root() / save::LocalStorage::slotRootDirName);
     for (auto& [file, text] : download_->files) {
         std::string error;
@@ -485,7 +487,8 @@ engine::Routine GameDataManager::GetContentFromRemote(std::string remotePath) {
     resultFromRemote.erase(remotePath);
     auto address = Cloud().GetDownloadUrl(*reference);
     co_await engine::Until([address] { return address->IsCompleted(); });
-    if (address->IsFaulted()) {
+    const std::string* url = address->Answer();
+    if (address->IsFaulted() || !url) {
         FailCallback(address->Code(), address->Error());
         VexilUtil::DebugLogWarning(fmt::format("[Fetch exception] {0}", address->Error()));
         lastCode_ = address->Code();
@@ -494,16 +497,17 @@ engine::Routine GameDataManager::GetContentFromRemote(std::string remotePath) {
     }
     // The status panel names the object, never its address.
     AddStatusText("[success] --- " + *reference);
-    auto body = Cloud().Fetch(*address->Result());
+    auto body = Cloud().Fetch(*url);
     co_await engine::Until([body] { return body->IsCompleted(); });
-    if (body->IsFaulted()) {
+    const std::string* bytes = body->Answer();
+    if (body->IsFaulted() || !bytes) {
         VexilUtil::DebugLogWarning((body->Code() == CloudStore::kProtocolError ? "HTTP Error: " : "") +
                                    body->Error());
         lastCode_ = body->Code();
         isErrorStopNetwork = true;
         co_return;
     }
-    resultFromRemote[remotePath] = *body->Result();
+    resultFromRemote[remotePath] = *bytes;
 }
 
 void GameDataManager::FailCallback(int code, const std::string& error) {
@@ -557,22 +561,24 @@ engine::Routine GameDataManager::OnCloudCheckStoragePath(std::string address) {
     }
     auto location = Cloud().GetDownloadUrl(address);
     co_await engine::Until([location] { return location->IsCompleted(); });
-    if (location->IsFaulted()) {
+    const std::string* url = location->Answer();
+    if (location->IsFaulted() || !url) {
         FailCallback(location->Code(), location->Error());
         co_return;
     }
-    auto body = Cloud().Fetch(*location->Result());
+    auto body = Cloud().Fetch(*url);
     co_await engine::Until([body] { return body->IsCompleted(); });
-    if (body->IsFaulted()) {
+    const std::string* bytes = body->Answer();
+    if (body->IsFaulted() || !bytes) {
         FailCallback(body->Code(), body->Error());
         co_return;
     }
-    if (!platform::Files::WriteAtomic(*target, *body->Result())) {
+    if (!platform::Files::WriteAtomic(*target, *bytes)) {
         AddStatusText("==> cannot write " + target->string());
         co_return;
     }
-    AddStatusText(fmt::format("----> Finished downloading file {0} (size: {1})", target->string(),
-                              body->Result()->size()));
+    AddStatusText(
+        fmt::format("----> Finished downloading file {0} (size: {1})", target->string(), bytes->size()));
     std::string name = target->stem().string();
     if (name == "UserStatus") {
         if (auto loaded = save::UserStatus::Load()) GlobalState::userStatus = loaded;
