@@ -388,14 +388,24 @@ std::string Driver::Execute(const Command& c) {
     return "unknown command " + c.verb;
 }
 
-// The battle's end as its state machine would set it, so that a journey reaches each result screen.
-std::string Driver::SetResult(const std::string& state) {
-    auto* bm = battle::BattleManager::instance.Get();
-    if (!bm) return "no battle is running";
+namespace {
+
+// The fight's states by the names `result` and the battle's end commands give them.
+const std::map<std::string, battle::FightState>& FightStates() {
     static const std::map<std::string, battle::FightState> states = {
         {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
         {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
         {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    return states;
+}
+
+} // namespace
+
+// The battle's end as its state machine would set it, so that a journey reaches each result screen.
+std::string Driver::SetResult(const std::string& state) {
+    auto* bm = battle::BattleManager::instance.Get();
+    if (!bm) return "no battle is running";
+    const auto& states = FightStates();
     bm->currentBattleState = states.at(state);
     Step();
     return {};
@@ -463,10 +473,7 @@ std::string Driver::EnterBattle(int stageId, const std::string& scene) {
 std::string Driver::BattleIs(const std::string& state) {
     auto* bm = battle::BattleManager::instance.Get();
     if (!bm) return "no battle is running";
-    static const std::map<std::string, battle::FightState> states = {
-        {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
-        {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
-        {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    const auto& states = FightStates();
     auto it = states.find(state);
     if (it == states.end()) return "no battle state " + state;
     if (bm->currentBattleState != it->second)

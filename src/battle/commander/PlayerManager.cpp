@@ -420,13 +420,6 @@ int PlayerManager::EquippedSkillId(T type) const {
     return -1;
 }
 
-int PlayerManager::GetCurrentSkillID() const {
-    auto* hud = BattleControllerManager::instance.Get();
-    auto slots = CommanderSkillSlots();
-    if (!hud || hud->selectedIndex < 0 || hud->selectedIndex >= static_cast<int>(slots.size())) return -1;
-    return slots[static_cast<size_t>(hud->selectedIndex)];
-}
-
 void PlayerManager::OnTriggerEnter(const engine::Contact& contact) {
     if (contact.other) SetCollision(*contact.other);
 }

@@ -263,8 +263,8 @@ void FireFightModalManager::OnMoveToMap() {
 
 void FireFightModalManager::OnReTry() {
     if (data::HasRows(GlobalState::fireFightStorageDatas))
-        kit::Stage().currentFireFightId =
-            engine::Random::Range(0, static_cast<int>(GlobalState::fireFightStorageDatas->size()));
+        kit::Stage().currentFireFightId = engine::Random::Range(
+            0, static_cast<int>(data::RowsOf(GlobalState::fireFightStorageDatas, "FireFightStorage").size()));
     OnSceneMoveDefeat(true);
 }
 

@@ -76,7 +76,7 @@ Texture* LoadPage(const std::string& relative) {
         tight.resize(static_cast<size_t>(rgba->w) * rgba->h);
         for (int y = 0; y < rgba->h; ++y)
             std::memcpy(tight.data() + static_cast<size_t>(y) * rgba->w,
-                        static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
                         static_cast<size_t>(rgba->w) * 4);
         rows = tight.data();
     }
@@ -152,7 +152,9 @@ bool LoadAtlas(std::string_view indexPath) {
                 continue;
             }
             auto sprite = std::make_unique<Sprite>();
-            sprite->name = atlas + "/" + name;
+            sprite->name = atlas;
+            sprite->name += '/';
+            sprite->name += name;
             sprite->page = pages[page];
             pages[page]->sprites.push_back(sprite.get());
             sprite->pixels = {s.at("x").get<float>(), s.at("y").get<float>(), s.at("w").get<float>(),

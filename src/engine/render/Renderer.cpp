@@ -21,10 +21,13 @@ struct Texture {
 
 namespace {
 
+// A colour channel of 0..1 as the nearest byte.
+Uint8 ChannelByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
 uint32_t PackColor(const Color& c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_Color s{static_cast<Uint8>(byte(c.r)), static_cast<Uint8>(byte(c.g)), static_cast<Uint8>(byte(c.b)),
-                static_cast<Uint8>(byte(c.a))};
+    SDL_Color s{ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
     uint32_t out;
     std::memcpy(&out, &s, sizeof out);
     return out;
@@ -342,13 +345,6 @@ float Renderer::CanvasScale() const {
     return std::min(size.x / kCanvasWidth, size.y / kCanvasHeight);
 }
 
-Vec2 Renderer::CanvasSize() const {
-    Vec2 size = WindowSize();
-    float scale = CanvasScale();
-    if (scale <= 0) return {kCanvasWidth, kCanvasHeight};
-    return {std::max(kCanvasWidth, size.x / scale), std::max(kCanvasHeight, size.y / scale)};
-}
-
 bool Renderer::IsFullscreen() const {
     return window_ &&
            (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -370,8 +366,8 @@ void Renderer::BeginFrame(Color background) {
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawCalls_ = 0;
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(background.r), ChannelByte(background.g),
+                           ChannelByte(background.b), 255);
     SDL_RenderClear(renderer_);
 }
 

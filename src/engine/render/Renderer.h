@@ -55,7 +55,6 @@ public:
 
     Vec2 WindowSize() const;   // pixels
     float CanvasScale() const; // window pixels per canvas unit: min(w/1280, h/720)
-    Vec2 CanvasSize() const;   // canvas units, at least 1280x720
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 

@@ -182,6 +182,7 @@ std::vector<const SpriteRenderer*> DrawOrder() {
     std::vector<Item> items;
     CollectItems(items);
     std::vector<const SpriteRenderer*> order;
+    order.reserve(items.size());
     for (const Item& item : items)
         order.push_back(item.renderer);
     return order;

@@ -94,10 +94,12 @@ void LayoutGroup::ArrangeGrid() {
     int cols = columns;
     if (cols <= 0) cols = std::max(1, static_cast<int>((rect.w - l - r + gap.x) / (cell.x + gap.x)));
     int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
-    float height = rows * cell.y + std::max(0, rows - 1) * gap.y + b + t;
+    float height =
+        static_cast<float>(rows) * cell.y + static_cast<float>(std::max(0, rows - 1)) * gap.y + b + t;
     if (fit) Resize(o, false, height);
     int usedCols = std::min(cols, static_cast<int>(children.size()));
-    float blockW = usedCols * cell.x + std::max(0, usedCols - 1) * gap.x;
+    float blockW =
+        static_cast<float>(usedCols) * cell.x + static_cast<float>(std::max(0, usedCols - 1)) * gap.x;
     float x0 = l + (o.transform.rect.w - l - r - blockW) * childAlign.x;
     for (size_t i = 0; i < children.size(); ++i) {
         Transform& ct = children[i]->transform;
@@ -106,7 +108,8 @@ void LayoutGroup::ArrangeGrid() {
         ct.anchorMin = ct.anchorMax = {0, 1};
         ct.pivot = {0, 1};
         ct.sizeDelta = cell;
-        ct.anchoredPosition = {x0 + col * (cell.x + gap.x), -t - row * (cell.y + gap.y)};
+        ct.anchoredPosition = {x0 + static_cast<float>(col) * (cell.x + gap.x),
+                               -t - static_cast<float>(row) * (cell.y + gap.y)};
     }
 }
 

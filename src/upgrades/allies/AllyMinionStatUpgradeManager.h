@@ -57,8 +57,6 @@ public:
 
     int AllyMinionID() const { return allyMinionID_; }
     void SetAllyMinionID(int id);
-    int UpgradeHpItemId() const { return upgradeHpItemId_; }
-    int UpgradeAttItemId() const { return upgradeAttItemId_; }
     void SetUpgradeHpItemId(int id);
     void SetUpgradeAttItemId(int id);
 
