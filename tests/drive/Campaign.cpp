@@ -159,7 +159,9 @@ std::string Campaign::Fight(const Planned& stage, bool& won) {
     won = false;
     if (!InScene("Battle"))
         if (auto problem = Enter(stage); !problem.empty()) return problem;
+    const auto begun = std::chrono::steady_clock::now();
     auto problem = style_ == Style::Idle ? FightIdle() : driver_.Do("autoplay");
+    fightingWall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     if (!problem.empty()) return problem;
     auto state = BattleState();
     won = state == battle::FightState::Victory || state == battle::FightState::EmptyHandedVictory;
@@ -235,6 +237,7 @@ int Campaign::Run() {
     // One battle of a stage other than the one the player is after, with its result left behind.
     auto again = [&](const Planned& stage, const char* why) {
         bool won = false;
+        driver_.autoplayForStars = true;
         std::string problem = Fight(stage, won);
         if (problem.empty()) problem = LeaveResult(won);
         if (!problem.empty()) {
@@ -266,6 +269,8 @@ int Campaign::Run() {
                 if (!again(*hunt, "for stars")) return 1;
                 continue;
             }
+            // A stage lost again and again is fought to be won, side goals or not.
+            driver_.autoplayForStars = tries < kStuckEvery;
             if (auto problem = Fight(stage, won); !problem.empty()) {
                 std::fprintf(stderr, "campaign: stage %d-%d: %s\n", stage.chapter, stage.num,
                              problem.c_str());
@@ -302,9 +307,10 @@ int Campaign::Run() {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fputs(headquarters_.Bought().c_str(), stdout);
-    std::printf(
-        "played %d battles (%d of them replays, %d won) in %.0f s, %.1f s a battle, %.0f s of battle time\n",
-        battles_, replays_, replaysWon_, wall, battles_ ? wall / battles_ : 0.0, battleSeconds_);
+    std::printf("played %d battles (%d of them replays, %d won) in %.0f s, %.1f s a battle (%.0f s of it "
+                "fighting), %.0f s of battle time\n",
+                battles_, replays_, replaysWon_, wall, battles_ ? wall / battles_ : 0.0, fightingWall_,
+                battleSeconds_);
     std::printf("cleared %d of %zu stages in %d battles\n", cleared, stages_.size(), battles_);
     return 0;
 }

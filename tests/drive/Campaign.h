@@ -62,6 +62,7 @@ private:
     int battles_ = 0;
     int replays_ = 0, replaysWon_ = 0;
     float battleSeconds_ = 0;
+    double fightingWall_ = 0; // wall seconds spent inside battles
 };
 
 } // namespace drive

@@ -15,6 +15,7 @@
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <fmt/format.h>
 #include <vector>
 
@@ -32,9 +33,10 @@ constexpr int kForgeTriesAVisit = 6; // after this many failures in one visit th
 constexpr int kMixDepth = 4;         // recipes nest no deeper than the item levels go
 
 // The tactics in the order a sensible commander raises them, one level each in turn while the
-// medals last: first what pays and feeds the army, then what makes it bigger and tougher, the
-// anger skills, and last the conveniences.
-constexpr int kTacticsOrder[] = {3, 7, 8, 1, 10, 6, 5, 9, 2, 12, 13, 14, 15, 16, 4, 0};
+// medals last, the turn carried on from one visit to the next: first a bigger army and what pays
+// and feeds it, then what makes it tougher, the anger skills, and last the conveniences.
+constexpr int kTacticsOrder[] = {1, 3, 7, 8, 10, 6, 5, 9, 2, 12, 13, 14, 15, 16, 4, 0};
+constexpr int kTactics = static_cast<int>(std::size(kTacticsOrder));
 
 bool InScene(const char* name) {
     return engine::World::Get().ActiveScene().Name() == name;
@@ -153,8 +155,9 @@ std::string Headquarters::Tactics() {
     if (auto problem = Open("btn01", "CommanderUpgrade"); !problem.empty()) return problem;
     for (int pass = 0; pass < 40 && Medals() > 0; ++pass) {
         bool any = false;
-        for (int tactic : kTacticsOrder) {
-            if (Medals() == 0) break;
+        for (int turn = 0; turn < kTactics && Medals() > 0; ++turn) {
+            const int tactic = kTacticsOrder[nextTactic_];
+            nextTactic_ = (nextTactic_ + 1) % kTactics;
             // An anger tactic's button lies under its lock until the lock's tactic is full.
             engine::Object* button = nullptr;
             for (auto* o : Driver::FindAll(fmt::format("BtnTactics{}", tactic + 1)))
@@ -375,7 +378,8 @@ std::string Headquarters::Bought() const {
     auto& att = *data::GlobalState::unitAllyMinionStat_ATTDatas;
     for (int id : stats.Keys()) {
         const auto& s = stats[id];
-        if (!s.isUnLock) continue;
+        const auto& row = data::RowAt(data::GlobalState::unitAllyMinionsDatas, id, "UnitAllyMinion");
+        if (!s.isUnLock && row.UnLockID >= 0) continue;
         out += fmt::format(" {}:hp{}/att{}", id, hp[static_cast<size_t>(s.hpID)].Lv,
                            att[static_cast<size_t>(s.attID)].Lv);
     }
@@ -389,6 +393,12 @@ std::string Headquarters::Bought() const {
         out += fmt::format(" {}{}:att{}/train{}", id, carried ? "*" : "", info.attackLv, info.trainLv);
     }
     out += ")\n";
+    out += "holding:";
+    if (data::GlobalState::itemItemInfoDatas)
+        for (auto& item : *data::GlobalState::itemItemInfoDatas)
+            if (int held = save::Inventory::GetItemQty(item.ID); held > 0)
+                out += fmt::format(" {}x{}", item.ID, held);
+    out += fmt::format(", {} gold, {} medals\n", Gold(), Medals());
     return out;
 }
 

@@ -40,6 +40,7 @@ private:
     bool MixShown(int depth);
 
     Driver& driver_;
+    int nextTactic_ = 0; // whose turn it is among the tactics
     int boxesOpened_ = 0;
     int tacticLevels_ = 0;
     int unitsUnlocked_ = 0;
