@@ -218,12 +218,34 @@ const Planned* Campaign::StarHunt(int chapter) {
     return best;
 }
 
-const Planned* Campaign::Fallback(const Planned& stuckAt) {
+const Planned* Campaign::Fallback(const Planned& stuckAt, const char*& why) {
+    // First the stage likeliest to drop what the next upgrades wait for, as its stage dialog
+    // tells; then stars; else the latest cleared stage, which pays best.
+    const auto wanted = Headquarters::Wanted();
     const Planned* latest = nullptr;
-    for (auto& stage : stages_)
-        if (&stage != &stuckAt && Cleared(stage) && stage.chapter <= stuckAt.chapter) latest = &stage;
+    const Planned* drops = nullptr;
+    int best = 0;
+    for (auto& stage : stages_) {
+        if (&stage == &stuckAt || !Cleared(stage) || stage.chapter > stuckAt.chapter) continue;
+        latest = &stage;
+        int chance = 0;
+        for (auto& entry :
+             data::RowAt(data::GlobalState::stageStageDatas, stage.id, "StageStage").RewardItems) {
+            int item = -1, percent = 0;
+            if (std::sscanf(entry.c_str(), "%d/%d", &item, &percent) == 2 && wanted.count(item))
+                chance += percent;
+        }
+        if (chance >= best && chance > 0) {
+            best = chance;
+            drops = &stage;
+        }
+    }
+    why = "for its drops";
+    if (drops) return drops;
+    why = "for stars";
     for (int chapter : {stuckAt.chapter, stuckAt.chapter - 1})
         if (auto* hunt = StarHunt(chapter)) return hunt;
+    why = "for gold";
     return latest;
 }
 
@@ -247,6 +269,8 @@ int Campaign::Run() {
         }
         ++replays_;
         replaysWon_ += won ? 1 : 0;
+        std::printf("  replayed %d-%d %s: %s, %d stars, %lld gold\n", stage.chapter, stage.num, why,
+                    won ? "won" : "lost", StarsOf(stage), Gold());
         return true;
     };
     int cleared = 0;
@@ -290,9 +314,9 @@ int Campaign::Run() {
             }
             // Stuck: an earlier stage is won again for its stars, or for its gold and items.
             if (!won && style_ == Style::Sensible && tries % kStuckEvery == 0 && tries < kTriesPerStage)
-                if (auto* earlier = Fallback(stage)) {
+                if (const char* why = ""; auto* earlier = Fallback(stage, why)) {
                     if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];
-                    if (!again(*earlier, "when stuck")) return 1;
+                    if (!again(*earlier, why)) return 1;
                 }
         }
         std::printf(

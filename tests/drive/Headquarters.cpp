@@ -13,6 +13,7 @@
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/CommanderSkillSelectManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+#include "upgrades/commander/SkillLevelRows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -361,6 +362,69 @@ std::string Headquarters::Skills() {
         Forge(skill, true);
     }
     return Close("skills");
+}
+
+namespace {
+
+// An item still missing for a step, down to the drops its recipe is short of.
+void AddShort(int item, std::set<int>& out, int depth = 0) {
+    using inventory::ItemSlotListUtil;
+    if (item < 0 || depth > kMixDepth || ItemSlotListUtil::GetItemCount(item) > 0) return;
+    if (ItemSlotListUtil::GetItemLevel(item) == "1") {
+        out.insert(item);
+        return;
+    }
+    const auto keys = ItemSlotListUtil::GetItemSlotKeys(item);
+    const auto counts = ItemSlotListUtil::GetItemMixCntList(item);
+    for (size_t i = 0; i < keys.size() && i < counts.size(); ++i) {
+        auto row = data::GlobalState::itemInfoDic.find(keys[i]);
+        if (row == data::GlobalState::itemInfoDic.end()) continue;
+        if (ItemSlotListUtil::GetItemCount(row->second.ID) >= counts[i]) continue;
+        if (ItemSlotListUtil::GetItemLevel(row->second.ID) == "1")
+            out.insert(row->second.ID);
+        else
+            AddShort(row->second.ID, out, depth + 1);
+    }
+}
+
+// The next row of an ally's side, when the side is not at its top.
+template <class Row> const Row* NextRow(const std::vector<Row>& rows, int id) {
+    const size_t next = static_cast<size_t>(id) + 1;
+    if (next >= rows.size() || rows[next].AllyMinionID != rows[static_cast<size_t>(id)].AllyMinionID)
+        return nullptr;
+    return &rows[next];
+}
+
+} // namespace
+
+std::set<int> Headquarters::Wanted() {
+    std::set<int> out;
+    auto& slot = data::GlobalState::savedSlot;
+    if (!slot || !data::GlobalState::unitAllyMinionStat_HPDatas ||
+        !data::GlobalState::unitAllyMinionStat_ATTDatas)
+        return out;
+    auto& stats = AllyRecord().statDic;
+    for (auto& deploy : *AllyRecord().allyMinionSlotList) {
+        if (deploy.isLock || !stats.ContainsKey(deploy.selectedID)) continue;
+        const auto& unit = stats[deploy.selectedID];
+        if (auto* hp = NextRow(*data::GlobalState::unitAllyMinionStat_HPDatas, unit.hpID))
+            AddShort(hp->UpgradeItemID, out);
+        if (auto* att = NextRow(*data::GlobalState::unitAllyMinionStat_ATTDatas, unit.attID))
+            AddShort(att->UpgradeItemID, out);
+    }
+    for (int skill : *Cmd().skillSlots) {
+        if (skill < 0 || !Cmd().skillInfo.ContainsKey(skill)) continue;
+        const auto& info = Cmd().skillInfo[skill];
+        if (auto row = upgrades::AttackRow(skill, info.attackLv + 1)) {
+            AddShort(row->Item1ID, out);
+            AddShort(row->Item2ID, out);
+        }
+        if (auto row = upgrades::TrainRow(skill, info.trainLv + 1)) {
+            AddShort(row->Item1ID, out);
+            AddShort(row->Item2ID, out);
+        }
+    }
+    return out;
 }
 
 std::string Headquarters::Bought() const {
