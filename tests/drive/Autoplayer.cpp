@@ -40,11 +40,6 @@ int Param(const std::vector<std::string>& params, size_t i, int fallback) {
     }
 }
 
-engine::Object* Shown(const std::string& name) {
-    engine::Object* o = engine::World::Get().Find(name);
-    return o && o->ActiveInHierarchy() ? o : nullptr;
-}
-
 // The nearest thing of a side to the right of x, as the player sees it on the field.
 float Nearest(const char* tag, float x) {
     float best = 1e9f;
@@ -92,19 +87,19 @@ std::string Autoplayer::Play(float seconds) {
     const int thinkEvery = std::max(1, static_cast<int>(kThinkEvery / kFrame));
     for (int i = 0; i < frames; ++i) {
         if (Ended()) {
-            if (!walking_.empty()) hands_.release(walking_);
+            if (!walking_.empty()) hands_.release();
             walking_.clear();
             return {};
         }
         if (i % thinkEvery == 0) Think();
-        hands_.step();
+        if (!hands_.step()) return "stopped";
     }
     return fmt::format("the battle had no result after {} s", seconds);
 }
 
 void Autoplayer::Think() {
-    if (Hud("btnStart")) {
-        hands_.tap("btnStart");
+    if (engine::Object* start = Hud("btnStart")) {
+        hands_.tap(*start);
         return;
     }
     auto* bm = battle::BattleManager::instance.Get();
@@ -136,21 +131,21 @@ void Autoplayer::Think() {
             auto* control = child->Get<battle::CommanderSkillControllerManager>();
             const bool blade = control && !battle::FlightOf(control->type).moves;
             if (enemy - x > (blade ? kSwordReach : kInSight)) continue;
-            hands_.tap("SkillSlotBox/" + child->Name() + "/btn");
+            hands_.tap(*btn);
             break;
         }
 
     // Anger at the top of a level, when there is someone to be angry with.
     const auto& anger = bm->angerSkill;
-    if (anger.currentAngerLv >= angerLevel_ && enemy - x < kInSight && Shown("btnAnger"))
-        hands_.tap("btnAnger");
+    if (anger.currentAngerLv >= angerLevel_ && enemy - x < kInSight)
+        if (engine::Object* button = Hud("btnAnger")) hands_.tap(*button);
 
     // The airborne while coins last, once the fight has come near.
     if (enemy - x < kInSight && !noAirborne_)
         if (engine::Object* count = Hud("ig_UI_countAirborne"))
             if (auto* text = count->Get<engine::ui::Text>();
                 text && !text->PlainText().empty() && text->PlainText() != "0")
-                hands_.tap("btnAirborne");
+                if (engine::Object* button = Hud("btnAirborne")) hands_.tap(*button);
 
     Walk(enemy);
 }
@@ -197,7 +192,7 @@ void Autoplayer::Deploy() {
         auto want = wanted_.find(slot->unitData.selectedID);
         if (want == wanted_.end() || want->second <= 0) continue;
         if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
-            hands_.tap("unitAniBG/" + child->Name());
+            hands_.tap(*child);
             --want->second;
         }
         return; // food is saved for it
@@ -210,7 +205,7 @@ void Autoplayer::Deploy() {
             continue;
         }
         if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
-            hands_.tap("unitAniBG/" + card.Name());
+            hands_.tap(card);
             ++nextCard_;
         }
         return;
@@ -237,9 +232,10 @@ void Autoplayer::Walk(float enemy) {
     const bool stuck = !want.empty() && want == walking_ && std::abs(x - lastX_) < 0.01f;
     lastX_ = x;
     if (want == walking_ && !stuck) return;
-    if (!walking_.empty()) hands_.release(walking_);
+    if (!walking_.empty()) hands_.release();
     walking_ = want;
-    if (!want.empty()) hands_.press(want);
+    if (!want.empty())
+        if (engine::Object* button = Hud(want)) hands_.press(*button);
 }
 
 } // namespace drive

@@ -22,10 +22,12 @@ namespace drive {
 
 class Autoplayer {
 public:
-    /// What the player's fingers can do; each returns why it could not, or nothing.
+    /// What the player's fingers can do on a button he sees; each returns why it could not, or
+    /// nothing. One finger holds a walk button while the other taps.
     struct Hands {
-        std::function<std::string(const std::string& path)> tap, press, release;
-        std::function<void()> step; // one frame
+        std::function<std::string(engine::Object& button)> tap, press;
+        std::function<void()> release; // lifts the walking finger
+        std::function<bool()> step;    // one frame; false once the run is being stopped
     };
 
     explicit Autoplayer(Hands hands, bool forStars = true) : hands_(std::move(hands)), forStars_(forStars) {}
