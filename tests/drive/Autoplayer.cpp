@@ -9,6 +9,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "units/base/EbaseManager.h"
+#include "units/boss/BattleBossManager.h"
 #include "units/deploy/AllyMinionBattleSlotManager.h"
 #include "units/minions/AllyMinionBattleManager.h"
 
@@ -66,11 +68,22 @@ engine::Object* Autoplayer::Hud(const std::string& name) {
 std::string Autoplayer::Summary() const {
     auto* bm = battle::BattleManager::instance.Get();
     if (!bm) return "autoplay: no battle";
-    const char* result = bm->currentBattleState == battle::FightState::Defeat ? "lost"
-                         : Ended()                                            ? "won"
-                                                                              : "still fighting";
-    return fmt::format("autoplay: {} at {:.0f} s of battle; first contact at {:.0f} s", result,
-                       bm->battleTime, contactAt_);
+    const bool lost = bm->currentBattleState == battle::FightState::Defeat;
+    const char* result = lost ? "lost" : Ended() ? "won" : "still fighting";
+    std::string why;
+    if (lost) {
+        // What a tuner wants to know of a defeat: how it came, and how near the win was.
+        auto* commander = battle::PlayerManager::instance.Get();
+        why = commander && commander->battleState == battle::BattleState::Timeout ? " (time ran out"
+                                                                                  : " (the commander fell";
+        if (auto* base = units::EbaseManager::instance; base && base->maxHP > 0)
+            why += fmt::format(", enemy base at {:.0f}%", 100 * std::max(0.f, base->currentHP) / base->maxHP);
+        if (auto* boss = units::BattleBossManager::instance.Get(); boss && bossFullHp_ > 0)
+            why += fmt::format(", boss at {:.0f}%", 100 * std::max(0.f, boss->currentHp) / bossFullHp_);
+        why += ")";
+    }
+    return fmt::format("autoplay: {} at {:.0f} s of battle{}; first contact at {:.0f} s", result,
+                       bm->battleTime, why, contactAt_);
 }
 
 bool Autoplayer::Ended() const {
@@ -109,6 +122,8 @@ void Autoplayer::Think() {
     if (home_ > 1e8f) home_ = x;
     const float enemy = Nearest("enemyGround", x);
 
+    if (auto* boss = units::BattleBossManager::instance.Get())
+        bossFullHp_ = std::max(bossFullHp_, boss->currentHp);
     if (!goalsRead_) ReadGoals();
     Deploy();
     if (contactAt_ < 0) {

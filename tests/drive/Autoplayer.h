@@ -63,6 +63,7 @@ private:
     bool resting_ = false;       // fallen back to heal
     float lastX_ = 0;            // where the commander stood at the last glance
     float contactAt_ = -1;       // battle time when the sides first came within reach
+    float bossFullHp_ = 0;       // the boss's health when first seen, for the defeat's summary
 };
 
 } // namespace drive
