@@ -285,105 +285,104 @@ void Campaign::Report(int cleared) const {
     std::fflush(stdout);
 }
 
+std::string Campaign::Replay(const Planned& stage, const char* why) {
+    bool won = false;
+    driver_.autoplayForStars = true;
+    std::string problem = Fight(stage, won);
+    if (problem.empty()) problem = LeaveResult(won);
+    if (!problem.empty()) return fmt::format("replaying {} {}: {}", stage.Name(), why, problem);
+    ++replays_;
+    replaysWon_ += won ? 1 : 0;
+    std::printf("  replayed %s %s: %s, %d stars, %lld gold\n", stage.Name().c_str(), why,
+                won ? "won" : "lost", StarsOf(stage), Gold());
+    return {};
+}
+
+std::string Campaign::PlayStage(size_t index, Progress& progress) {
+    const Planned& stage = stages_[index];
+    // A chapter opens only on the stars of the one before: those are won first.
+    const Planned* gate = style_ != Style::Idle && (index == 0 || !stage.SameChapter(stages_[index - 1]))
+                              ? ChapterBefore(index)
+                              : nullptr;
+    int hunts = 0;
+    while (!progress.won && progress.tries < kTriesPerStage) {
+        if (gate && StarsShort(*gate) > 0) {
+            const Planned* hunt = StarHunt(*gate);
+            if (!hunt || hunts >= kStarHunts) {
+                progress.gate = gate;
+                return {};
+            }
+            ++hunts;
+            ++hunted_[hunt->id];
+            if (auto problem = Replay(*hunt, "for stars"); !problem.empty()) return problem;
+            continue;
+        }
+        // A stage lost again and again is fought to be won, side goals or not.
+        driver_.autoplayForStars = progress.tries < kStuckEvery;
+        if (auto problem = Fight(stage, progress.won); !problem.empty())
+            return fmt::format("stage {}: {}", stage.Name(), problem);
+        ++progress.tries;
+        if (!progress.won && progress.tries == kTriesPerStage && style_ == Style::Idle) {
+            // Given up: back home through the defeat screen's headquarters button.
+            driver_.Do("tap ResultIngameDefeat/BtnHQ/btn");
+            driver_.Do("wait 2");
+            return {};
+        }
+        if (auto problem = LeaveResult(progress.won); !problem.empty())
+            return fmt::format("stage {}, leaving the result: {}", stage.Name(), problem);
+        // Stuck: an earlier stage is won again for its stars, or for its gold and items.
+        if (!progress.won && style_ == Style::Sensible && progress.tries % kStuckEvery == 0 &&
+            progress.tries < kTriesPerStage)
+            if (const char* why = ""; auto* earlier = Fallback(stage, why)) {
+                if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];
+                if (auto problem = Replay(*earlier, why); !problem.empty()) return problem;
+            }
+    }
+    return {};
+}
+
+void Campaign::PrintStage(const Progress& progress, bool stopped) const {
+    const Planned& stage = *progress.stage;
+    std::string held;
+    if (progress.gate)
+        held = fmt::format(", held at the star gate of {} ({} short)", progress.gate->Name(),
+                           StarsShort(*progress.gate));
+    std::printf("stage %s: %s%s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays won%s\n",
+                stage.Name().c_str(), progress.won ? "cleared" : "not cleared", stopped ? ", stopped" : "",
+                progress.tries, battleSeconds_ - progress.secondsBefore, StarsOf(stage), Gold(),
+                replaysWon_ - progress.wonBefore, replays_ - progress.replaysBefore, held.c_str());
+    std::fflush(stdout);
+}
+
 int Campaign::Run() {
     started_ = std::chrono::steady_clock::now();
     // A kill ends the run between two frames, with the lines so far.
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGINT, OnStopSignal);
     int cleared = 0;
-    const Planned* current = nullptr;
-    int tries = 0;
-    bool won = false;
-    float secondsBefore = 0;
-    // A failed step ends the run; when it failed because the run was stopped, the stage under way
-    // gets its line and the summary follows.
-    auto fail = [&](const std::string& what, const std::string& problem) {
+    Progress progress;
+    // A failed step ends the run. When it failed because the run is being stopped, the stage
+    // under way gets its line first.
+    auto end = [&](const std::string& problem) {
         if (Driver::Stopping()) {
-            if (current) {
-                std::printf("stage %s: %s, stopped, %d tries, %.0f s, %d stars, %lld gold\n",
-                            current->Name().c_str(), won ? "cleared" : "not cleared", tries,
-                            battleSeconds_ - secondsBefore, StarsOf(*current), Gold());
-                cleared += won ? 1 : 0;
-            }
-            Report(cleared);
+            if (progress.stage) PrintStage(progress, true);
+            Report(cleared + (progress.won ? 1 : 0));
             return 128 + SIGTERM;
         }
-        std::fprintf(stderr, "campaign: %s: %s\n", what.c_str(), problem.c_str());
+        std::fprintf(stderr, "campaign: %s\n", problem.c_str());
         Report(cleared);
         return 1;
     };
-    if (auto problem = driver_.Do("given recruit"); !problem.empty()) return fail("a new slot", problem);
+    if (auto problem = driver_.Do("given recruit"); !problem.empty()) return end("a new slot: " + problem);
     stages_ = BattleStages(chapters_);
-    // One battle of a stage other than the one the player is after, with its result left behind.
-    auto again = [&](const Planned& stage, const char* why) -> std::string {
-        bool replayWon = false;
-        driver_.autoplayForStars = true;
-        std::string problem = Fight(stage, replayWon);
-        if (problem.empty()) problem = LeaveResult(replayWon);
-        if (!problem.empty()) return fmt::format("replaying {} {}: {}", stage.Name(), why, problem);
-        ++replays_;
-        replaysWon_ += replayWon ? 1 : 0;
-        std::printf("  replayed %s %s: %s, %d stars, %lld gold\n", stage.Name().c_str(), why,
-                    replayWon ? "won" : "lost", StarsOf(stage), Gold());
-        return {};
-    };
     for (size_t index = 0; index < stages_.size(); ++index) {
-        const Planned& stage = stages_[index];
-        current = &stage;
-        tries = 0;
-        won = false;
-        int hunts = 0;
-        const int replaysBefore = replays_, wonBefore = replaysWon_;
-        secondsBefore = battleSeconds_;
-        // A chapter opens only on the stars of the one before: those are won first.
-        const Planned* gate = style_ != Style::Idle && (index == 0 || !stage.SameChapter(stages_[index - 1]))
-                                  ? ChapterBefore(index)
-                                  : nullptr;
-        bool gated = false;
-        while (!won && tries < kTriesPerStage) {
-            if (gate && StarsShort(*gate) > 0) {
-                const Planned* hunt = StarHunt(*gate);
-                if (!hunt || hunts >= kStarHunts) {
-                    gated = true;
-                    break;
-                }
-                ++hunts;
-                ++hunted_[hunt->id];
-                if (auto problem = again(*hunt, "for stars"); !problem.empty()) return fail("stars", problem);
-                continue;
-            }
-            // A stage lost again and again is fought to be won, side goals or not.
-            driver_.autoplayForStars = tries < kStuckEvery;
-            if (auto problem = Fight(stage, won); !problem.empty())
-                return fail("stage " + stage.Name(), problem);
-            ++tries;
-            if (!won && tries == kTriesPerStage && style_ == Style::Idle) {
-                // Given up: back home through the defeat screen's headquarters button.
-                driver_.Do("tap ResultIngameDefeat/BtnHQ/btn");
-                driver_.Do("wait 2");
-                break;
-            }
-            if (auto problem = LeaveResult(won); !problem.empty())
-                return fail(fmt::format("stage {}, leaving the result", stage.Name()), problem);
-            // Stuck: an earlier stage is won again for its stars, or for its gold and items.
-            if (!won && style_ == Style::Sensible && tries % kStuckEvery == 0 && tries < kTriesPerStage)
-                if (const char* why = ""; auto* earlier = Fallback(stage, why)) {
-                    if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];
-                    if (auto problem = again(*earlier, why); !problem.empty()) return fail("stuck", problem);
-                }
-        }
-        std::printf(
-            "stage %s: %s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays won%s\n",
-            stage.Name().c_str(), won ? "cleared" : "not cleared", tries, battleSeconds_ - secondsBefore,
-            StarsOf(stage), Gold(), replaysWon_ - wonBefore, replays_ - replaysBefore,
-            gated ? fmt::format(", held at the star gate of {} ({} short)", gate->Name(), StarsShort(*gate))
-                        .c_str()
-                  : "");
-        std::fflush(stdout);
-        current = nullptr;
-        if (!won) break; // the next stage stays shut on the map
+        progress = {&stages_[index], 0, false, nullptr, battleSeconds_, replays_, replaysWon_};
+        if (auto problem = PlayStage(index, progress); !problem.empty()) return end(problem);
+        PrintStage(progress, false);
+        if (!progress.won) break; // the next stage stays shut on the map
         ++cleared;
     }
+    progress = {};
     Report(cleared);
     return 0;
 }

@@ -48,6 +48,23 @@ public:
     };
 
 private:
+    /// How the stage under way is going, for its line.
+    struct Progress {
+        const Planned* stage = nullptr;
+        int tries = 0;
+        bool won = false;
+        const Planned* gate = nullptr; // set when held at the star gate of this chapter
+        float secondsBefore = 0;       // battle time, replays and replays won before the stage
+        int replaysBefore = 0, wonBefore = 0;
+    };
+
+    /// Fights the stage at `index` until it is won or given up, first winning the stars the
+    /// chapter before still owes and, when stuck, fighting earlier stages again. Empty unless a
+    /// step failed.
+    std::string PlayStage(size_t index, Progress& progress);
+    /// One battle of a stage other than the one the player is after, with its result left behind.
+    std::string Replay(const Planned& stage, const char* why);
+    void PrintStage(const Progress& progress, bool stopped) const;
     /// One battle of a stage, from the map (or straight from the defeat screen's replay) to the
     /// result screen left behind.
     std::string Fight(const Planned& stage, bool& won);
