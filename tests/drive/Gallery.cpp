@@ -31,7 +31,9 @@
 #include "inventory/modals/ModalItemSellManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
+#include "upgrades/commander/CommanderSkillUpgradeManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+#include "upgrades/commander/ModalResetTacticsManager.h"
 #include "upgrades/commander/ModalSkillInfoManager.h"
 
 #include <algorithm>
@@ -523,6 +525,13 @@ void Gallery::Screens(const fs::path& dir, const std::string& language) {
             inventory::ModalItemMixManager::OnOpenModal(mixItem, inventory::CurrentTab::None, kind);
         else if (kind == shell::Modal::CommAttackUpgrade || kind == shell::Modal::CommTrainUpgrade)
             upgrades::ModalCommSkillUpgradeManager::OnOpenModal(0, kind == shell::Modal::CommTrainUpgrade);
+        else if (kind == shell::Modal::ResetTactics)
+            upgrades::ModalResetTacticsManager::OnOpenModal(
+                static_cast<int>(data::RowAt(GlobalState::unitDefaultValueDatas,
+                                             static_cast<int>(data::UnitDefaultKeyEnumData::TacticsResetRuby),
+                                             "UnitDefaultValue")
+                                     .Value),
+                upgrades::ModalResetTacticsManager::Type::Ruby, [] {});
         else
             dialog = registry->InitModal(kind, already);
         if (!dialog && registry->renderedModals.contains(kind)) dialog = registry->renderedModals[kind].Get();
@@ -625,10 +634,16 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (auto* result = dialog->GetInChildren<inventory::ModalItemCheckResManager>(true))
             openers[dialog->Name()] = [result, sold] { result->OnOpen(sold, true, 0, [] {}); };
     }
-    // A commander skill's card shows the first skill.
+    // A commander skill's card shows the first skill, opened from the skill tab when the screen
+    // has one, so that the card copies the figures the tab shows.
     for (auto* dialog : dialogs)
         if (auto* info = dialog->GetInChildren<upgrades::ModalSkillInfoManager>(true))
             openers[dialog->Name()] = [dialog, info] {
+                if (auto* tab = upgrades::CommanderSkillUpgradeManager::instance.Get()) {
+                    tab->SetSkillInfo(0);
+                    tab->OpenSkillInfoModal();
+                    return;
+                }
                 dialog->SetActive(true);
                 info->SetSKillInfo(
                     data::RowAt(GlobalState::unitCommanderSkillDatas, 0, "UnitCommanderSkill").ID);

@@ -26,6 +26,10 @@ using common::VexilUtil;
 using data::GlobalState;
 using save::StorageType;
 
+namespace {
+constexpr int kGettingReady = 89; // GUI text: the first quarter of the bar, before the status lines
+}
+
 void LoadingManager::Start() {
     engine::Engine::Get().SetUnthrottled(true);
     StartRoutine(Init());
@@ -223,7 +227,7 @@ engine::Routine LoadingManager::CoProgress() {
 
 std::string LoadingManager::StatusText(int value, int max) {
     float v = static_cast<float>(value), m = static_cast<float>(max);
-    if (v < m * 0.25f) return "Loading..";
+    if (v < m * 0.25f) return TextKey::Gui(kGettingReady);
     if (v < m / 3) return TextKey::Description(657);
     if (v < m * 0.5f) return TextKey::Description(658);
     if (v < m) return TextKey::Description(659);
