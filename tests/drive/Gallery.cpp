@@ -20,7 +20,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "campaign/ScreenKit.h"
+#include "campaign/map/ChapterCheckStarManager.h"
 #include "campaign/map/ChapterManager.h"
+#include "campaign/duel/FireFightManager.h"
+#include "campaign/duel/FireFightModalManager.h"
 #include "inventory/ModalItemCheckManager.h"
 #include "inventory/ModalItemCheckResManager.h"
 #include "inventory/ItemSlotListUtil.h"
@@ -634,11 +637,21 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (auto* result = dialog->GetInChildren<inventory::ModalItemCheckResManager>(true))
             openers[dialog->Name()] = [result, sold] { result->OnOpen(sold, true, 0, [] {}); };
     }
+    // The star gate asks for the stars of the first chapter.
+    for (auto* dialog : dialogs)
+        if (auto* gate = dialog->Get<campaign::ChapterCheckStarManager>())
+            openers[dialog->Name()] = [gate] {
+                gate->OnOpen(data::RowAt(GlobalState::stageChapterDatas, 0, "StageChapter").StarCnt);
+            };
     // A commander skill's card shows the first skill, opened from the skill tab when the screen
     // has one, so that the card copies the figures the tab shows.
     for (auto* dialog : dialogs)
         if (auto* info = dialog->GetInChildren<upgrades::ModalSkillInfoManager>(true))
-            openers[dialog->Name()] = [dialog, info] {
+            openers[dialog->Name()] = [this, dialog, info] {
+                if (Driver::FindShown("tabBtn2")) {
+                    Play("tap tabBtn2");
+                    Step(10);
+                }
                 if (auto* tab = upgrades::CommanderSkillUpgradeManager::instance.Get()) {
                     tab->SetSkillInfo(0);
                     tab->OpenSkillInfoModal();
@@ -650,11 +663,15 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
             };
     // The battle's pause and advert offer follow the fight's state: they open and close with it.
     std::map<std::string, std::function<void()>> closers;
+    for (auto* dialog : dialogs)
+        if (dialog->GetInChildren<upgrades::ModalSkillInfoManager>(true) && Driver::FindShown("tabBtn1"))
+            closers[dialog->Name()] = [this] { Play("tap tabBtn1"); };
     if (scene == "Battle") {
         openers["ModalPause"] = [this] { Play("result pause"); };
         openers["ModalADCoin"] = [this] { Play("result advert"); };
         closers["ModalPause"] = closers["ModalADCoin"] = [this] { Play("result battle"); };
     }
+    if (scene == "FireFight") DuelDialogs(openers, closers);
     for (auto* dialog : dialogs) {
         engine::Ref<engine::Object> alive = dialog;
         std::string name = dialog->Name();
@@ -667,6 +684,24 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (auto closer = closers.find(name); closer != closers.end()) closer->second();
         Step(2);
     }
+}
+
+void Gallery::DuelDialogs(std::map<std::string, std::function<void()>>& openers,
+                          std::map<std::string, std::function<void()>>& closers) {
+    auto* boards = campaign::duel::FireFightModalManager::instance.Get();
+    auto* rules = campaign::duel::FireFightManager::instance.Get();
+    if (!boards || !rules) return;
+    // The duel opens on its first guide page (the screen's own picture); the other dialogs are
+    // shown over the field in play, as the player meets them.
+    auto leaveGuide = [boards] { boards->OnCloseGuide(); };
+    leaveGuide();
+    for (int page = 2; page <= 4; ++page) {
+        openers[fmt::format("Guide{}", page)] = [boards, page] { boards->OnOpenGuide(page - 1); };
+        closers[fmt::format("Guide{}", page)] = leaveGuide;
+    }
+    openers["turnBoardEnemy"] = [boards, rules] { boards->OnOpenEnemyTurn(rules->fightInfoData.Accuracy); };
+    openers["ModalADCoin"] = [boards] { boards->OnOpenBattleHelper(); };
+    closers["ModalADCoin"] = [boards] { boards->OnCloseBattleHelper(); };
 }
 
 void Gallery::Shoot(const fs::path& dir, const std::string& name) {

@@ -186,12 +186,19 @@ void FireFightModalManager::OnCloseCommanderTurn() {
 }
 
 // The advert offer stops the clock and plays its own sounds while it is shown.
+// Our turn's ribbon sits where the offer's title does, so it steps aside while the offer shows.
 void FireFightModalManager::OnOpenBattleHelper() {
+    auto* rules = FireFightManager::instance.Get();
+    turnRibbonAside = rules && rules->turnMy && rules->turnMy->ActiveSelf();
+    if (turnRibbonAside) rules->turnMy->SetActive(false);
     battleHelper->SetActive(true);
 }
 
 void FireFightModalManager::OnCloseBattleHelper() {
     battleHelper->SetActive(false);
+    auto* rules = FireFightManager::instance.Get();
+    if (turnRibbonAside && rules && rules->turnMy) rules->turnMy->SetActive(true);
+    turnRibbonAside = false;
 }
 
 void FireFightModalManager::OnOpenWinGame(int defaultRewardGold) {

@@ -39,6 +39,7 @@ public:
     std::vector<Guide> guides;
     engine::Ref<engine::ui::Text> enemyAccuracy;
     engine::Ref<engine::Object> guideClose, battleHelper;
+    bool turnRibbonAside = false; // our turn's ribbon, hidden while the advert offer shows
     Board turnBoardMy, turnBoardEnemy, resultMinigameWin, resultMinigameDefeat, pause;
     engine::Ref<engine::ui::Text> turnBoardEnemyAccuracy, rewardGold, txtDefeatMsg;
     engine::Ref<engine::Object> battleSword;
