@@ -701,6 +701,10 @@ void Gallery::DuelDialogs(std::map<std::string, std::function<void()>>& openers,
     }
     openers["turnBoardEnemy"] = [boards, rules] { boards->OnOpenEnemyTurn(rules->fightInfoData.Accuracy); };
     openers["ModalADCoin"] = [boards] { boards->OnOpenBattleHelper(); };
+    openers["ResultMinigameWin"] = [boards, rules] { boards->OnOpenWinGame(rules->stageData.RewardGold); };
+    openers["ResultMinigameDefeat"] = [boards] { boards->OnOpenDefeatGame(); };
+    closers["ResultMinigameWin"] = [boards] { boards->OnCloseWinGame(); };
+    closers["ResultMinigameDefeat"] = [boards] { boards->OnCloseDefeatGame(); };
     closers["ModalADCoin"] = [boards] { boards->OnCloseBattleHelper(); };
 }
 

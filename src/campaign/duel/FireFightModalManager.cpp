@@ -186,6 +186,13 @@ void FireFightModalManager::OnCloseCommanderTurn() {
 }
 
 // The advert offer stops the clock and plays its own sounds while it is shown.
+// The duel is over: neither side's turn ribbon stays up behind the result's title.
+void FireFightModalManager::HideTurnRibbons() {
+    if (auto* rules = FireFightManager::instance.Get())
+        for (auto* ribbon : {rules->turnMy.Get(), rules->turnEnemy.Get()})
+            kit::Show(ribbon, false);
+}
+
 // Our turn's ribbon sits where the offer's title does, so it steps aside while the offer shows.
 void FireFightModalManager::OnOpenBattleHelper() {
     auto* rules = FireFightManager::instance.Get();
@@ -216,6 +223,7 @@ void FireFightModalManager::OnOpenWinGame(int defaultRewardGold) {
 
     kit::Show(battleSword.Get(), raid);
     kit::SetText(rewardGold.Get(), std::to_string(gold));
+    HideTurnRibbons();
     kit::Show(resultMinigameWin.root.Get(), true);
     kit::Sfx(SFXKeyEnumData::MissionSuccess);
     if (shell::AnalyticsManager::instance) shell::AnalyticsManager::instance->OnSetBattleClear(stageID);
@@ -232,6 +240,7 @@ void FireFightModalManager::OnOpenDefeatGame() {
         int id = defeatMsgLocalIDs[engine::Random::Range(0, static_cast<int>(defeatMsgLocalIDs.size()))];
         kit::SetText(txtDefeatMsg.Get(), kit::Desc(id));
     }
+    HideTurnRibbons();
     kit::Show(resultMinigameDefeat.root.Get(), true);
     kit::Sfx(SFXKeyEnumData::MissionFail);
     engine::Time::SetTimeScale(0);

@@ -59,6 +59,7 @@ public:
     void OnCloseCommanderTurn();
     void OnOpenBattleHelper();
     void OnCloseBattleHelper();
+    void HideTurnRibbons();
     /// The advert offer's get button: asks for a rewarded advert that pays one ad coin.
     void OnOpenWinGame(int defaultRewardGold);
     void OnCloseWinGame();
