@@ -32,6 +32,7 @@
 #include "inventory/modals/ModalItemLv1PlaceInfoManager.h"
 #include "inventory/modals/ModalItemMixManager.h"
 #include "inventory/modals/ModalItemSellManager.h"
+#include "economy/ModalBuyMedalManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/CommanderSkillUpgradeManager.h"
@@ -528,7 +529,11 @@ void Gallery::Screens(const fs::path& dir, const std::string& language) {
             inventory::ModalItemMixManager::OnOpenModal(mixItem, inventory::CurrentTab::None, kind);
         else if (kind == shell::Modal::CommAttackUpgrade || kind == shell::Modal::CommTrainUpgrade)
             upgrades::ModalCommSkillUpgradeManager::OnOpenModal(0, kind == shell::Modal::CommTrainUpgrade);
-        else if (kind == shell::Modal::ResetTactics)
+        else if (kind == shell::Modal::BuyMedal) {
+            // The medal pack of the tactics tab.
+            const auto& pack = data::RowAt(GlobalState::storeRubyDatas, 1, "StoreRuby");
+            economy::ModalBuyMedalManager::OnOpenModal(static_cast<int>(pack.SalePrice), pack.Qty, [] {});
+        } else if (kind == shell::Modal::ResetTactics)
             upgrades::ModalResetTacticsManager::OnOpenModal(
                 static_cast<int>(data::RowAt(GlobalState::unitDefaultValueDatas,
                                              static_cast<int>(data::UnitDefaultKeyEnumData::TacticsResetRuby),
