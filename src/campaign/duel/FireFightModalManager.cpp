@@ -140,6 +140,7 @@ void FireFightModalManager::SetLocalization() {
 void FireFightModalManager::OnOpenGuide(int guideIdx) {
     auto* rules = FireFightManager::instance.Get();
     if (rules) rules->isPause = true;
+    if (isPlaying) SetTurnRibbonAside(true);
     for (int i = 0; i < static_cast<int>(guides.size()); ++i)
         if (auto* board = guides[i].root.Get()) kit::Show(board->Parent(), i == guideIdx);
     if (guideIdx == 2 && rules)
@@ -161,6 +162,8 @@ void FireFightModalManager::OnCloseGuide() {
     if (!isPlaying) {
         if (rules) rules->turnMy->SetActive(true);
         isPlaying = true;
+    } else {
+        SetTurnRibbonAside(false);
     }
     if (rules) rules->isPause = false;
     engine::Time::SetTimeScale(1);
@@ -193,19 +196,29 @@ void FireFightModalManager::HideTurnRibbons() {
             kit::Show(ribbon, false);
 }
 
-// Our turn's ribbon sits where the offer's title does, so it steps aside while the offer shows.
-void FireFightModalManager::OnOpenBattleHelper() {
+// Our turn's ribbon sits where the titles of the tall boards (the guide, the advert offer) do,
+// so it steps aside while one of them shows and comes back after.
+// (The enemy's ribbon stays: its clip fires the enemy's shot, and showing it again would fire twice.)
+void FireFightModalManager::SetTurnRibbonAside(bool aside) {
     auto* rules = FireFightManager::instance.Get();
-    turnRibbonAside = rules && rules->turnMy && rules->turnMy->ActiveSelf();
-    if (turnRibbonAside) rules->turnMy->SetActive(false);
+    if (!rules || !rules->turnMy) return;
+    if (aside && !turnRibbonAside) {
+        turnRibbonAside = rules->turnMy->ActiveSelf();
+        if (turnRibbonAside) rules->turnMy->SetActive(false);
+    } else if (!aside) {
+        if (turnRibbonAside) rules->turnMy->SetActive(true);
+        turnRibbonAside = false;
+    }
+}
+
+void FireFightModalManager::OnOpenBattleHelper() {
+    SetTurnRibbonAside(true);
     battleHelper->SetActive(true);
 }
 
 void FireFightModalManager::OnCloseBattleHelper() {
     battleHelper->SetActive(false);
-    auto* rules = FireFightManager::instance.Get();
-    if (turnRibbonAside && rules && rules->turnMy) rules->turnMy->SetActive(true);
-    turnRibbonAside = false;
+    SetTurnRibbonAside(false);
 }
 
 void FireFightModalManager::OnOpenWinGame(int defaultRewardGold) {
