@@ -798,8 +798,10 @@ void Gallery::CheckTexts(const std::string& picture) {
             const Ink &a = inks[i], &b = inks[j];
             if (a.canvas != b.canvas || a.object->Parent() != b.object->Parent()) continue;
             // Line boxes carry leading above and below the letters; only the middle of each counts.
+            // Hangul fills its line box nearly to the top and bottom (a tenth of the size is left
+            // on each side in our faces), so lines that touch in Korean are caught here.
             auto core = [](const Ink& k) {
-                float trim = 0.2f * k.size;
+                float trim = 0.1f * k.size;
                 return Rect{k.rect.x, k.rect.y + trim, k.rect.w, std::max(0.0f, k.rect.h - 2 * trim)};
             };
             Rect p = core(a), q = core(b);
