@@ -28,7 +28,8 @@ using save::StorageType;
 
 namespace {
 constexpr int kGettingReady = 89; // GUI text: the first quarter of the bar, before the status lines
-}
+constexpr int kLoaded = 172;      // GUI text: the bar is full and the play button shows
+} // namespace
 
 void LoadingManager::Start() {
     engine::Engine::Get().SetUnthrottled(true);
@@ -218,7 +219,7 @@ engine::Routine LoadingManager::CoProgress() {
     GlobalState::isFinishedLoading = true;
     engine::Engine::Get().SetUnthrottled(false);
     if (i == loadingMaxDataCnt) {
-        loadingText->SetText("End");
+        loadingText->SetText(TextKey::Gui(kLoaded));
         btnPlay->SetActive(true);
         // Launch time is measured up to this line.
         engine::LogInfo("start button shown");
