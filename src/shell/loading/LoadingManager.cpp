@@ -26,6 +26,11 @@ using common::VexilUtil;
 using data::GlobalState;
 using save::StorageType;
 
+namespace {
+constexpr int kGettingReady = 89; // GUI text: the first quarter of the bar, before the status lines
+constexpr int kLoaded = 172;      // GUI text: the bar is full and the play button shows
+} // namespace
+
 void LoadingManager::Start() {
     engine::Engine::Get().SetUnthrottled(true);
     StartRoutine(Init());
@@ -214,7 +219,7 @@ engine::Routine LoadingManager::CoProgress() {
     GlobalState::isFinishedLoading = true;
     engine::Engine::Get().SetUnthrottled(false);
     if (i == loadingMaxDataCnt) {
-        loadingText->SetText("End");
+        loadingText->SetText(TextKey::Gui(kLoaded));
         btnPlay->SetActive(true);
         // Launch time is measured up to this line.
         engine::LogInfo("start button shown");
@@ -223,7 +228,7 @@ engine::Routine LoadingManager::CoProgress() {
 
 std::string LoadingManager::StatusText(int value, int max) {
     float v = static_cast<float>(value), m = static_cast<float>(max);
-    if (v < m * 0.25f) return "Loading..";
+    if (v < m * 0.25f) return TextKey::Gui(kGettingReady);
     if (v < m / 3) return TextKey::Description(657);
     if (v < m * 0.5f) return TextKey::Description(658);
     if (v < m) return TextKey::Description(659);
