@@ -184,11 +184,20 @@ void Driver::Step(int frames) {
 
 std::string Driver::Until(const std::function<bool()>& done, const std::string& what) {
     int limit = static_cast<int>(std::lround(kUntilLimit / kFrame));
-    for (int i = 0; i < limit; ++i) {
+    // Frames run back to back, so on a busy machine the virtual limit can pass before a cloud
+    // call's answer arrives; while one is out the wait goes on at the wall clock's pace, up to as
+    // many real seconds (the call's own time-out is in real seconds too).
+    const auto wallLimit =
+        std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kUntilLimit));
+    auto waitingForCloud = [&] {
+        return platform::Services::Get().Cloud().Waiting() && std::chrono::steady_clock::now() < wallLimit;
+    };
+    for (int i = 0; i < limit || waitingForCloud(); ++i) {
         if (done()) return {};
         if (Stopping()) return "stopped";
         Step();
         if (engine::ErrorCount() > 0) return {}; // reported by the caller
+        if (i >= limit) std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     return done() ? std::string() : fmt::format("{} did not happen within {} s", what, kUntilLimit);
 }
