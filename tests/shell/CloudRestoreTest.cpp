@@ -154,7 +154,7 @@ TEST_P(CloudRestoreTest, LeavesOneMessageTheSavesAndKeyAsTheyWereAndLaterProgres
         break;
     case Fault::WriteError:
         // A folder where the restore must write a file.
-        fs::create_directories(user / "Kestrava/UserStatus.kv.tmp");
+        fs::create_directories(user / "Kestrava/incoming/UserStatus.kv.tmp");
         before = Snapshot(user);
         break;
     case Fault::ServerGone:
@@ -205,15 +205,14 @@ TEST_P(CloudRestoreTest, LeavesOneMessageTheSavesAndKeyAsTheyWereAndLaterProgres
     } else {
         ASSERT_EQ(Play(attempt, ""), 0) << Read(dir / "out");
     }
-    if (c.fault == Fault::WriteError) fs::remove_all(user / "Kestrava/UserStatus.kv.tmp");
+    if (c.fault == Fault::WriteError) fs::remove_all(user / "Kestrava/incoming");
     auto after = Snapshot(user);
     // Only what playing on rewrites may differ: the slot's inventory (its gold), and the slot list,
     // which stamps every change with its time. The next start reads both back below.
     const std::string gold = "Kestrava/slots/0/Inventory.kv";
     if (c.fault != Fault::Killed) EXPECT_NE(after[gold], before[gold]);
     for (auto* files : {&before, &after})
-        for (auto* name :
-             {"Kestrava/slots/0/Inventory.kv", "Kestrava/SavedSlotInfoList.kv", "Kestrava/UserStatus.kv.tmp"})
+        for (auto* name : {"Kestrava/slots/0/Inventory.kv", "Kestrava/SavedSlotInfoList.kv"})
             files->erase(name);
     EXPECT_EQ(Differences(before, after), "");
 
