@@ -279,3 +279,34 @@ TEST_F(CloudMachines, ABackupWhoseDataCannotFollowItsKeyLeavesTheEarlierBackupWh
               0)
         << Read(dir / "out");
 }
+
+TEST_F(CloudMachines, ARestoreKilledInTheMiddleOfItsSwapIsUndoneAtTheNextStart) {
+    ASSERT_EQ(Play("network off\ngiven veteran\nwait 1\ngive gold 1111\nwait 1\n", ""), 0)
+        << Read(dir / "out");
+    auto before = Snapshot(user);
+    // What a kill leaves once the old saves are in the archive and the backup's files and key
+    // have begun to take their place.
+    fs::path saves = user / "Kestrava";
+    fs::create_directories(saves / "archive");
+    for (auto& e : fs::directory_iterator(saves))
+        if (e.is_regular_file() && e.path().extension() == ".kv")
+            fs::rename(e.path(), saves / "archive" / e.path().filename());
+    fs::rename(saves / "slots", saves / "archive/slots");
+    std::ofstream(saves / "UserStatus.kv") << "written under the backup's key";
+    auto prefs = nlohmann::json::parse(Read(user / "preferences.json"));
+    prefs["kr"] = prefs["k"];
+    prefs["ka"] = "1";
+    prefs["k"] = "dGhlIGJhY2t1cCdzIGtleSwgbm90IHRoaXMgbWFjaGluZSdzIQ==";
+    std::ofstream(user / "preferences.json") << prefs.dump();
+
+    ASSERT_EQ(Play("network off\n" + kToSlot +
+                       "tap btn05\ntap btn05\nuntil scene Shop\nwait 1\nexpect text wallet/Gold/Cnt 1,111\n",
+                   ""),
+              0)
+        << Read(dir / "out");
+    auto after = Snapshot(user);
+    for (auto* files : {&before, &after})
+        files->erase("Kestrava/SavedSlotInfoList.kv"); // stamped with the time of each visit
+    EXPECT_EQ(Differences(before, after), "");
+    EXPECT_FALSE(nlohmann::json::parse(Read(user / "preferences.json")).contains("kr"));
+}
