@@ -13,6 +13,7 @@
 #include "save/UserStatus.h"
 #include "shell/TextKey.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/cloud/RestoreSwap.h"
 #include "shell/loading/AppUpdateManager.h"
 #include "shell/opening/OpeningManager.h"
 #include "shell/scenes/MgmtScene.h"
@@ -60,6 +61,13 @@ void LoadingManager::LoadGameSettings() {
 }
 
 engine::Routine LoadingManager::Init() {
+    // A restore cut short by a kill is undone before anything looks at the saves, or the
+    // half-swapped files would pass for a first visit and lose the key of the old ones.
+    try {
+        RestoreSwap::Undo(save::LocalStorage::GetStoragePath());
+    } catch (const std::exception& e) {
+        VexilUtil::DebugLogError(std::string("[Restore] ") + e.what());
+    }
     bool isFirstVisit = CheckIsFirstVisit();
     // The storage keeps the stored key when it and a save file survive, so one lost account file
     // does not make every slot unreadable.
