@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     app::Options options;
     options.assets = app::DefaultAssets(argv[0]);
     CLI::App cli{"Kestrava for its developers: the game, its tools and an inspector (F12)"};
@@ -39,4 +41,18 @@ int main(int argc, char** argv) {
     }
     devapp::Inspector::Install();
     return application.RunWindowed();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // As in the game: whatever escapes (no home folder, a broken install) is told, not left to abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrava-dev: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "kestrava-dev: stopped by an unknown fault\n");
+    }
+    return 1;
 }

@@ -70,14 +70,14 @@ void ObjectGenerate::SetSavedSlotUnit() {
     };
     for (int statId : bm.onlyEnemyMinionDefaultIDs)
         registerStat(statId);
-    for (const auto& cell : bm.stageData->EnemyMinionRequiredIDs)
+    for (const auto& cell : bm.Stage().EnemyMinionRequiredIDs)
         if (!SpawnSchedule::IsBlank(cell)) registerStat(SpawnSchedule::ParseEntry(cell).id);
     // The food fight has no transporters.
     if (!bm.isFood) SetTransporterUnit();
 }
 
 void ObjectGenerate::SetTransporterUnit() {
-    enemyTransporterStatIds = Battle().stageData->EnemyTransporterStatID;
+    enemyTransporterStatIds = Battle().Stage().EnemyTransporterStatID;
     if (enemyTransporterStatIds.empty()) throw engine::Error("the stage names no transporter");
     enemyTransporterUnitId =
         data::RowAt(GlobalState::unitEnemyMinionStatDatas, enemyTransporterStatIds[0], "UnitEnemyMinionStat")
@@ -258,10 +258,10 @@ void ObjectGenerate::SoundAlarm() {
 
 engine::Routine ObjectGenerate::CoEnemyMinionGen() {
     BattleManager& bm = Battle();
-    const float period = bm.stageData->EnemyDefaultTime;
+    const float period = bm.Stage().EnemyDefaultTime;
     auto statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs);
-    if (!statId) co_return;
-    for (;;) {
+    // A draw from an empty list ends the release.
+    while (statId) {
         if (*statId != -1) {
             OnEnemyMinionGen(*statId, false);
             SoundAlarm();
@@ -275,7 +275,7 @@ engine::Routine ObjectGenerate::CoEnemyMinionGen() {
 }
 
 void ObjectGenerate::GenEnemyRequired() {
-    for (const auto& cell : Battle().stageData->EnemyMinionRequiredIDs) {
+    for (const auto& cell : Battle().Stage().EnemyMinionRequiredIDs) {
         if (SpawnSchedule::IsBlank(cell)) continue;
         const auto e = SpawnSchedule::ParseEntry(cell);
         StartRoutine(CoEnemyRequiredGen(e.id, e.value));
@@ -294,7 +294,7 @@ void ObjectGenerate::GenEnemyTransporter(int transporterCnt, int maxTransporterC
     for (int a = 0; a < maxTransporterCnt && a < static_cast<int>(slots.size()); ++a)
         slots[static_cast<size_t>(a)]->ShowConvoyTimer(a < transporterCnt);
     const auto times = SpawnSchedule::TransporterTimes(transporterCnt, maxTransporterCnt,
-                                                       Battle().stageData->TransporterComeCycle);
+                                                       Battle().Stage().TransporterComeCycle);
     transporterGenTimeInfoList.emplace();
     for (float t : times)
         transporterGenTimeInfoList->push_back({t, false});
