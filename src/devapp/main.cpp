@@ -1,4 +1,5 @@
 // kestrava-dev: the game with the developer tools, the battle prototype and an inspector (F12).
+#include "app/Guarded.h"
 #include "app/Application.h"
 #include "devapp/DevStart.h"
 #include "devapp/Inspector.h"
@@ -46,13 +47,5 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As in the game: whatever escapes (no home folder, a broken install) is told, not left to abort.
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "kestrava-dev: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "kestrava-dev: stopped by an unknown fault\n");
-    }
-    return 1;
+    return app::RunGuarded("kestrava-dev", [&] { return Run(argc, argv); });
 }
