@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 
 #include <iterator>
+#include <limits>
 
 namespace battle {
 
@@ -259,16 +260,17 @@ void ObjectGenerate::SoundAlarm() {
 engine::Routine ObjectGenerate::CoEnemyMinionGen() {
     BattleManager& bm = Battle();
     const float period = bm.Stage().EnemyDefaultTime;
-    auto statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs);
-    // A draw from an empty list ends the release.
-    while (statId) {
-        if (*statId != -1) {
-            OnEnemyMinionGen(*statId, false);
+    // A draw from an empty list ends the release; a drawn -1 is a beat with nobody in it.
+    constexpr int kEmptyList = std::numeric_limits<int>::min();
+    int statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs).value_or(kEmptyList);
+    while (statId != kEmptyList) {
+        if (statId != -1) {
+            OnEnemyMinionGen(statId, false);
             SoundAlarm();
         }
         if (Ended() || bm.BossCinematicPlaying()) co_return;
         engine::LogDebug("GEN");
-        statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs);
+        statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs).value_or(kEmptyList);
         co_await engine::Seconds(period);
         if (bm.BossCinematicPlaying()) co_await engine::Until([&bm] { return !bm.BossCinematicPlaying(); });
     }
