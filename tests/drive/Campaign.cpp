@@ -216,8 +216,8 @@ std::string Campaign::LeaveResult(bool won) {
         driver_.Do("wait 3");
         TakePresents();
         auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
-        for (auto line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
-                          std::string("until scene Lobby"), std::string("wait 1.5")})
+        for (const auto& line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
+                                 std::string("until scene Lobby"), std::string("wait 1.5")})
             if (auto problem = driver_.Do(line); !problem.empty()) return problem;
         if (auto problem = Upgrade(); !problem.empty()) return problem;
         return ToMap();
