@@ -20,6 +20,11 @@ float Commander::CurrentSkillInfo::GetCoolTime() const {
                        "UnitCommanderStat_Skill_Train")
         .CoolTime;
 }
+float Commander::CurrentSkillInfo::GetAttack() const {
+    return data::RowAt(GlobalState::unitCommanderStat_Skill_AttackDatas, attackID,
+                       "UnitCommanderStat_Skill_Attack")
+        .Attack;
+}
 
 const std::vector<int>& Commander::SkillSlots() const {
     if (!skillSlots) engine::Fail("the commander record has no skill sockets yet");

@@ -40,6 +40,7 @@ public:
         float coolTime = 0;
         int GetMana() const;
         float GetCoolTime() const;
+        float GetAttack() const;
         template <class V> void Fields(V& v) {
             v("attackID", attackID);
             v("attackLv", attackLv);

@@ -83,7 +83,7 @@ void EndClock() {
     if (BattleManager* bm = Bm()) bm->battleTimeState = ClockState::End;
 }
 // The template of the one boss shot that shoves the commander back.
-constexpr std::string_view kBumperShot = "boss05_bump";
+constexpr std::string_view kBumperShot = "boss_05_bumper";
 // The enemy side is beaten: the boss is dead, or without a boss the base has no HP left.
 bool EnemyBeaten() {
     if (BattleServices::Boss()) return BattleServices::Get().bossDead && BattleServices::Get().bossDead();

@@ -102,7 +102,6 @@ engine::Routine ShopRubyItemListModal::CoShowItemList() {
         if (auto* flash = slot.Children()[0]->Get<engine::ui::Image>()) StartRoutine(CoFlash(flash));
         if (auto* icon = slot.Children()[1]->Get<engine::ui::Image>())
             icon->SetSprite(text::ItemSprite(randomList[i].FileName));
-        shell::AudioManager::Play(data::SFXKeyEnumData::OK);
     }
 }
 

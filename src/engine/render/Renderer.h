@@ -87,6 +87,7 @@ public:
     SDL_Renderer* Sdl() const { return renderer_; }
 
 private:
+    void Append(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SendBatch();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

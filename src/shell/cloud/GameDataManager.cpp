@@ -18,6 +18,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/cloud/CloudArchive.h"
 #include "shell/cloud/CloudBackupRules.h"
+#include "shell/cloud/RestoreSwap.h"
 #include "shell/scenes/MgmtScene.h"
 #include "shell/settings/SettingAchieveManager.h"
 
@@ -361,27 +362,26 @@ engine::Routine GameDataManager::LoadGameData() {
     GlobalState::isLoaded = false;
     failure_ = 0;
     download_.reset();
-    written_.clear();
     co_await DownloadData();
     if (!download_) {
         EndRestore(before, failure_ ? failure_ : kTransferFailed);
         co_return;
     }
-    // From here on this machine's saves change, and any fault puts them back.
-    try {
-        CloudArchive::MoveToArchive(Root());
-    } catch (const std::exception& e) {
-        VexilUtil::DebugLogWarning(std::string("[LoadGameData] ") + e.what());
-        Rollback(before, kTransferFailed);
-        co_return;
-    }
-    co_await engine::Until([this] { return CloudArchive::IsFileExist(Root()); });
-    save::LocalStorage::keyContent = download_->key;
-    platform::Preferences::Set("k", download_->key);
-    platform::Preferences::Save();
+    // The backup is written beside the saves first, so that a kill while it is written leaves
+    // this machine's saves untouched; the swap after it can be undone at the next start.
     co_await WriteFiles();
     if (failure_) {
         Rollback(before, failure_);
+        co_return;
+    }
+    try {
+        RestoreSwap::Begin(before.preferenceKey.value_or(""));
+        RestoreSwap::ArchiveLive(Root());
+        RestoreSwap::MoveInStaged(Root());
+        RestoreSwap::InstallKey(download_->key);
+    } catch (const std::exception& e) {
+        VexilUtil::DebugLogWarning(std::string("[LoadGameData] ") + e.what());
+        Rollback(before, kTransferFailed);
         co_return;
     }
     // A file that came back but does not read is a fault like any other.
@@ -389,6 +389,16 @@ engine::Routine GameDataManager::LoadGameData() {
     auto settings = save::Settings::Load();
     if ((!userStatus && download_->hasUserStatus) || (!settings && download_->hasSettings)) {
         VexilUtil::DebugLogWarning("Exception -- a restored account file does not read");
+        // The storage set the backup's unreadable copy aside; it is not this machine's to keep.
+        if (!userStatus) platform::Files::Delete(Root() / "UserStatus.kv.unreadable");
+        if (!settings) platform::Files::Delete(Root() / "Settings.kv.unreadable");
+        Rollback(before, kTransferFailed);
+        co_return;
+    }
+    try {
+        RestoreSwap::Finish();
+    } catch (const std::exception& e) {
+        VexilUtil::DebugLogWarning(std::string("[LoadGameData] ") + e.what());
         Rollback(before, kTransferFailed);
         co_return;
     }
@@ -430,37 +440,30 @@ std::optional<BackupDownload> GameDataManager::CheckDownload() {
 
 engine::Routine GameDataManager::WriteFiles() {
     if (!download_) co_return;
-    platform::Files::CreateFolder(Root() / save::LocalStorage::slotRootDirName);
+    fs::path root = Root();
+    RestoreSwap::PrepareStaging(root);
     for (auto& [file, text] : download_->files) {
+        fs::path staged = RestoreSwap::Staged(root, file);
         std::string error;
-        if (!platform::Files::CreateFolder(file.parent_path()) ||
-            !platform::Files::WriteAtomic(file, save::LocalStorage::EncodeFile(text), &error)) {
-            VexilUtil::DebugLogWarning("[DownloadData] cannot write " + file.string() + ": " + error);
+        if (!platform::Files::CreateFolder(staged.parent_path()) ||
+            !platform::Files::WriteAtomic(staged, save::LocalStorage::EncodeFile(text), &error)) {
+            VexilUtil::DebugLogWarning("[DownloadData] cannot write " + staged.string() + ": " + error);
             failure_ = kTransferFailed;
             co_return;
         }
-        written_.push_back(file);
         co_await engine::NextFrame();
     }
 }
 
 void GameDataManager::Rollback(const Before& before, int message) {
     fs::path root = Root();
-    // Every slot folder now was written by the restore: the old ones are in the archive.
-    platform::Files::DeleteFolder(root / save::LocalStorage::slotRootDirName);
-    for (auto& file : written_) {
-        platform::Files::Delete(file);
-        platform::Files::Delete(fs::path(file.string() + ".unreadable"));
-    }
-    written_.clear();
     try {
-        CloudArchive::MoveFromArchive(root);
+        if (!RestoreSwap::Undo(root)) platform::Files::DeleteFolder(root / RestoreSwap::kStagingDirName);
     } catch (const std::exception& e) {
+        // The note of the swap stays, so the next start tries again.
         VexilUtil::DebugLogWarning(std::string("[MoveFromArchive] ") + e.what());
     }
     save::LocalStorage::keyContent = before.keyContent;
-    platform::Preferences::Set("k", before.preferenceKey.value_or(""));
-    platform::Preferences::Save();
     GlobalState::userStatus = before.userStatus;
     GlobalState::settings = before.settings;
     GlobalState::savedSlotInfoList = before.slotList;

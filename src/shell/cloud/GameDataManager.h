@@ -175,7 +175,6 @@ private:
     int failure_ = 0;  // the message a failed step of a restore asks for
     int lastCode_ = 0; // the cloud's code of the last failed download
     std::optional<BackupDownload> download_;
-    std::vector<std::filesystem::path> written_;
     engine::RoutineHandle uploadRoutine_, loadRoutine_, restoreRoutine_;
 };
 

@@ -57,6 +57,8 @@ public:
 
     int AllyMinionID() const { return allyMinionID_; }
     void SetAllyMinionID(int id);
+    int UpgradeHpItemId() const { return upgradeHpItemId_; }
+    int UpgradeAttItemId() const { return upgradeAttItemId_; }
     void SetUpgradeHpItemId(int id);
     void SetUpgradeAttItemId(int id);
 
