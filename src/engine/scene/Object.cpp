@@ -8,12 +8,9 @@
 
 namespace engine {
 
-Object::Object(std::string name) : name_(std::move(name)) {
-    StructureChanged();
-}
+Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() {
-    StructureChanged();
     // Children first, so that no child outlives the transform it hangs from.
     children_.clear();
     components_.clear();
@@ -60,8 +57,13 @@ void Object::SetSceneRecursive(Scene* scene, bool isTemplate) {
         c->SetSceneRecursive(scene, isTemplate);
 }
 
+void Object::MarkHoldsStale() {
+    for (Object* o = this; o && !o->holdsStale_; o = o->parent_)
+        o->holdsStale_ = true;
+}
+
 unsigned char Object::SubtreeHolds() const {
-    if (holdsVersion_ == structureVersion_) return holds_;
+    if (!holdsStale_) return holds_;
     unsigned char holds = tag_.empty() ? 0 : kTagged;
     for (auto& c : components_) {
         const TypeInfo& type = c->type();
@@ -72,12 +74,12 @@ unsigned char Object::SubtreeHolds() const {
     for (auto& child : children_)
         holds |= child->SubtreeHolds();
     holds_ = holds;
-    holdsVersion_ = structureVersion_;
+    holdsStale_ = false;
     return holds;
 }
 
 void Object::Adopt(std::unique_ptr<Object> child, int index) {
-    StructureChanged();
+    MarkHoldsStale();
     child->parent_ = this;
     child->SetSceneRecursive(scene_, isTemplate_);
     index = std::clamp(index, 0, ChildCount());
@@ -85,7 +87,7 @@ void Object::Adopt(std::unique_ptr<Object> child, int index) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    StructureChanged();
+    if (parent_) parent_->MarkHoldsStale();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     Require(it != list.end(), "{} is not where its parent says", name_);
@@ -194,7 +196,7 @@ Component& Object::Add(const TypeInfo& type) {
     c.object_ = this;
     c.type_ = &type;
     components_.push_back(std::move(created));
-    StructureChanged();
+    MarkHoldsStale();
     // A component added to a live object starts its life at once.
     if (activeInHierarchy_) {
         c.awoken_ = true;

@@ -29,7 +29,7 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) {
         tag_ = std::move(tag);
-        StructureChanged();
+        MarkHoldsStale();
     }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
@@ -67,10 +67,10 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     /// What a tree holds that the frame's walks look for, so that they pass by the parts that hold
-    /// none (a unit's drawn limbs, say). Kept until objects, components or tags change anywhere.
+    /// none (a unit's drawn limbs, say). A change of children, components or tag makes it stale
+    /// for this object and its ancestors only, so a spawn leaves the rest of the scene's answers.
     enum Holds : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTagged = 8 };
     unsigned char SubtreeHolds() const;
-    static void StructureChanged() { ++structureVersion_; }
 
     Scene* GetScene() const { return scene_; }
     bool IsTemplate() const { return isTemplate_; }
@@ -87,6 +87,9 @@ private:
     void UpdateActivity(bool parentActive);
     void Adopt(std::unique_ptr<Object> child, int index);
     std::unique_ptr<Object> Detach();
+    /// Whenever an object is stale, so are all its ancestors: the walk up stops at the first one
+    /// already stale.
+    void MarkHoldsStale();
 
     std::string name_;
     std::string tag_;
@@ -98,8 +101,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    static inline unsigned long long structureVersion_ = 1;
-    mutable unsigned long long holdsVersion_ = 0;
+    mutable bool holdsStale_ = true;
     mutable unsigned char holds_ = 0;
 };
 

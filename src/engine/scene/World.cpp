@@ -386,8 +386,9 @@ void World::ProcessRemovals() {
     for (auto& ref : componentRemovals_) {
         Component* c = ref.Get();
         if (!c) continue;
-        auto& list = c->object_->components_;
-        std::erase_if(list, [&](auto& p) { return p.get() == c; });
+        Object& owner = *c->object_;
+        std::erase_if(owner.components_, [&](auto& p) { return p.get() == c; });
+        owner.MarkHoldsStale();
     }
     componentRemovals_.clear();
     auto removals = std::move(removals_);
