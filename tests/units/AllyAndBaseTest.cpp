@@ -137,3 +137,36 @@ TEST_F(AllySide, BaseTakesWholeDamageAndFallsAtZero) {
     hit(10); // contacts after the fall are ignored
     EXPECT_EQ(battle.Count("victory"), 1);
 }
+
+TEST_F(AllySide, AnArcAtAnAirTargetThatMeetsNothingEndsWithItsCurve) {
+    using namespace data;
+    UnitTrajectoryData arc;
+    arc.ID = 1;
+    arc.Trajectory = TrajectoryEnumData::ShellParabola;
+    arc.Speed = 1; // the whole curve in one second
+    arc.Width = 1;
+    arc.Height = 2;
+    GlobalState::unitTrajectoryDatas->push_back(arc);
+
+    auto& o = engine::World::Get().Create("min_ally_shid_1_bullet_m");
+    o.SetActive(false);
+    o.SetTag("bullet");
+    o.transform.SetPosition({0, -1, 0});
+    auto& shot = o.Add<AllyMinionProjectileManager>();
+    shot.trajectoryID = 1;
+    shot.canAttackAir = true;
+    shot.unitPos = {0, -1};
+    shot.targetVector = {4, 3, 0}; // up in the air, where nothing is
+    o.SetActive(true);
+
+    Frames(25);
+    EXPECT_FALSE(shot.isDestroyed) << "half way along its curve";
+    EXPECT_GT(o.transform.Position().y, 0);
+
+    Frames(30);
+    EXPECT_TRUE(shot.isDestroyed);
+    EXPECT_NEAR(o.transform.Position().x, 4, 1e-3); // it ended where its curve does
+    EXPECT_NEAR(o.transform.Position().y, -1.2f, 1e-3);
+    Frames(10);
+    EXPECT_FALSE(o.ActiveSelf()) << "back in its pool";
+}
