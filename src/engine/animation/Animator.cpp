@@ -12,9 +12,19 @@
 
 namespace engine {
 namespace {
-std::vector<Animator*>& Running() {
-    static std::vector<Animator*> running;
-    return running;
+// The running animators in the order they were shown. One that is hidden leaves a hole, so that
+// hiding costs nothing however many run; the holes close before the next pass, keeping the order.
+struct Runners {
+    std::vector<Animator*> running;
+    size_t holes = 0;
+    // The pass in progress, taken before it starts: one shown during the pass waits for the next.
+    std::vector<Animator*> pass;
+    bool passing = false;
+};
+Runners& Running() {
+    // Never freed: animators of objects torn down at exit still leave it.
+    static Runners* runners = new Runners;
+    return *runners;
 }
 // A frame longer than this many loops of a clip is cut short: nobody sees the difference, and a
 // clip of a few milliseconds cannot stall the frame.
@@ -22,13 +32,21 @@ constexpr int kMaxLoopsPerFrame = 1000;
 } // namespace
 
 void AdvanceAnimators() {
-    std::vector<Ref<Animator>> snapshot(Running().begin(), Running().end());
-    for (auto& ref : snapshot) {
-        Animator* a = ref.Get();
+    Runners& r = Running();
+    if (r.holes) {
+        std::erase(r.running, nullptr);
+        for (size_t i = 0; i < r.running.size(); ++i)
+            r.running[i]->runningSlot_ = static_cast<int>(i);
+        r.holes = 0;
+    }
+    r.pass.assign(r.running.begin(), r.running.end());
+    r.passing = true;
+    for (Animator* a : r.pass) {
         if (!a || !a->IsActiveAndEnabled()) continue;
         float delta = a->unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         World::RunCallback(*a, "animation", [&] { a->Advance(delta); });
     }
+    r.passing = false;
 }
 
 void Animator::EnsureReady() const {
@@ -131,6 +149,8 @@ void Animator::Enter(int state) {
     targets_.clear();
     targetMissing_.clear();
     lastKey_.clear();
+    tintHolders_.clear();
+    tints_.clear();
 }
 
 void Animator::Reset() {
@@ -141,12 +161,27 @@ void Animator::Reset() {
 }
 
 void Animator::OnEnable() {
-    Running().push_back(this);
+    Runners& r = Running();
+    runningSlot_ = static_cast<int>(r.running.size());
+    r.running.push_back(this);
 }
 
 void Animator::OnDisable() {
-    std::erase(Running(), this);
+    if (runningSlot_ >= 0) {
+        Running().running[static_cast<size_t>(runningSlot_)] = nullptr;
+        ++Running().holes;
+        runningSlot_ = -1;
+    }
     Reset();
+}
+
+Animator::~Animator() {
+    Runners& r = Running();
+    if (runningSlot_ >= 0) {
+        r.running[static_cast<size_t>(runningSlot_)] = nullptr;
+        ++r.holes;
+    }
+    if (r.passing) std::replace(r.pass.begin(), r.pass.end(), this, static_cast<Animator*>(nullptr));
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
@@ -227,6 +262,8 @@ Object* Animator::Target(size_t track) {
         targets_.assign(clip.tracks.size(), Ref<Object>());
         targetMissing_.assign(clip.tracks.size(), false);
         lastKey_.assign(clip.tracks.size(), -1);
+        tintHolders_.assign(clip.tracks.size(), Ref<Component>());
+        tints_.assign(clip.tracks.size(), nullptr);
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
             const std::string& path = clip.tracks[i].path;
             targets_[i] = path.empty() || path == "." ? &object() : object().Find(path);
@@ -239,6 +276,14 @@ Object* Animator::Target(size_t track) {
                  clip.tracks[track].path);
     }
     return target;
+}
+
+Color* Animator::TrackTint(size_t track, Object& target) {
+    if (tints_[track] && tintHolders_[track]) return tints_[track];
+    Tint tint = TintOf(target);
+    tints_[track] = tint.holder ? tint.color : nullptr;
+    tintHolders_[track] = tint.holder;
+    return tint.color;
 }
 
 void Animator::ApplyPose(float t) {
@@ -283,21 +328,19 @@ void Animator::ApplyPose(float t) {
             tr.SetLocalScale({v[0], v[1]});
             break;
         case TrackProperty::Color:
-            if (!BindColor(*target, {v[0], v[1], v[2], v[3]}))
+            if (Color* c = TrackTint(i, *target))
+                *c = {v[0], v[1], v[2], v[3]};
+            else
                 LogError("{}: {}: {} draws nothing to tint", Component::Describe(), track.src,
                          target->Path());
             break;
-        case TrackProperty::Alpha: {
-            auto c = BoundColor(*target);
-            if (!c) {
+        case TrackProperty::Alpha:
+            if (Color* c = TrackTint(i, *target))
+                c->a = v[0];
+            else
                 LogError("{}: {}: {} draws nothing to fade", Component::Describe(), track.src,
                          target->Path());
-                break;
-            }
-            c->a = v[0];
-            BindColor(*target, *c);
             break;
-        }
         case TrackProperty::Sprite:
             if (!BindSprite(*target, key.text))
                 LogError("{}: {}: {} draws no sprite", Component::Describe(), track.src, target->Path());

@@ -73,6 +73,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~Animator() override;
 
 private:
     void PlayState(std::string state) { Play(state); }
@@ -87,6 +88,7 @@ private:
     void FireEvents(float from, float to, bool includeFrom);
     void FireEvent(const ClipEvent& e);
     Object* Target(size_t track);
+    Color* TrackTint(size_t track, Object& target);
 
     mutable const AnimatorController* controller_ = nullptr;
     mutable std::vector<float> values_;
@@ -97,6 +99,10 @@ private:
     std::vector<Ref<Object>> targets_;
     std::vector<bool> targetMissing_;
     std::vector<int> lastKey_;
+    std::vector<Ref<Component>> tintHolders_;
+    std::vector<Color*> tints_;
+    int runningSlot_ = -1; // where this animator sits in the list of running ones
+    friend void AdvanceAnimators();
 };
 
 /// Moves every enabled animator on by its frame time; the Animation phase runs this.
