@@ -264,12 +264,22 @@ Object* Animator::Target(size_t track) {
         lastKey_.assign(clip.tracks.size(), -1);
         tintHolders_.assign(clip.tracks.size(), Ref<Component>());
         tints_.assign(clip.tracks.size(), nullptr);
+        targetPointers_.assign(clip.tracks.size(), nullptr);
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
             const std::string& path = clip.tracks[i].path;
             targets_[i] = path.empty() || path == "." ? &object() : object().Find(path);
+            targetPointers_[i] = targets_[i].Get();
         }
+        lifetimesSeen_ = Lifetime::Ended();
     }
-    Object* target = targets_[track].Get();
+    if (lifetimesSeen_ != Lifetime::Ended()) {
+        for (size_t i = 0; i < targets_.size(); ++i) {
+            targetPointers_[i] = targets_[i].Get();
+            if (tints_[i] && !tintHolders_[i]) tints_[i] = nullptr;
+        }
+        lifetimesSeen_ = Lifetime::Ended();
+    }
+    Object* target = targetPointers_[track];
     if (!target && !targetMissing_[track]) {
         targetMissing_[track] = true;
         LogError("{}: {}: no object \"{}\" to animate", Component::Describe(), clip.tracks[track].src,
@@ -278,8 +288,9 @@ Object* Animator::Target(size_t track) {
     return target;
 }
 
+// Called after Target for the same track, which has dropped any tint whose holder is gone.
 Color* Animator::TrackTint(size_t track, Object& target) {
-    if (tints_[track] && tintHolders_[track]) return tints_[track];
+    if (tints_[track]) return tints_[track];
     Tint tint = TintOf(target);
     tints_[track] = tint.holder ? tint.color : nullptr;
     tintHolders_[track] = tint.holder;

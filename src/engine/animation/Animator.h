@@ -99,6 +99,10 @@ private:
     std::vector<Ref<Object>> targets_;
     std::vector<bool> targetMissing_;
     std::vector<int> lastKey_;
+    // Plain copies of the targets and tints, checked against their Refs only after something
+    // anywhere was freed, so that a frame's pose reads no lifetime tokens.
+    std::vector<Object*> targetPointers_;
+    unsigned long long lifetimesSeen_ = 0;
     std::vector<Ref<Component>> tintHolders_;
     std::vector<Color*> tints_;
     int runningSlot_ = -1; // where this animator sits in the list of running ones
