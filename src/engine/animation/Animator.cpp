@@ -256,8 +256,7 @@ void Animator::Advance(float delta) {
     if (fireEvents && entry == entries_ && IsActiveAndEnabled()) FireEvents(from, time_, includeFrom);
 }
 
-Object* Animator::Target(size_t track) {
-    const AnimationClip& clip = *controller_->states[state_].clip;
+void Animator::RefreshTargets(const AnimationClip& clip) {
     if (targets_.size() != clip.tracks.size()) {
         targets_.assign(clip.tracks.size(), Ref<Object>());
         targetMissing_.assign(clip.tracks.size(), false);
@@ -279,16 +278,15 @@ Object* Animator::Target(size_t track) {
         }
         lifetimesSeen_ = Lifetime::Ended();
     }
-    Object* target = targetPointers_[track];
-    if (!target && !targetMissing_[track]) {
-        targetMissing_[track] = true;
-        LogError("{}: {}: no object \"{}\" to animate", Component::Describe(), clip.tracks[track].src,
-                 clip.tracks[track].path);
-    }
-    return target;
 }
 
-// Called after Target for the same track, which has dropped any tint whose holder is gone.
+void Animator::ReportMissing(const ClipTrack& track, size_t i) {
+    if (targetMissing_[i]) return;
+    targetMissing_[i] = true;
+    LogError("{}: {}: no object \"{}\" to animate", Component::Describe(), track.src, track.path);
+}
+
+// The targets are fresh for this pose, so any tint whose holder is gone has been dropped.
 Color* Animator::TrackTint(size_t track, Object& target) {
     if (tints_[track]) return tints_[track];
     Tint tint = TintOf(target);
@@ -299,10 +297,17 @@ Color* Animator::TrackTint(size_t track, Object& target) {
 
 void Animator::ApplyPose(float t) {
     const AnimationClip& clip = *controller_->states[state_].clip;
+    // Nothing is freed while a pose is applied (frees wait for the end of the frame), so the
+    // targets are checked once for the whole pose.
+    RefreshTargets(clip);
+    const unsigned entry = entries_;
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const ClipTrack& track = clip.tracks[i];
-        Object* target = Target(i);
-        if (!target) continue;
+        Object* target = targetPointers_[i];
+        if (!target) {
+            ReportMissing(track, i);
+            continue;
+        }
         if (track.IsDiscrete()) {
             // Discrete keys are written when they change, so that game code may still toggle
             // or re-skin the object between them.
@@ -358,9 +363,11 @@ void Animator::ApplyPose(float t) {
             break;
         case TrackProperty::Active:
             target->SetActive(v[0] != 0);
+            // Only showing or hiding runs others' code: the clip may have hidden its own
+            // object, or a woken component may have sent this animator to another state.
+            if (!IsActiveAndEnabled() || entry != entries_) return;
             break;
         }
-        if (!IsActiveAndEnabled()) return; // the clip hid its own object
     }
 }
 

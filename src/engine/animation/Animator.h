@@ -87,7 +87,8 @@ private:
     void ApplyPose(float clipTime);
     void FireEvents(float from, float to, bool includeFrom);
     void FireEvent(const ClipEvent& e);
-    Object* Target(size_t track);
+    void RefreshTargets(const AnimationClip& clip);
+    void ReportMissing(const ClipTrack& track, size_t index);
     Color* TrackTint(size_t track, Object& target);
 
     mutable const AnimatorController* controller_ = nullptr;

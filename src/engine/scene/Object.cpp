@@ -38,6 +38,7 @@ void Object::UpdateActivity(bool parentActive) {
         world.Activate(*this);
         return;
     }
+    if (parent_) ++parent_->childrenHidden_;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         RoutineScheduler::Get().StopAll(c);
@@ -62,9 +63,18 @@ void Object::MarkHoldsStale() {
         o->holdsStale_ = true;
 }
 
-unsigned char Object::SubtreeHolds() const {
+uint32_t Object::TagBit(std::string_view tag) {
+    // The first bits are the step kinds; the tags share the rest by a hash of their name.
+    constexpr uint32_t kFirst = 4, kBits = 32 - kFirst;
+    uint32_t h = 2166136261u;
+    for (char c : tag)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return kTagged | (1u << (kFirst + h % kBits));
+}
+
+uint32_t Object::SubtreeHolds() const {
     if (!holdsStale_) return holds_;
-    unsigned char holds = tag_.empty() ? 0 : kTagged;
+    uint32_t holds = tag_.empty() ? 0 : TagBit(tag_);
     for (auto& c : components_) {
         const TypeInfo& type = c->type();
         if (type.fixedUpdate) holds |= kFixedUpdate;
@@ -87,7 +97,10 @@ void Object::Adopt(std::unique_ptr<Object> child, int index) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    if (parent_) parent_->MarkHoldsStale();
+    if (parent_) {
+        parent_->MarkHoldsStale();
+        ++parent_->childrenHidden_;
+    }
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     Require(it != list.end(), "{} is not where its parent says", name_);
