@@ -221,18 +221,15 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 }
 
 bool Animator::TakeTransition() {
-    // Transitions from any state come first, then the current state's, each in file order.
-    for (int pass = 0; pass < 2; ++pass)
-        for (const AnimatorTransition& t : controller_->transitions) {
-            if ((pass == 0) != (t.from < 0) || (t.from >= 0 && t.from != state_)) continue;
-            if (t.from < 0 && t.to == state_ && !t.toSelf) continue;
-            if (!Holds(t)) continue;
-            for (const Condition& c : t.conditions)
-                if (controller_->parameters[c.parameter].type == ParameterType::Trigger)
-                    values_[c.parameter] = 0;
-            Enter(t.to);
-            return true;
-        }
+    for (int index : controller_->TransitionsFrom(state_)) {
+        const AnimatorTransition& t = controller_->transitions[static_cast<size_t>(index)];
+        if (t.from < 0 && t.to == state_ && !t.toSelf) continue;
+        if (!Holds(t)) continue;
+        for (const Condition& c : t.conditions)
+            if (controller_->parameters[c.parameter].type == ParameterType::Trigger) values_[c.parameter] = 0;
+        Enter(t.to);
+        return true;
+    }
     return false;
 }
 

@@ -81,11 +81,13 @@ uint32_t Object::SubtreeHolds() const {
         if (type.update) holds |= kUpdate;
         if (type.lateUpdate) holds |= kLateUpdate;
     }
+    uint32_t children = 0;
     for (auto& child : children_)
-        holds |= child->SubtreeHolds();
-    holds_ = holds;
+        children |= child->SubtreeHolds();
+    childrenHold_ = children;
+    holds_ = holds | children;
     holdsStale_ = false;
-    return holds;
+    return holds_;
 }
 
 void Object::Adopt(std::unique_ptr<Object> child, int index) {

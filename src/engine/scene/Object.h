@@ -77,6 +77,11 @@ public:
     /// passes by the crowds that carry only others.
     enum Holds : uint32_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTagged = 8 };
     uint32_t SubtreeHolds() const;
+    /// The same for what the object's children and their trees hold, without the object itself.
+    uint32_t ChildrenHold() const {
+        SubtreeHolds();
+        return childrenHold_;
+    }
     static uint32_t TagBit(std::string_view tag);
 
     Scene* GetScene() const { return scene_; }
@@ -110,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     mutable bool holdsStale_ = true;
     mutable uint32_t holds_ = 0;
+    mutable uint32_t childrenHold_ = 0;
     uint32_t childrenHidden_ = 0;
 };
 

@@ -211,6 +211,7 @@ static void CollectTagged(const Object& o, std::string_view tag, uint32_t bit, s
         out.push_back(const_cast<Object*>(&o));
         if (firstOnly) return;
     }
+    if (bit && (o.ChildrenHold() & bit) != bit) return;
     for (auto& c : o.Children()) {
         if (firstOnly && !out.empty()) return;
         CollectTagged(*c, tag, bit, out, firstOnly);
@@ -332,6 +333,7 @@ void CollectFrom(const Object& o, std::vector<Component*>& out, bool TypeInfo::*
     if (!o.ActiveInHierarchy() || o.IsDestroyed() || (holds && !(o.SubtreeHolds() & holds))) return;
     for (auto& c : o.Components())
         if (c->enabled() && (!step || c->type().*step)) out.push_back(c.get());
+    if (holds && !(o.ChildrenHold() & holds)) return; // a unit's limbs, say
     for (auto& child : o.Children())
         CollectFrom(*child, out, step, holds);
 }
