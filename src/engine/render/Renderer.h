@@ -57,7 +57,6 @@ public:
 
     Vec2 WindowSize() const;   // pixels
     float CanvasScale() const; // window pixels per canvas unit: min(w/1280, h/720)
-    Vec2 CanvasSize() const;   // canvas units, at least 1280x720
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 
@@ -102,6 +101,7 @@ private:
     /// picture; a new one at the end when none may.
     Batch& BatchFor(const Texture* texture, const Rect& box);
     bool Queues(const Texture* texture) const;
+    void Append(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SendBatch();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
