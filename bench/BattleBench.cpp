@@ -1,5 +1,8 @@
 // One whole frame of the battle, undrawn, with that many units fighting: half allies marching
-// right, half enemies marching left, meeting in the middle of the field.
+// right, half enemies marching left, meeting in the middle of the field. Units have their real
+// hit points and fall as in a battle; each one that falls is replaced at the back of its side
+// between measured frames, so that the crowd stays that size without piling up into a heap
+// that takes every splash, which no battle reaches.
 #include "app/Application.h"
 #include "battle/commander/PlayerManager.h"
 #include "drive/Field.h"
@@ -7,8 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
-#include "units/minions/AllyMinionBattleManager.h"
-#include "units/minions/EnemyMinionBattleManager.h"
+#include "engine/scene/Ref.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -45,7 +48,29 @@ constexpr float kStep = 1.0f / 50;
 constexpr int kAllies[] = {0, 3, 5, 6, 9, 15, 21, 24};
 constexpr int kEnemies[] = {0, 1, 2, 5, 7, 12};
 
-std::unique_ptr<app::Application> StartBattle(int units) {
+struct Fighter {
+    bool ally;
+    int unitId;
+    float x;
+    engine::Ref<engine::Object> object;
+};
+
+engine::Object* Field(const Fighter& f) {
+    return f.ally ? drive::Field::Ally(f.unitId, f.x) : drive::Field::Enemy(f.unitId, f.x);
+}
+
+// Puts a new unit in the place of each one that fell; how many it replaced.
+int Refill(std::vector<Fighter>& crowd) {
+    int replaced = 0;
+    for (Fighter& f : crowd)
+        if (!f.object || !f.object->ActiveInHierarchy()) {
+            f.object = Field(f);
+            ++replaced;
+        }
+    return replaced;
+}
+
+std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& crowd) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::Options options;
@@ -61,41 +86,48 @@ std::unique_ptr<app::Application> StartBattle(int units) {
     for (int i = 0; i < 5; ++i)
         step();
     drive::Field::Engage();
-    // Nobody may fall while it is measured: a thinning crowd would measure less.
+    // The commander stands: its fall would end the battle.
     if (auto* commander = battle::PlayerManager::instance.Get())
         commander->currentHp = commander->maxHp = 1e9f;
+    crowd.clear();
     for (int i = 0; i < units; ++i) {
         bool ally = i % 2 == 0;
         float spread = static_cast<float>(i / 2 % 40) * 0.1f;
-        engine::Object* unit = ally
-                                   ? drive::Field::Ally(kAllies[i / 2 % std::size(kAllies)], -4.f - spread)
-                                   : drive::Field::Enemy(kEnemies[i / 2 % std::size(kEnemies)], 4.f + spread);
-        if (!unit) continue;
-        if (auto* a = unit->Get<units::AllyMinionBattleManager>()) a->currentHP = a->maxHP = 1e9f;
-        if (auto* e = unit->Get<units::EnemyMinionBattleManager>()) e->currentHP = 1e9f;
+        crowd.push_back(ally ? Fighter{true, kAllies[i / 2 % std::size(kAllies)], -4.f - spread, {}}
+                             : Fighter{false, kEnemies[i / 2 % std::size(kEnemies)], 4.f + spread, {}});
     }
-    // Into the thick of it before the clock starts: pools grown, shots in the air.
-    for (int i = 0; i < 200; ++i)
+    Refill(crowd);
+    // Into the thick of it before the clock starts: pools grown, shots in the air, the first
+    // fallen replaced.
+    for (int i = 0; i < 200; ++i) {
         step();
+        Refill(crowd);
+    }
     return application;
 }
 
 } // namespace
 
 static void BattleFrame(benchmark::State& state) {
-    auto application = StartBattle(static_cast<int>(state.range(0)));
+    std::vector<Fighter> crowd;
+    auto application = StartBattle(static_cast<int>(state.range(0)), crowd);
     if (!application) {
         state.SkipWithError("the battle did not start");
         return;
     }
-    const long before = allocations.load();
-    long frames = 0;
+    long allocated = 0, frames = 0, replaced = 0;
     for (auto _ : state) {
+        const long before = allocations.load();
         application->Frame(kStep, false);
+        allocated += allocations.load() - before;
         ++frames;
+        state.PauseTiming();
+        replaced += Refill(crowd);
+        state.ResumeTiming();
     }
-    state.counters["allocsPerFrame"] =
-        frames ? static_cast<double>(allocations.load() - before) / static_cast<double>(frames) : 0;
+    const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
+    state.counters["allocsPerFrame"] = static_cast<double>(allocated) * perFrame;
+    state.counters["fallenPerFrame"] = static_cast<double>(replaced) * perFrame;
     state.counters["errors"] = static_cast<double>(engine::ErrorCount());
     state.counters["pairTests"] = static_cast<double>(engine::ContactSystem::Get().LastPairTests());
 }

@@ -36,6 +36,13 @@ void RegisterAllComponents() {
     // The enemy's shots hear only of our side; their own ranks need no tracking.
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyGround");
     engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyAir");
+    // Nobody on the enemy's side reacts to bumping into its own ranks, and splashes hurt units
+    // only: shots and other splashes pass through them unheard.
+    for (const char* a : {"enemyGround", "enemyAir"})
+        for (const char* b : {"enemyGround", "enemyAir"})
+            engine::ContactSystem::Get().IgnoreTags(a, b);
+    for (const char* other : {"splash", "bullet", "enemyBullet"})
+        engine::ContactSystem::Get().IgnoreTags("splash", other);
 
     // Then each game folder, one call per folder.
     data::RegisterDataComponents();

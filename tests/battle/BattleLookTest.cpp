@@ -16,6 +16,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Register.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -422,4 +424,30 @@ TEST(BattleLook, EverySkillClipPlayedOnTheFigureGivesTheCommanderBackHisHands) {
             Engine::Get().Frame(0.02f, false);
     }
     EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST(BattleLook, EveryFloatingNumberFadesWhatItShowsAndLeavesAtItsEnd) {
+    if (!UseBakedAssets()) GTEST_SKIP() << "no baked assets";
+    auto& world = World::Get();
+    for (int value : {0, 5, -7, -37, 64, -100}) {
+        auto& number = world.Instantiate(*SceneLoader::Template("FloatDmg"));
+        number.Get<battle::FloatingDamageManager>()->SetDamage(value);
+        number.SetActive(true);
+        for (int i = 0; i < 48; ++i) // 0.8 s: well into the fade
+            Engine::Get().Frame(1.0f / 60, false);
+        int shown = 0;
+        for (const char* slot : {"DmgDigit0", "DmgDigit1", "DmgDigit2", "DmgOops"}) {
+            Object* part = number.FindDeep(slot);
+            ASSERT_TRUE(part) << slot;
+            if (!part->ActiveSelf()) continue;
+            ++shown;
+            EXPECT_LT(part->Get<render::SpriteRenderer>()->color.a, 0.5f)
+                << value << ": " << slot << " stays";
+        }
+        EXPECT_EQ(shown, value == 0 ? 1 : static_cast<int>(std::to_string(std::abs(value)).size())) << value;
+        for (int i = 0; i < 12; ++i)
+            Engine::Get().Frame(1.0f / 60, false);
+        EXPECT_FALSE(number.ActiveSelf()) << value << " never left";
+        world.Destroy(number);
+    }
 }

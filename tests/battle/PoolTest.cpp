@@ -37,6 +37,39 @@ TEST(ObjectPool, TakesTheFirstFreeCopyAndGrowsByOneWhenDry) {
     EXPECT_TRUE(dict.empty());
 }
 
+TEST(ObjectPool, ACopyFreedAnywhereBeforeTheBusyOnesIsTakenFirst) {
+    auto& world = engine::World::Get();
+    engine::Object& box = world.Create("FloatDmgPoolBox");
+    engine::Object& elsewhere = world.Create("Elsewhere");
+    engine::Object& original = world.Create("FloatDmg", &box);
+    ObjectPool::List list;
+    for (int i = 0; i < 6; ++i)
+        list.emplace_back(&ObjectPool::CopyInactive(original, &box));
+    auto takeAndShow = [&] {
+        engine::Object* o = ObjectPool::Take(list, &box);
+        o->SetActive(true);
+        return o;
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(takeAndShow(), list[static_cast<size_t>(i)].Get());
+
+    list[1]->SetActive(false); // a number ends its float
+    EXPECT_EQ(takeAndShow(), list[1].Get());
+    // A taker that leaves its copy hidden gets the same one again.
+    EXPECT_EQ(ObjectPool::Take(list, &box), list[4].Get());
+    EXPECT_EQ(ObjectPool::Take(list, &box), list[4].Get());
+    list[4]->SetActive(true);
+
+    // A copy moved away is still the pool's: freed there, it comes first again.
+    list[2]->SetParent(&elsewhere);
+    EXPECT_EQ(takeAndShow(), list[5].Get());
+    list[2]->SetActive(false);
+    EXPECT_EQ(takeAndShow(), list[2].Get());
+    // While the whole box is hidden every copy in it is free; the first comes first.
+    box.SetActive(false);
+    EXPECT_EQ(ObjectPool::Take(list, &box), list[0].Get());
+}
+
 TEST(ObjectPool, ShotKeysFollowTheUnitsSide) {
     EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_ally_airb", true), "min_ally_airb_bullet_m");
     EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_ally_shid", false), "min_ally_shid_bullet_s");

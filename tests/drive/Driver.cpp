@@ -44,6 +44,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldPass.h"
 #include "engine/scene/World.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/EventSystem.h"
@@ -420,6 +421,14 @@ std::string Driver::Execute(const Command& c) {
     if (c.verb == "shot") {
         engine::ui::RectLayout::LayoutAll();
         return engine::render::Renderer::Get().Screenshot(a[0]) ? std::string() : "cannot write " + a[0];
+    }
+    if (c.verb == "draws") {
+        // Draws the screen as it stands and says how many draw calls that took.
+        engine::ui::RectLayout::LayoutAll();
+        engine::render::DrawFrame();
+        fmt::print("draws: {} calls\n", engine::render::Renderer::Get().DrawCallsLastFrame());
+        std::fflush(stdout);
+        return {};
     }
     return "unknown command " + c.verb;
 }

@@ -134,6 +134,7 @@ std::string CheckArguments(const Command& c) {
                "cleared STAGE | mission TYPE KEY N";
     }
     if (c.verb == "tree") return count(0, "tree");
+    if (c.verb == "draws") return count(0, "draws");
     if (c.verb == "restart") {
         if (a.size() > 1 ||
             (a.size() == 1 && (a[0].empty() || a[0].find("..") != std::string::npos || a[0].front() == '/')))

@@ -84,9 +84,7 @@ struct Animation : ::testing::Test {
         AnimationLibrary::Get().AddText(kUnit, "Animations/unit.xml");
         ASSERT_EQ(AnimationLibrary::Get().Errors(), std::vector<std::string>{});
         // Tints land in a table, standing in for what draws the object.
-        AddVisualBinder({[](Object& o, Color c) { return Tints()[&o] = c, true; },
-                         [](const Object& o) -> std::optional<Color> { return Tints()[&o]; },
-                         {}});
+        AddVisualBinder({[](Object& o) { return Tint{nullptr, &Tints()[&o]}; }, {}});
         root = &World::Get().Create("soldier");
         root->SetActive(false);
         Object& body = World::Get().Create("body", root);

@@ -38,9 +38,16 @@ struct Probe : Component {
     void Add(int n) { count += n; }
 };
 
+struct Ticker : Component {
+    int ticks = 0;
+    static void Describe(Type<Ticker>&) {}
+    void Update() override { ++ticks; }
+};
+
 struct Fixture : ::testing::Test {
     void SetUp() override {
         Register<Probe>("Probe");
+        Register<Ticker>("Ticker");
         calls.clear();
         World::Get().Clear();
         ResetErrorCount();
@@ -84,6 +91,37 @@ TEST_F(Fixture, EnableAndDisableRunOnlyOnRealChangesAndAnObjectMayHideItself) {
     root->SetActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"k.OnEnable", "k.OnDisable"}));
     EXPECT_FALSE(k->ActiveInHierarchy());
+}
+
+// The frame's walks skip parts that held nothing to update or find; a part that gains something
+// after a walk has passed it must be seen on the next one.
+TEST_F(Fixture, WalksSeeWhatADeepPartGainsAfterTheyPassedIt) {
+    Object* root = SceneLoader::BuildFromText(
+        R"(<Object name="root"><Object name="a"><Object name="b"/></Object><Object name="d"/></Object>)",
+        "t.xml");
+    Object* b = root->Find("a/b");
+    Frame();
+    EXPECT_EQ(World::Get().FindWithTag("flag"), nullptr);
+
+    auto& ticker = b->Add<Ticker>();
+    Frame();
+    Frame();
+    EXPECT_GT(ticker.ticks, 0) << "a component added deep in the tree";
+
+    Object& c = World::Get().Create("c", root->Find("a"));
+    Frame();
+    c.SetTag("flag");
+    EXPECT_EQ(World::Get().FindWithTag("flag"), &c) << "a tag set on a new child";
+
+    Object& mover = World::Get().Create("mover");
+    mover.SetTag("mover");
+    auto& moved = mover.Add<Ticker>();
+    Frame();
+    mover.SetParent(root->Find("d"));
+    int before = moved.ticks;
+    Frame();
+    EXPECT_EQ(World::Get().FindWithTag("mover"), &mover) << "a tree moved under a part that held nothing";
+    EXPECT_GT(moved.ticks, before);
 }
 
 TEST_F(Fixture, CopiesKeepNameAndFieldsAndPointReferencesIntoTheCopy) {

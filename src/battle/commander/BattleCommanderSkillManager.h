@@ -3,6 +3,7 @@
 /// ids, costs and cool-downs, and the pooled objects each hands out), filled while the battle
 /// sets up its pools, and the hand-out of one skill object when a clip calls for it.
 
+#include "battle/pools/ObjectPool.h"
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
@@ -23,7 +24,7 @@ public:
         float mana = 0;
     };
     using Type = data::SkillTypeEnumData;
-    using PoolList = std::vector<engine::Ref<engine::Object>>;
+    using PoolList = ObjectPool::List;
 
     static void Describe(engine::Type<BattleCommanderSkillManager>& type);
     static inline engine::Ref<BattleCommanderSkillManager> instance;

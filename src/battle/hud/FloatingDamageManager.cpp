@@ -1,8 +1,11 @@
 #include "battle/hud/FloatingDamageManager.h"
 
 #include "battle/hud/HudRules.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
 
 namespace battle {
 
@@ -30,6 +33,18 @@ void FloatingDamageManager::SetDamage(int value) {
             r->SetSprite((d.negative ? spriteNumbersNegative : spriteNumbersPositive) + "_" +
                          std::to_string(d.digit[k]));
     }
+    PickFloat(d);
+}
+
+void FloatingDamageManager::PickFloat(const DamageDigits& d) {
+    // A number about to be shown fades only the slots it uses; one already floating keeps its
+    // clip rather than start over.
+    auto* animator = object().Get<engine::Animator>();
+    if (!animator || object().ActiveInHierarchy()) return;
+    int shown = static_cast<int>(std::count(d.used.begin(), d.used.end(), true));
+    static constexpr const char* kStates[] = {"Miss", "Float1", "Float2", "Float3"};
+    const char* state = d.miss ? kStates[0] : kStates[std::clamp(shown, 1, 3)];
+    if (animator->Controller().FindState(state) >= 0) animator->Play(state);
 }
 
 void FloatingDamageManager::SetPosition(engine::Vec3 p) {

@@ -2,6 +2,7 @@
 /// FloatingDamageManager: one floating number: up to three sprite digits from the loss or gain
 /// set, or the miss mark. Its own clip floats and fades it and calls Hide at the end.
 
+#include "battle/hud/HudRules.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
@@ -29,6 +30,9 @@ public:
     void SetPosition(engine::Vec3 p);
     void Hide();
     void DebugSetDamage() { SetDamage(damage); }
+
+private:
+    void PickFloat(const DamageDigits& digits);
 };
 
 } // namespace battle

@@ -33,11 +33,33 @@ bool ObjectPool::Create(const std::string& name, engine::Object* parent, Dict& d
     return true;
 }
 
+namespace {
+// Extends the run of busy copies to `count` while they keep one parent; a gone copy or one under
+// another parent ends it, since that parent would not say when the copy is hidden.
+void Remember(ObjectPool::List::Busy& busy, size_t count, const engine::Object* copy) {
+    if (busy.count + 1 != count) return; // the run already ended
+    const engine::Object* parent = copy ? copy->Parent() : nullptr;
+    if (!parent || (busy.parent && parent != busy.parent)) return;
+    if (!busy.parent) busy = {parent, parent->ChildrenHidden(), 0};
+    busy.count = count;
+}
+} // namespace
+
 engine::Object* ObjectPool::Take(List& list, engine::Object* growParent,
                                  const std::function<void(engine::Object&)>& onGrow) {
     if (list.empty()) return nullptr;
-    for (auto& ref : list)
-        if (engine::Object* o = ref.Get(); o && !o->ActiveInHierarchy()) return o;
+    List::Busy& busy = list.busy;
+    size_t from = 0;
+    if (busy.parent && busy.count <= list.size() && busy.parent->ChildrenHidden() == busy.hidden)
+        from = busy.count;
+    else
+        busy = {};
+    for (size_t i = from; i < list.size(); ++i) {
+        engine::Object* o = list[i].Get();
+        // The copy handed out stays outside the run: its taker may leave it hidden.
+        if (o && !o->ActiveInHierarchy()) return o;
+        Remember(busy, i + 1, o);
+    }
     engine::Object* last = list.back().Get();
     if (!last) return nullptr;
     engine::Object& copy = CopyInactive(*last, growParent ? growParent : last->Parent());

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,7 +18,19 @@ namespace battle {
 
 class ObjectPool {
 public:
-    using List = std::vector<engine::Ref<engine::Object>>;
+    /// The copies of one pool, first to last. It remembers how far the last search found only
+    /// busy copies under one parent, and starts the next search there while that parent has seen
+    /// no child hidden or taken away since, so that a pool of thousands of floating numbers is
+    /// not walked from its start for every hit.
+    struct List : std::vector<engine::Ref<engine::Object>> {
+        using vector::vector;
+        struct Busy {
+            const engine::Object* parent = nullptr;
+            uint32_t hidden = 0;
+            size_t count = 0;
+        };
+        Busy busy;
+    };
     using Dict = std::map<std::string, List>;
 
     /// `count` inactive copies of the template `name` under `parent`, registered under the name

@@ -12,9 +12,19 @@
 
 namespace engine {
 namespace {
-std::vector<Animator*>& Running() {
-    static std::vector<Animator*> running;
-    return running;
+// The running animators in the order they were shown. One that is hidden leaves a hole, so that
+// hiding costs nothing however many run; the holes close before the next pass, keeping the order.
+struct Runners {
+    std::vector<Animator*> running;
+    size_t holes = 0;
+    // The pass in progress, taken before it starts: one shown during the pass waits for the next.
+    std::vector<Animator*> pass;
+    bool passing = false;
+};
+Runners& Running() {
+    // Never freed: animators of objects torn down at exit still leave it.
+    static Runners* runners = new Runners;
+    return *runners;
 }
 // A frame longer than this many loops of a clip is cut short: nobody sees the difference, and a
 // clip of a few milliseconds cannot stall the frame.
@@ -22,13 +32,21 @@ constexpr int kMaxLoopsPerFrame = 1000;
 } // namespace
 
 void AdvanceAnimators() {
-    std::vector<Ref<Animator>> snapshot(Running().begin(), Running().end());
-    for (auto& ref : snapshot) {
-        Animator* a = ref.Get();
+    Runners& r = Running();
+    if (r.holes) {
+        std::erase(r.running, nullptr);
+        for (size_t i = 0; i < r.running.size(); ++i)
+            r.running[i]->runningSlot_ = static_cast<int>(i);
+        r.holes = 0;
+    }
+    r.pass.assign(r.running.begin(), r.running.end());
+    r.passing = true;
+    for (Animator* a : r.pass) {
         if (!a || !a->IsActiveAndEnabled()) continue;
         float delta = a->unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         World::RunCallback(*a, "animation", [&] { a->Advance(delta); });
     }
+    r.passing = false;
 }
 
 void Animator::EnsureReady() const {
@@ -128,6 +146,8 @@ void Animator::Enter(int state) {
     targets_.clear();
     targetMissing_.clear();
     lastKey_.clear();
+    tintHolders_.clear();
+    tints_.clear();
 }
 
 void Animator::Reset() {
@@ -138,12 +158,27 @@ void Animator::Reset() {
 }
 
 void Animator::OnEnable() {
-    Running().push_back(this);
+    Runners& r = Running();
+    runningSlot_ = static_cast<int>(r.running.size());
+    r.running.push_back(this);
 }
 
 void Animator::OnDisable() {
-    std::erase(Running(), this);
+    if (runningSlot_ >= 0) {
+        Running().running[static_cast<size_t>(runningSlot_)] = nullptr;
+        ++Running().holes;
+        runningSlot_ = -1;
+    }
     Reset();
+}
+
+Animator::~Animator() {
+    Runners& r = Running();
+    if (runningSlot_ >= 0) {
+        r.running[static_cast<size_t>(runningSlot_)] = nullptr;
+        ++r.holes;
+    }
+    if (r.passing) std::replace(r.pass.begin(), r.pass.end(), this, static_cast<Animator*>(nullptr));
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
@@ -183,18 +218,15 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 }
 
 bool Animator::TakeTransition() {
-    // Transitions from any state come first, then the current state's, each in file order.
-    for (int pass = 0; pass < 2; ++pass)
-        for (const AnimatorTransition& t : controller_->transitions) {
-            if ((pass == 0) != (t.from < 0) || (t.from >= 0 && t.from != state_)) continue;
-            if (t.from < 0 && t.to == state_ && !t.toSelf) continue;
-            if (!Holds(t)) continue;
-            for (const Condition& c : t.conditions)
-                if (controller_->parameters[c.parameter].type == ParameterType::Trigger)
-                    values_[c.parameter] = 0;
-            Enter(t.to);
-            return true;
-        }
+    for (int index : controller_->TransitionsFrom(state_)) {
+        const AnimatorTransition& t = controller_->transitions[static_cast<size_t>(index)];
+        if (t.from < 0 && t.to == state_ && !t.toSelf) continue;
+        if (!Holds(t)) continue;
+        for (const Condition& c : t.conditions)
+            if (controller_->parameters[c.parameter].type == ParameterType::Trigger) values_[c.parameter] = 0;
+        Enter(t.to);
+        return true;
+    }
     return false;
 }
 
@@ -218,32 +250,58 @@ void Animator::Advance(float delta) {
     if (fireEvents && entry == entries_ && IsActiveAndEnabled()) FireEvents(from, time_, includeFrom);
 }
 
-Object* Animator::Target(size_t track) {
-    const AnimationClip& clip = *controller_->states[state_].clip;
+void Animator::RefreshTargets(const AnimationClip& clip) {
     if (targets_.size() != clip.tracks.size()) {
         targets_.assign(clip.tracks.size(), Ref<Object>());
         targetMissing_.assign(clip.tracks.size(), false);
         lastKey_.assign(clip.tracks.size(), -1);
+        tintHolders_.assign(clip.tracks.size(), Ref<Component>());
+        tints_.assign(clip.tracks.size(), nullptr);
+        targetPointers_.assign(clip.tracks.size(), nullptr);
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
             const std::string& path = clip.tracks[i].path;
             targets_[i] = path.empty() || path == "." ? &object() : object().Find(path);
+            targetPointers_[i] = targets_[i].Get();
         }
+        lifetimesSeen_ = Lifetime::Ended();
     }
-    Object* target = targets_[track].Get();
-    if (!target && !targetMissing_[track]) {
-        targetMissing_[track] = true;
-        LogError("{}: {}: no object \"{}\" to animate", Component::Describe(), clip.tracks[track].src,
-                 clip.tracks[track].path);
+    if (lifetimesSeen_ != Lifetime::Ended()) {
+        for (size_t i = 0; i < targets_.size(); ++i) {
+            targetPointers_[i] = targets_[i].Get();
+            if (tints_[i] && !tintHolders_[i]) tints_[i] = nullptr;
+        }
+        lifetimesSeen_ = Lifetime::Ended();
     }
-    return target;
+}
+
+void Animator::ReportMissing(const ClipTrack& track, size_t i) {
+    if (targetMissing_[i]) return;
+    targetMissing_[i] = true;
+    LogError("{}: {}: no object \"{}\" to animate", Component::Describe(), track.src, track.path);
+}
+
+// The targets are fresh for this pose, so any tint whose holder is gone has been dropped.
+Color* Animator::TrackTint(size_t track, Object& target) {
+    if (tints_[track]) return tints_[track];
+    Tint tint = TintOf(target);
+    tints_[track] = tint.holder ? tint.color : nullptr;
+    tintHolders_[track] = tint.holder;
+    return tint.color;
 }
 
 void Animator::ApplyPose(float t) {
     const AnimationClip& clip = *controller_->states[state_].clip;
+    // Nothing is freed while a pose is applied (frees wait for the end of the frame), so the
+    // targets are checked once for the whole pose.
+    RefreshTargets(clip);
+    const unsigned entry = entries_;
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const ClipTrack& track = clip.tracks[i];
-        Object* target = Target(i);
-        if (!target) continue;
+        Object* target = targetPointers_[i];
+        if (!target) {
+            ReportMissing(track, i);
+            continue;
+        }
         if (track.IsDiscrete()) {
             // Discrete keys are written when they change, so that game code may still toggle
             // or re-skin the object between them.
@@ -280,30 +338,30 @@ void Animator::ApplyPose(float t) {
             tr.SetLocalScale({v[0], v[1]});
             break;
         case TrackProperty::Color:
-            if (!BindColor(*target, {v[0], v[1], v[2], v[3]}))
+            if (Color* c = TrackTint(i, *target))
+                *c = {v[0], v[1], v[2], v[3]};
+            else
                 LogError("{}: {}: {} draws nothing to tint", Component::Describe(), track.src,
                          target->Path());
             break;
-        case TrackProperty::Alpha: {
-            auto c = BoundColor(*target);
-            if (!c) {
+        case TrackProperty::Alpha:
+            if (Color* c = TrackTint(i, *target))
+                c->a = v[0];
+            else
                 LogError("{}: {}: {} draws nothing to fade", Component::Describe(), track.src,
                          target->Path());
-                break;
-            }
-            c->a = v[0];
-            BindColor(*target, *c);
             break;
-        }
         case TrackProperty::Sprite:
             if (!BindSprite(*target, key.text))
                 LogError("{}: {}: {} draws no sprite", Component::Describe(), track.src, target->Path());
             break;
         case TrackProperty::Active:
             target->SetActive(v[0] != 0);
+            // Only showing or hiding runs others' code: the clip may have hidden its own
+            // object, or a woken component may have sent this animator to another state.
+            if (!IsActiveAndEnabled() || entry != entries_) return;
             break;
         }
-        if (!IsActiveAndEnabled()) return; // the clip hid its own object
     }
 }
 

@@ -72,6 +72,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~Animator() override;
 
 private:
     void PlayState(const std::string& state) { Play(state); }
@@ -85,7 +86,9 @@ private:
     void ApplyPose(float clipTime);
     void FireEvents(float from, float to, bool includeFrom);
     void FireEvent(const ClipEvent& e);
-    Object* Target(size_t track);
+    void RefreshTargets(const AnimationClip& clip);
+    void ReportMissing(const ClipTrack& track, size_t index);
+    Color* TrackTint(size_t track, Object& target);
 
     mutable const AnimatorController* controller_ = nullptr;
     mutable std::vector<float> values_;
@@ -96,6 +99,14 @@ private:
     std::vector<Ref<Object>> targets_;
     std::vector<bool> targetMissing_;
     std::vector<int> lastKey_;
+    // Plain copies of the targets and tints, checked against their Refs only after something
+    // anywhere was freed, so that a frame's pose reads no lifetime tokens.
+    std::vector<Object*> targetPointers_;
+    unsigned long long lifetimesSeen_ = 0;
+    std::vector<Ref<Component>> tintHolders_;
+    std::vector<Color*> tints_;
+    int runningSlot_ = -1; // where this animator sits in the list of running ones
+    friend void AdvanceAnimators();
 };
 
 /// Moves every enabled animator on by its frame time; the Animation phase runs this.

@@ -69,6 +69,13 @@ struct AnimatorController {
 
     int FindState(std::string_view state) const;
     int FindParameter(std::string_view parameter) const;
+    /// The transitions that may leave `state`, in the order they are tried: those from any state
+    /// first, then the state's own, each in file order.
+    const std::vector<int>& TransitionsFrom(int state) const;
+
+private:
+    mutable std::vector<std::vector<int>> from_;
+    mutable size_t fromCounted_ = 0; // transitions when from_ was made
 };
 
 } // namespace engine

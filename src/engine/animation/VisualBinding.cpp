@@ -21,17 +21,22 @@ void SetSpriteExists(std::function<bool(std::string_view)> exists) {
     SpriteCheck() = std::move(exists);
 }
 
-bool BindColor(Object& object, Color color) {
+Tint TintOf(Object& object) {
     for (auto& b : Binders())
-        if (b.setColor && b.setColor(object, color)) return true;
-    return false;
+        if (b.tint)
+            if (Tint t = b.tint(object); t.color) return t;
+    return {};
+}
+
+bool BindColor(Object& object, Color color) {
+    Tint t = TintOf(object);
+    if (t.color) *t.color = color;
+    return t.color != nullptr;
 }
 
 std::optional<Color> BoundColor(const Object& object) {
-    for (auto& b : Binders())
-        if (b.getColor)
-            if (auto c = b.getColor(object)) return c;
-    return std::nullopt;
+    Tint t = TintOf(const_cast<Object&>(object));
+    return t.color ? std::optional<Color>(*t.color) : std::nullopt;
 }
 
 bool BindSprite(Object& object, std::string_view sprite) {

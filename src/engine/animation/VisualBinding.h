@@ -11,13 +11,20 @@
 
 namespace engine {
 
+class Component;
 class Object;
 
+/// The tint an object is drawn with and the component that holds it; both null when nothing
+/// draws the object. Animators keep it per track and look again only once the holder is gone;
+/// a tint without a holder is looked up each time.
+struct Tint {
+    Component* holder = nullptr;
+    Color* color = nullptr;
+};
+
 struct VisualBinder {
-    /// Tints the object; false when this binder does not draw it.
-    std::function<bool(Object&, Color)> setColor;
-    /// The object's current tint, or nullopt when this binder does not draw it.
-    std::function<std::optional<Color>(const Object&)> getColor;
+    /// Where this binder keeps the object's tint; an empty Tint when it does not draw the object.
+    std::function<Tint(Object&)> tint;
     /// Shows the named sprite; false when this binder does not draw the object.
     std::function<bool(Object&, std::string_view sprite)> setSprite;
 };
@@ -26,6 +33,7 @@ void AddVisualBinder(VisualBinder binder);
 /// Lets the checker tell whether a sprite name exists; without one, sprite names go unchecked.
 void SetSpriteExists(std::function<bool(std::string_view)> exists);
 
+Tint TintOf(Object& object);
 bool BindColor(Object& object, Color color);
 std::optional<Color> BoundColor(const Object& object);
 bool BindSprite(Object& object, std::string_view sprite);

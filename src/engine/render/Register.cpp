@@ -20,14 +20,9 @@ void RegisterRenderComponents() {
     SceneLoader::RegisterElement("Sprite", "SpriteRenderer");
     // Clips tint and swap the sprites of world objects through this binder.
     AddVisualBinder({
-        [](Object& o, Color c) {
+        [](Object& o) {
             auto* r = o.Get<render::SpriteRenderer>();
-            if (r) r->color = c;
-            return r != nullptr;
-        },
-        [](const Object& o) -> std::optional<Color> {
-            auto* r = o.Get<render::SpriteRenderer>();
-            return r ? std::optional<Color>(r->color) : std::nullopt;
+            return r ? Tint{r, &r->color} : Tint{};
         },
         [](Object& o, std::string_view sprite) {
             auto* r = o.Get<render::SpriteRenderer>();

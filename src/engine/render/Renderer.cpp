@@ -184,11 +184,8 @@ void Renderer::Close() {
     window_ = nullptr;
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ownsVideo_ = false;
-    xy_.clear();
-    colors_.clear();
-    uv_.clear();
-    indices_.clear();
-    batchTexture_ = nullptr;
+    batches_.clear();
+    queued_ = 0;
 }
 
 bool Renderer::IsOpen() const {
@@ -215,7 +212,7 @@ Texture* Renderer::CreateTexture(int w, int h, const uint32_t* rgba) {
 void Renderer::UpdateTexture(Texture* texture, const Rect& region, const uint32_t* rgba) {
     if (!texture || !rgba) return;
     // Queued triangles may use the old pixels: send them first.
-    if (batchTexture_ == texture) SendBatch();
+    if (Queues(texture)) SendBatch();
     SDL_Rect r{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.w),
                static_cast<int>(region.h)};
     SDL_UpdateTexture(texture->sdl, &r, rgba, r.w * 4);
@@ -223,13 +220,49 @@ void Renderer::UpdateTexture(Texture* texture, const Rect& region, const uint32_
 
 void Renderer::DestroyTexture(Texture* texture) {
     if (!texture) return;
-    if (batchTexture_ == texture) SendBatch();
+    if (Queues(texture)) SendBatch();
     if (texture->sdl && renderer_ && texture->owner == renderer_) SDL_DestroyTexture(texture->sdl);
     delete texture;
 }
 
 Vec2 Renderer::TextureSize(const Texture* texture) const {
     return texture ? Vec2{static_cast<float>(texture->w), static_cast<float>(texture->h)} : Vec2{};
+}
+
+namespace {
+bool Covers(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+// How far back a submission looks for a batch of its texture; enough for a crowded battle's
+// interleaved unit, effect and HUD pages, and it bounds the cost of the search.
+constexpr size_t kLookBack = 24;
+} // namespace
+
+bool Renderer::Queues(const Texture* texture) const {
+    for (size_t i = 0; i < queued_; ++i)
+        if (batches_[i].texture == texture) return true;
+    return false;
+}
+
+Renderer::Batch& Renderer::BatchFor(const Texture* texture, const Rect& box) {
+    for (size_t i = queued_, looked = 0; i > 0 && looked < kLookBack; --i, ++looked) {
+        Batch& b = batches_[i - 1];
+        if (b.texture == texture) return b;
+        // Something queued later covers this one: it must be drawn after it.
+        if (Covers(b.bounds, box) &&
+            std::any_of(b.boxes.begin(), b.boxes.end(), [&](const Rect& r) { return Covers(r, box); }))
+            break;
+    }
+    if (queued_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[queued_++];
+    b.texture = texture;
+    b.xy.clear();
+    b.uv.clear();
+    b.colors.clear();
+    b.indices.clear();
+    b.boxes.clear();
+    b.bounds = box;
+    return b;
 }
 
 void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices,
@@ -263,19 +296,26 @@ void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices,
 
 void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) {
-    if (texture != batchTexture_) {
-        SendBatch();
-        batchTexture_ = texture;
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
-    int base = static_cast<int>(xy_.size() / 2);
+    Rect box{x0, y0, x1 - x0, y1 - y0};
+    Batch& batch = BatchFor(texture, box);
+    float bx0 = std::min(batch.bounds.x, box.x), by0 = std::min(batch.bounds.y, box.y);
+    float bx1 = std::max(batch.bounds.XMax(), box.XMax()), by1 = std::max(batch.bounds.YMax(), box.YMax());
+    batch.bounds = {bx0, by0, bx1 - bx0, by1 - by0};
+    batch.boxes.push_back(box);
+    int base = static_cast<int>(batch.xy.size() / 2);
     size_t n = vertices.size();
-    size_t xy0 = xy_.size(), c0 = colors_.size();
-    xy_.resize(xy0 + 2 * n);
-    uv_.resize(xy0 + 2 * n);
-    colors_.resize(c0 + n);
-    float* xy = xy_.data() + xy0;
-    float* uv = uv_.data() + xy0;
-    uint32_t* col = colors_.data() + c0;
+    size_t xy0 = batch.xy.size(), c0 = batch.colors.size();
+    batch.xy.resize(xy0 + 2 * n);
+    batch.uv.resize(xy0 + 2 * n);
+    batch.colors.resize(c0 + n);
+    float* xy = batch.xy.data() + xy0;
+    float* uv = batch.uv.data() + xy0;
+    uint32_t* col = batch.colors.data() + c0;
     uint32_t lastPacked = 0;
     Color last{-1, -1, -1, -1};
     for (size_t i = 0; i < n; ++i) {
@@ -290,9 +330,9 @@ void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
         }
         col[i] = lastPacked;
     }
-    size_t i0 = indices_.size();
-    indices_.resize(i0 + indices.size());
-    int* out = indices_.data() + i0;
+    size_t i0 = batch.indices.size();
+    batch.indices.resize(i0 + indices.size());
+    int* out = batch.indices.data() + i0;
     for (size_t i = 0; i < indices.size(); ++i)
         out[i] = indices[i] + base;
 }
@@ -312,25 +352,20 @@ void Renderer::SetClip(std::optional<Rect> windowPixels) {
 }
 
 void Renderer::SendBatch() {
-    if (!renderer_ || indices_.empty()) {
-        xy_.clear();
-        uv_.clear();
-        colors_.clear();
-        indices_.clear();
-        return;
+    size_t queued = queued_;
+    queued_ = 0;
+    if (!renderer_) return;
+    for (size_t i = 0; i < queued; ++i) {
+        const Batch& b = batches_[i];
+        SDL_Texture* sdl = b.texture ? b.texture->sdl : nullptr;
+        int n = static_cast<int>(b.colors.size());
+        if (SDL_RenderGeometryRaw(renderer_, sdl, b.xy.data(), 2 * sizeof(float),
+                                  reinterpret_cast<const SDL_Color*>(b.colors.data()), sizeof(uint32_t),
+                                  sdl ? b.uv.data() : nullptr, 2 * sizeof(float), n, b.indices.data(),
+                                  static_cast<int>(b.indices.size()), sizeof(int)) != 0)
+            LogError("drawing failed: {}", SDL_GetError());
+        ++drawCalls_;
     }
-    SDL_Texture* sdl = batchTexture_ ? batchTexture_->sdl : nullptr;
-    int n = static_cast<int>(colors_.size());
-    if (SDL_RenderGeometryRaw(renderer_, sdl, xy_.data(), 2 * sizeof(float),
-                              reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(uint32_t),
-                              sdl ? uv_.data() : nullptr, 2 * sizeof(float), n, indices_.data(),
-                              static_cast<int>(indices_.size()), sizeof(int)) != 0)
-        LogError("drawing failed: {}", SDL_GetError());
-    ++drawCalls_;
-    xy_.clear();
-    uv_.clear();
-    colors_.clear();
-    indices_.clear();
 }
 
 Vec2 Renderer::WindowSize() const {
@@ -358,11 +393,7 @@ void Renderer::SetFullscreen(bool fullscreen) {
 
 void Renderer::BeginFrame(Color background) {
     if (!renderer_) return;
-    xy_.clear();
-    uv_.clear();
-    colors_.clear();
-    indices_.clear();
-    batchTexture_ = nullptr;
+    queued_ = 0;
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawCalls_ = 0;
@@ -373,7 +404,6 @@ void Renderer::BeginFrame(Color background) {
 
 void Renderer::Flush() {
     SendBatch();
-    batchTexture_ = nullptr;
 }
 
 void Renderer::EndFrame() {

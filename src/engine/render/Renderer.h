@@ -3,9 +3,11 @@
 /// stays sharp at any size; the canvas (1280x720 reference, grown to the window's shape) and the
 /// world cameras are mapped onto those pixels by their users.
 ///
-/// Submissions are batched: consecutive submissions with the same texture and clip become one
-/// draw call, in submission order. A frame is BeginFrame, the world pass, the overlays (the UI's
-/// canvases), EndFrame; the engine's Draw phase runs that (see WorldPass.h).
+/// Submissions are batched by texture under one clip: a submission joins the latest queued batch
+/// of its texture when nothing queued after that batch covers any of its pixels, so the picture is
+/// the same as drawing everything in submission order, in far fewer draw calls. A frame is
+/// BeginFrame, the world pass, the overlays (the UI's canvases), EndFrame; the engine's Draw phase
+/// runs that (see WorldPass.h).
 
 #include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
@@ -87,18 +89,27 @@ public:
     SDL_Renderer* Sdl() const { return renderer_; }
 
 private:
+    struct Batch {
+        const Texture* texture = nullptr;
+        std::vector<float> xy, uv;
+        std::vector<uint32_t> colors; // SDL_Color bytes
+        std::vector<int> indices;
+        std::vector<Rect> boxes; // each submission's bounds, to tell what a later one covers
+        Rect bounds;
+    };
+    /// The queued batch a submission of `texture` covering `box` may join without changing the
+    /// picture; a new one at the end when none may.
+    Batch& BatchFor(const Texture* texture, const Rect& box);
+    bool Queues(const Texture* texture) const;
     void Append(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SendBatch();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::string lastError_;
     bool ownsVideo_ = false;
-    const Texture* batchTexture_ = nullptr;
     std::optional<Rect> clip_;
-    std::vector<float> xy_;
-    std::vector<uint32_t> colors_; // SDL_Color bytes
-    std::vector<float> uv_;
-    std::vector<int> indices_;
+    std::vector<Batch> batches_; // kept with their storage; the first `queued_` are in use
+    size_t queued_ = 0;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     std::function<void()> overlay_;
 };

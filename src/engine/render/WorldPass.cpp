@@ -26,8 +26,6 @@ struct Item {
 
 struct PassState {
     std::vector<Item> items;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
     std::vector<std::function<void()>> overlays;
     std::vector<std::function<void(Camera&)>> afterCamera;
 };
@@ -103,11 +101,6 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
 
     bool partial = pixels.x > 0 || pixels.y > 0 || pixels.w < window.x || pixels.h < window.y;
     renderer.SetClip(partial ? std::optional<Rect>(pixels) : std::nullopt);
-    auto& state = State();
-    auto& vertices = state.vertices;
-    auto& indices = state.indices;
-    vertices.clear();
-    indices.clear();
     if (camera.clear) {
         Color c = camera.background;
         Vec2 a{pixels.x, pixels.y}, b{pixels.x + pixels.w, pixels.y + pixels.h};
@@ -116,12 +109,9 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
         renderer.Submit(nullptr, quad, idx);
     }
 
-    const Texture* batch = nullptr;
-    auto send = [&] {
-        if (!vertices.empty()) renderer.Submit(batch, vertices, indices);
-        vertices.clear();
-        indices.clear();
-    };
+    // Each sprite goes to the renderer on its own, which gathers them by page where the picture
+    // allows.
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     for (const Item& item : items) {
         const SpriteRenderer& sr = *item.renderer;
         const Sprite& s = *sr.GetSprite();
@@ -141,24 +131,17 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
         }
         if (maxX < view.x || minX > view.XMax() || maxY < view.y || minY > view.YMax()) continue;
 
-        if (texture != batch) {
-            send();
-            batch = texture;
-        }
         Vec2 tex = renderer.TextureSize(texture);
         float u0 = s.pixels.x / tex.x, u1 = (s.pixels.x + s.pixels.w) / tex.x;
         float v0 = s.pixels.y / tex.y, v1 = (s.pixels.y + s.pixels.h) / tex.y;
         if (sr.flipX) std::swap(u0, u1);
         if (sr.flipY) std::swap(v0, v1);
-        int base = static_cast<int>(vertices.size());
-        vertices.push_back({toWindow.Apply(corners[0]), sr.color, {u0, v0}});
-        vertices.push_back({toWindow.Apply(corners[1]), sr.color, {u1, v0}});
-        vertices.push_back({toWindow.Apply(corners[2]), sr.color, {u1, v1}});
-        vertices.push_back({toWindow.Apply(corners[3]), sr.color, {u0, v1}});
-        for (int i : {0, 1, 2, 0, 2, 3})
-            indices.push_back(base + i);
+        Vertex quad[4] = {{toWindow.Apply(corners[0]), sr.color, {u0, v0}},
+                          {toWindow.Apply(corners[1]), sr.color, {u1, v0}},
+                          {toWindow.Apply(corners[2]), sr.color, {u1, v1}},
+                          {toWindow.Apply(corners[3]), sr.color, {u0, v1}}};
+        renderer.Submit(texture, quad, kQuad);
     }
-    send();
     renderer.SetClip(std::nullopt);
 }
 

@@ -8,12 +8,9 @@
 
 namespace engine {
 
-Object::Object(std::string name) : name_(std::move(name)) {
-    StructureChanged();
-}
+Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() {
-    StructureChanged();
     // Children first, so that no child outlives the transform it hangs from.
     children_.clear();
     components_.clear();
@@ -41,6 +38,7 @@ void Object::UpdateActivity(bool parentActive) {
         world.Activate(*this);
         return;
     }
+    if (parent_) ++parent_->childrenHidden_;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         RoutineScheduler::Get().StopAll(c);
@@ -60,24 +58,40 @@ void Object::SetSceneRecursive(Scene* scene, bool isTemplate) {
         c->SetSceneRecursive(scene, isTemplate);
 }
 
-unsigned char Object::SubtreeHolds() const {
-    if (holdsVersion_ == structureVersion_) return holds_;
-    unsigned char holds = tag_.empty() ? 0 : kTagged;
+void Object::MarkHoldsStale() {
+    for (Object* o = this; o && !o->holdsStale_; o = o->parent_)
+        o->holdsStale_ = true;
+}
+
+uint32_t Object::TagBit(std::string_view tag) {
+    // The first bits are the step kinds; the tags share the rest by a hash of their name.
+    constexpr uint32_t kFirst = 4, kBits = 32 - kFirst;
+    uint32_t h = 2166136261u;
+    for (char c : tag)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return kTagged | (1u << (kFirst + h % kBits));
+}
+
+uint32_t Object::SubtreeHolds() const {
+    if (!holdsStale_) return holds_;
+    uint32_t holds = tag_.empty() ? 0 : TagBit(tag_);
     for (auto& c : components_) {
         const TypeInfo& type = c->type();
         if (type.fixedUpdate) holds |= kFixedUpdate;
         if (type.update) holds |= kUpdate;
         if (type.lateUpdate) holds |= kLateUpdate;
     }
+    uint32_t children = 0;
     for (auto& child : children_)
-        holds |= child->SubtreeHolds();
-    holds_ = holds;
-    holdsVersion_ = structureVersion_;
-    return holds;
+        children |= child->SubtreeHolds();
+    childrenHold_ = children;
+    holds_ = holds | children;
+    holdsStale_ = false;
+    return holds_;
 }
 
 void Object::Adopt(std::unique_ptr<Object> child, int index) {
-    StructureChanged();
+    MarkHoldsStale();
     child->parent_ = this;
     child->SetSceneRecursive(scene_, isTemplate_);
     index = std::clamp(index, 0, ChildCount());
@@ -85,7 +99,10 @@ void Object::Adopt(std::unique_ptr<Object> child, int index) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    StructureChanged();
+    if (parent_) {
+        parent_->MarkHoldsStale();
+        ++parent_->childrenHidden_;
+    }
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     Require(it != list.end(), "{} is not where its parent says", name_);
@@ -194,7 +211,7 @@ Component& Object::Add(const TypeInfo& type) {
     c.object_ = this;
     c.type_ = &type;
     components_.push_back(std::move(created));
-    StructureChanged();
+    MarkHoldsStale();
     // A component added to a live object starts its life at once.
     if (activeInHierarchy_) {
         c.awoken_ = true;

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) {
         tag_ = std::move(tag);
-        StructureChanged();
+        MarkHoldsStale();
     }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
@@ -41,6 +42,9 @@ public:
     Object* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
+    /// Grows whenever a child of this object leaves the hierarchy's active part or this object:
+    /// while it stands still, every child that was active still is.
+    uint32_t ChildrenHidden() const { return childrenHidden_; }
     Object& Child(int index) const;
     /// Moves this object under `parent` (nullptr: a root of its scene), keeping its world place.
     void SetParent(Object* parent, bool keepWorldPosition = true);
@@ -67,10 +71,18 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     /// What a tree holds that the frame's walks look for, so that they pass by the parts that hold
-    /// none (a unit's drawn limbs, say). Kept until objects, components or tags change anywhere.
-    enum Holds : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTagged = 8 };
-    unsigned char SubtreeHolds() const;
-    static void StructureChanged() { ++structureVersion_; }
+    /// none (a unit's drawn limbs, say). A change of children, components or tag makes it stale
+    /// for this object and its ancestors only, so a spawn leaves the rest of the scene's answers.
+    /// Each tag also sets a bit of its own (tags may share one), so that a search for one tag
+    /// passes by the crowds that carry only others.
+    enum Holds : uint32_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTagged = 8 };
+    uint32_t SubtreeHolds() const;
+    /// The same for what the object's children and their trees hold, without the object itself.
+    uint32_t ChildrenHold() const {
+        SubtreeHolds();
+        return childrenHold_;
+    }
+    static uint32_t TagBit(std::string_view tag);
 
     Scene* GetScene() const { return scene_; }
     bool IsTemplate() const { return isTemplate_; }
@@ -87,6 +99,9 @@ private:
     void UpdateActivity(bool parentActive);
     void Adopt(std::unique_ptr<Object> child, int index);
     std::unique_ptr<Object> Detach();
+    /// Whenever an object is stale, so are all its ancestors: the walk up stops at the first one
+    /// already stale.
+    void MarkHoldsStale();
 
     std::string name_;
     std::string tag_;
@@ -98,9 +113,10 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    static inline unsigned long long structureVersion_ = 1;
-    mutable unsigned long long holdsVersion_ = 0;
-    mutable unsigned char holds_ = 0;
+    mutable bool holdsStale_ = true;
+    mutable uint32_t holds_ = 0;
+    mutable uint32_t childrenHold_ = 0;
+    uint32_t childrenHidden_ = 0;
 };
 
 template <class T> T* Object::GetInChildren(bool includeInactive) const {

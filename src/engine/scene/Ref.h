@@ -12,14 +12,19 @@ namespace engine {
 /// What objects and components hand out so that Refs can tell whether they still live.
 class Lifetime {
 public:
+    ~Lifetime() { ++ended_; }
     std::weak_ptr<const void> Token() const { return token_; }
     bool IsAlive() const { return token_ != nullptr; }
+    /// How many objects and components have been freed so far: a holder of plain pointers that
+    /// saw this number unchanged knows its targets all still live, without asking each of them.
+    static unsigned long long Ended() { return ended_; }
 
 protected:
     void EndLifetime() { token_.reset(); }
 
 private:
     std::shared_ptr<const void> token_ = std::make_shared<char>(0);
+    static inline unsigned long long ended_ = 0;
 };
 
 template <class T> class Ref {

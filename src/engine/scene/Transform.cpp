@@ -42,11 +42,14 @@ void Transform::SetLocalPosition(Vec3 p) {
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    // Clips write every part every frame, most of them unchanged: no need to redo the world.
+    if (localRotation_ == degrees) return;
     localRotation_ = degrees;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec2 s) {
+    if (localScale_.x == s.x && localScale_.y == s.y) return;
     localScale_ = s;
     MarkDirty();
 }

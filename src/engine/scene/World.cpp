@@ -204,34 +204,38 @@ void World::KeepAcrossLoads(Object& object) {
     KeptScene().roots_.push_back(std::move(self));
 }
 
-static void CollectTagged(const Object& o, std::string_view tag, std::vector<Object*>& out, bool firstOnly) {
+static void CollectTagged(const Object& o, std::string_view tag, uint32_t bit, std::vector<Object*>& out,
+                          bool firstOnly) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
-    if (!tag.empty() && !(o.SubtreeHolds() & Object::kTagged)) return;
+    if (bit && (o.SubtreeHolds() & bit) != bit) return;
     if (o.CompareTag(tag)) {
         out.push_back(const_cast<Object*>(&o));
         if (firstOnly) return;
     }
+    if (bit && (o.ChildrenHold() & bit) != bit) return;
     for (auto& c : o.Children()) {
         if (firstOnly && !out.empty()) return;
-        CollectTagged(*c, tag, out, firstOnly);
+        CollectTagged(*c, tag, bit, out, firstOnly);
     }
 }
 
 Object* World::FindWithTag(std::string_view tag) const {
+    const uint32_t bit = tag.empty() ? 0 : Object::TagBit(tag);
     std::vector<Object*> out;
     for (Scene* s : Scenes())
         for (auto& root : s->Roots()) {
-            CollectTagged(*root, tag, out, true);
+            CollectTagged(*root, tag, bit, out, true);
             if (!out.empty()) return out.front();
         }
     return nullptr;
 }
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+    const uint32_t bit = tag.empty() ? 0 : Object::TagBit(tag);
     std::vector<Object*> out;
     for (Scene* s : Scenes())
         for (auto& root : s->Roots())
-            CollectTagged(*root, tag, out, false);
+            CollectTagged(*root, tag, bit, out, false);
     return out;
 }
 
@@ -326,20 +330,21 @@ void World::RunStarts() {
 }
 
 namespace {
-void CollectFrom(const Object& o, std::vector<Component*>& out, bool TypeInfo::*step, unsigned char holds) {
+void CollectFrom(const Object& o, std::vector<Component*>& out, bool TypeInfo::*step, uint32_t holds) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed() || (holds && !(o.SubtreeHolds() & holds))) return;
     for (auto& c : o.Components())
         if (c->enabled() && (!step || c->type().*step)) out.push_back(c.get());
+    if (holds && !(o.ChildrenHold() & holds)) return; // a unit's limbs, say
     for (auto& child : o.Children())
         CollectFrom(*child, out, step, holds);
 }
 } // namespace
 
 void World::CollectActive(std::vector<Component*>& out, bool TypeInfo::*step) const {
-    const unsigned char holds = step == &TypeInfo::fixedUpdate  ? Object::kFixedUpdate
-                                : step == &TypeInfo::update     ? Object::kUpdate
-                                : step == &TypeInfo::lateUpdate ? Object::kLateUpdate
-                                                                : 0;
+    const uint32_t holds = step == &TypeInfo::fixedUpdate  ? Object::kFixedUpdate
+                           : step == &TypeInfo::update     ? Object::kUpdate
+                           : step == &TypeInfo::lateUpdate ? Object::kLateUpdate
+                                                           : 0;
     for (Scene* s : Scenes())
         for (auto& root : s->Roots())
             CollectFrom(*root, out, step, holds);
@@ -387,8 +392,9 @@ void World::ProcessRemovals() {
     for (auto& ref : componentRemovals_) {
         Component* c = ref.Get();
         if (!c) continue;
-        auto& list = c->object_->components_;
-        std::erase_if(list, [&](auto& p) { return p.get() == c; });
+        Object& owner = *c->object_;
+        std::erase_if(owner.components_, [&](auto& p) { return p.get() == c; });
+        owner.MarkHoldsStale();
     }
     componentRemovals_.clear();
     auto removals = std::move(removals_);

@@ -87,14 +87,9 @@ void AddClipBinder() {
     if (added) return;
     added = true;
     AddVisualBinder({
-        [](Object& o, Color c) {
+        [](Object& o) {
             auto* g = o.Get<ui::Graphic>();
-            if (g) g->color = c;
-            return g != nullptr;
-        },
-        [](const Object& o) -> std::optional<Color> {
-            auto* g = o.Get<ui::Graphic>();
-            return g ? std::optional<Color>(g->color) : std::nullopt;
+            return g ? Tint{g, &g->color} : Tint{};
         },
         [](Object& o, std::string_view sprite) {
             auto* image = o.Get<ui::Image>();

@@ -152,6 +152,9 @@ void AllyMinionBattleManager::EnemySearch() {
     for (engine::Object* c : candidates) {
         if (!c || !c->ActiveInHierarchy()) continue;
         float dist = c->transform.Position().x - x;
+        const bool inMain = mainProjSightMin <= dist && dist <= mainProjSightMax;
+        const bool inSub = subProjSightMin <= dist && dist <= subProjSightMax;
+        if (!inMain && !inSub) continue; // most of the other side: no need to know what it is
         auto* enemy = c->Get<EnemyMinionBattleManager>();
         auto* base = c->Get<EbaseManager>();
         bool isBoss = c == Battle().BossObject();
@@ -159,7 +162,7 @@ void AllyMinionBattleManager::EnemySearch() {
             if (base && base->hitPoint) return base->hitPoint.Get();
             return isBoss ? Battle().BossHitPoint() : nullptr;
         };
-        if (mainProjSightMin <= dist && dist <= mainProjSightMax) {
+        if (inMain) {
             if (minionData.MainProjSightMin == 0 && minionData.MainProjSightMax == 0) continue;
             if (enemy) {
                 if (mainGuided || airMatches(enemy->isAir, mainProjectile.targetType)) {
@@ -175,7 +178,7 @@ void AllyMinionBattleManager::EnemySearch() {
                 }
             }
         }
-        if (subProjSightMin <= dist && dist <= subProjSightMax) {
+        if (inSub) {
             if ((minionData.SubProjSightMin == 0 && minionData.SubProjSightMax == 0) ||
                 minionData.SubTrajectoryID == 0)
                 continue;

@@ -235,6 +235,39 @@ TEST_F(RenderTest, MovesMadeInFixedStepsAreBlendedBetweenSteps) {
     Renderer::Get().EndFrame();
 }
 
+// Sprites of one page are gathered into one draw call past those of another page, but never
+// past one they overlap: the picture stays what drawing them in order would give.
+TEST_F(RenderTest, PagesGatherIntoOneBatchUnlessThatWouldChangeThePicture) {
+    struct Case {
+        float a, b, c; // x of a tank, a blue fx sprite over whatever is at its place, another tank
+        int calls;
+        uint32_t centre; // the pixel at the fx sprite's place
+    } cases[] = {
+        {-3, 0, 3, 2, Rgba(0, 0, 255)}, // nothing overlaps: both tanks in one batch
+        {0, 0, 3, 2, Rgba(0, 0, 255)},  // the fx over the first tank; the second tank still joins it
+        {-3, 0, 0, 3, Rgba(255, 0, 0)}, // the second tank over the fx: it must come after it
+    };
+    auto& world = World::Get();
+    world.Create("cam").Add<Camera>();
+    for (const Case& c : cases) {
+        auto& a = world.Create("a");
+        AddSprite(a, 0).transform().SetLocalPosition({c.a, 0, 0});
+        auto& b = world.Create("b");
+        AddSprite(b, 0).SetSprite("fx/shared");
+        b.transform.SetLocalPosition({c.b, 0, 0});
+        auto& t = world.Create("c");
+        AddSprite(t, 0).transform().SetLocalPosition({c.c, 0, 0});
+        DrawFrameContents();
+        auto pixels = Renderer::Get().ReadPixels();
+        Renderer::Get().EndFrame();
+        EXPECT_EQ(Renderer::Get().DrawCallsLastFrame(), c.calls) << c.a << " " << c.c;
+        EXPECT_EQ(PixelAt(pixels, Renderer::Get().WindowSize(), 640, 360), c.centre) << c.a << " " << c.c;
+        for (Object* o : {&a, &b, &t})
+            world.Destroy(*o);
+        world.ProcessRemovals();
+    }
+}
+
 TEST_F(RenderTest, OffscreenSpritesAreCulled) {
     auto& world = World::Get();
     world.Create("cam").Add<Camera>();
