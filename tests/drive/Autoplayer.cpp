@@ -184,7 +184,8 @@ void Autoplayer::ReadGoals() {
             noAirborne_ = true;
             break;
         case Goal::CommHPClear: // keep the commander's health above a share
-            fallBackBelow_ = std::max(kFallBackBelow, Param(p, 0, 0) / 100.f + kHealthMargin);
+            fallBackBelow_ =
+                std::max(kFallBackBelow, static_cast<float>(Param(p, 0, 0)) / 100.f + kHealthMargin);
             break;
         case Goal::PowerSkill: // use anger of a level so many times
             angerLevel_ = std::max(1, Param(p, 0, 1));

@@ -26,7 +26,8 @@ public:
     /// Serves `dir`/root to one account. `directives` go into the served location as they stand:
     /// "limit_rate 2k;" slows every answer down so that a test can act while a transfer is under
     /// way, "client_max_body_size 1k;" refuses large uploads.
-    DavServer(std::filesystem::path dir, std::string user, std::string password, std::string directives = "")
+    DavServer(const std::filesystem::path& dir, const std::string& user, const std::string& password,
+              const std::string& directives = "")
         : dir_(std::filesystem::absolute(dir)) {
         namespace fs = std::filesystem;
         fs::create_directories(dir_ / "root");

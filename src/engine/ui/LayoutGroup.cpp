@@ -65,8 +65,8 @@ void LayoutGroup::ArrangeLine(bool horizontal) {
     const Rect rect = o.transform.rect;
     float inner = horizontal ? rect.w - l - r : rect.h - b - t;
     float crossLen = horizontal ? rect.h - b - t : rect.w - l - r;
-    const float shareLen =
-        children.empty() ? 0 : (inner - spacing * static_cast<float>(children.size() - 1)) / children.size();
+    const auto count = static_cast<float>(children.size());
+    const float shareLen = children.empty() ? 0 : (inner - spacing * (count - 1)) / count;
     if (share && !children.empty()) total = inner;
     // The block of children sits where childAlign says.
     float start = horizontal ? l + (inner - total) * childAlign.x : t + (inner - total) * (1 - childAlign.y);

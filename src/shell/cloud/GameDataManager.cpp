@@ -317,7 +317,7 @@ engine::Routine GameDataManager::UploadFromByte(std::string remotePath, std::str
     AddStatusText(fmt::format("[UploadFromByte] Uploading From Byte to '{0}'", *reference));
     auto metadata = ParseMetadataLines("user=" + authDisplayName + "\nemail=" + authUserEmail);
     auto call = Cloud().Upload(
-        *reference, std::move(fileContents), std::move(metadata), [remotePath](size_t sent, size_t total) {
+        *reference, std::move(fileContents), metadata, [remotePath](size_t sent, size_t total) {
             VexilUtil::DebugLog(
                 fmt::format("[in Process] Uploading {0}: {1} out of {2}", remotePath, sent, total));
         });
