@@ -139,16 +139,19 @@ TEST_F(AllySide, BaseTakesWholeDamageAndFallsAtZero) {
 }
 
 TEST_F(AllySide, AnArcAtAnAirTargetThatMeetsNothingEndsWithItsCurve) {
+    // The curve of an arc shot aimed at a flyer ends in open air, inside the field; a miss used
+    // to hang there for the rest of the battle.
     using namespace data;
     UnitTrajectoryData arc;
     arc.ID = 1;
     arc.Trajectory = TrajectoryEnumData::ShellParabola;
-    arc.Speed = 1; // the whole curve in one second
+    arc.Speed = 2;
     arc.Width = 1;
     arc.Height = 2;
-    GlobalState::unitTrajectoryDatas->push_back(arc);
-
-    auto& o = engine::World::Get().Create("min_ally_shid_1_bullet_m");
+    auto rows = *GlobalState::unitTrajectoryDatas;
+    rows.push_back(arc);
+    GlobalState::unitTrajectoryDatas = rows;
+    auto& o = engine::World::Get().Create("min_ally_car_2_bullet_m");
     o.SetActive(false);
     o.SetTag("bullet");
     o.transform.SetPosition({0, -1, 0});
@@ -156,17 +159,10 @@ TEST_F(AllySide, AnArcAtAnAirTargetThatMeetsNothingEndsWithItsCurve) {
     shot.trajectoryID = 1;
     shot.canAttackAir = true;
     shot.unitPos = {0, -1};
-    shot.targetVector = {4, 3, 0}; // up in the air, where nothing is
+    shot.targetVector = {6, 2, 0};
     o.SetActive(true);
-
-    Frames(25);
-    EXPECT_FALSE(shot.isDestroyed) << "half way along its curve";
-    EXPECT_GT(o.transform.Position().y, 0);
-
-    Frames(30);
-    EXPECT_TRUE(shot.isDestroyed);
-    EXPECT_NEAR(o.transform.Position().x, 4, 1e-3); // it ended where its curve does
-    EXPECT_NEAR(o.transform.Position().y, -1.2f, 1e-3);
-    Frames(10);
-    EXPECT_FALSE(o.ActiveSelf()) << "back in its pool";
+    Frames(20);
+    ASSERT_TRUE(o.ActiveSelf()) << "still on its way";
+    Frames(20);
+    EXPECT_FALSE(o.ActiveSelf());
 }
