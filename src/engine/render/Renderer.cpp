@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -96,6 +98,8 @@ void Renderer::Close() {
     ownsVideo_ = false;
     batches_.clear();
     queued_ = 0;
+    clip_.reset();
+    sdlClip_.reset();
 }
 
 bool Renderer::IsOpen() const {
@@ -120,9 +124,13 @@ Texture* Renderer::CreateTexture(int w, int h, const uint32_t* rgba) {
 }
 
 void Renderer::UpdateTexture(Texture* texture, const Rect& region, const uint32_t* rgba) {
-    if (!texture || !rgba) return;
     // Queued triangles may use the old pixels: send them first.
-    if (Queues(texture)) SendBatch();
+    if (texture && Queues(texture)) SendBatch();
+    FillUnusedRegion(texture, region, rgba);
+}
+
+void Renderer::FillUnusedRegion(Texture* texture, const Rect& region, const uint32_t* rgba) {
+    if (!texture || !rgba) return;
     SDL_Rect r{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.w),
                static_cast<int>(region.h)};
     SDL_UpdateTexture(texture->sdl, &r, rgba, r.w * 4);
@@ -155,17 +163,22 @@ bool Renderer::Queues(const Texture* texture) const {
 }
 
 Renderer::Batch& Renderer::BatchFor(const Texture* texture, const Rect& box) {
+    // The earliest batch it may join, not the latest: a widget's layers (frame, picture, label)
+    // then gather with the same layers of its neighbours instead of each pushing the next later.
+    Batch* earliest = nullptr;
     for (size_t i = queued_, looked = 0; i > 0 && looked < kLookBack; --i, ++looked) {
         Batch& b = batches_[i - 1];
-        if (b.texture == texture) return b;
-        // Something queued later covers this one: it must be drawn after it.
+        if (b.texture == texture && b.clip == clip_) earliest = &b;
+        // Something queued here covers this one: it must be drawn after it.
         if (Covers(b.bounds, box) &&
             std::any_of(b.boxes.begin(), b.boxes.end(), [&](const Rect& r) { return Covers(r, box); }))
             break;
     }
+    if (earliest) return *earliest;
     if (queued_ == batches_.size()) batches_.emplace_back();
     Batch& b = batches_[queued_++];
     b.texture = texture;
+    b.clip = clip_;
     b.xy.clear();
     b.uv.clear();
     b.colors.clear();
@@ -184,6 +197,13 @@ void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices,
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
     Rect box{x0, y0, x1 - x0, y1 - y0};
+    if (clip_) {
+        // Only what falls inside the clip is drawn, and only that can cover later submissions.
+        float cx0 = std::max(x0, clip_->x), cy0 = std::max(y0, clip_->y);
+        float cx1 = std::min(x1, clip_->XMax()), cy1 = std::min(y1, clip_->YMax());
+        if (cx1 <= cx0 || cy1 <= cy0) return;
+        box = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+    }
     Batch& batch = BatchFor(texture, box);
     float bx0 = std::min(batch.bounds.x, box.x), by0 = std::min(batch.bounds.y, box.y);
     float bx1 = std::max(batch.bounds.XMax(), box.XMax()), by1 = std::max(batch.bounds.YMax(), box.YMax());
@@ -220,13 +240,19 @@ void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices,
 }
 
 void Renderer::SetClip(std::optional<Rect> windowPixels) {
-    if (clip_ == windowPixels) return;
-    SendBatch();
+    // Whole pixels, as the SDL renderer clips; clips that round alike share batches.
+    if (windowPixels)
+        windowPixels = Rect{std::floor(windowPixels->x), std::floor(windowPixels->y),
+                            std::ceil(windowPixels->w), std::ceil(windowPixels->h)};
     clip_ = windowPixels;
+}
+
+void Renderer::ApplyClip(const std::optional<Rect>& windowPixels) {
+    sdlClip_ = windowPixels;
     if (!renderer_) return;
-    if (clip_) {
-        SDL_Rect r{static_cast<int>(std::floor(clip_->x)), static_cast<int>(std::floor(clip_->y)),
-                   static_cast<int>(std::ceil(clip_->w)), static_cast<int>(std::ceil(clip_->h))};
+    if (windowPixels) {
+        SDL_Rect r{static_cast<int>(windowPixels->x), static_cast<int>(windowPixels->y),
+                   static_cast<int>(windowPixels->w), static_cast<int>(windowPixels->h)};
         SDL_RenderSetClipRect(renderer_, &r);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -239,6 +265,7 @@ void Renderer::SendBatch() {
     if (!renderer_) return;
     for (size_t i = 0; i < queued; ++i) {
         const Batch& b = batches_[i];
+        if (b.clip != sdlClip_) ApplyClip(b.clip);
         SDL_Texture* sdl = b.texture ? b.texture->sdl : nullptr;
         int n = static_cast<int>(b.colors.size());
         if (SDL_RenderGeometryRaw(renderer_, sdl, b.xy.data(), 2 * sizeof(float),
@@ -248,6 +275,8 @@ void Renderer::SendBatch() {
             LogError("drawing failed: {}", SDL_GetError());
         ++drawCalls_;
     }
+    // Whatever draws straight through SDL between sends (the inspector) draws unclipped.
+    if (sdlClip_) ApplyClip(std::nullopt);
 }
 
 Vec2 Renderer::WindowSize() const {
@@ -284,7 +313,7 @@ void Renderer::BeginFrame(Color background) {
     if (!renderer_) return;
     queued_ = 0;
     clip_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    ApplyClip(std::nullopt);
     drawCalls_ = 0;
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), 255);

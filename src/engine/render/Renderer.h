@@ -3,9 +3,10 @@
 /// stays sharp at any size; the canvas (1280x720 reference, grown to the window's shape) and the
 /// world cameras are mapped onto those pixels by their users.
 ///
-/// Submissions are batched by texture under one clip: a submission joins the latest queued batch
-/// of its texture when nothing queued after that batch covers any of its pixels, so the picture is
-/// the same as drawing everything in submission order, in far fewer draw calls. A frame is
+/// Submissions are batched by texture and clip: a submission joins the latest queued batch of its
+/// texture and clip when nothing queued after that batch covers any of its pixels, so the picture
+/// is the same as drawing everything in submission order, in far fewer draw calls. Changing the
+/// clip sends nothing; each batch is drawn under its own. A frame is
 /// BeginFrame, the world pass, the overlays (the UI's canvases), EndFrame; the engine's Draw phase
 /// runs that (see WorldPass.h).
 
@@ -47,6 +48,9 @@ public:
     Texture* CreateTexture(int w, int h, const uint32_t* rgba);
     /// Replaces `region` (pixels, x and y from the top-left) with region.w x region.h pixels.
     void UpdateTexture(Texture* texture, const Rect& region, const uint32_t* rgba);
+    /// The same for a region that nothing drawn this frame reads (fresh room on a page that fills
+    /// as it goes): what is queued stays queued.
+    void FillUnusedRegion(Texture* texture, const Rect& region, const uint32_t* rgba);
     void DestroyTexture(Texture* texture);
     Vec2 TextureSize(const Texture* texture) const;
 
@@ -92,23 +96,26 @@ public:
 private:
     struct Batch {
         const Texture* texture = nullptr;
+        std::optional<Rect> clip;
         std::vector<float> xy, uv;
         std::vector<uint32_t> colors; // SDL_Color bytes
         std::vector<int> indices;
-        std::vector<Rect> boxes; // each submission's bounds, to tell what a later one covers
+        std::vector<Rect> boxes; // each submission's bounds inside its clip, to tell what a later one covers
         Rect bounds;
     };
-    /// The queued batch a submission of `texture` covering `box` may join without changing the
-    /// picture; a new one at the end when none may.
+    /// The queued batch a submission of `texture` under the current clip covering `box` may join
+    /// without changing the picture; a new one at the end when none may.
     Batch& BatchFor(const Texture* texture, const Rect& box);
     bool Queues(const Texture* texture) const;
     void SendBatch();
+    void ApplyClip(const std::optional<Rect>& windowPixels);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::string lastError_;
     bool ownsVideo_ = false;
-    std::optional<Rect> clip_;
-    std::vector<Batch> batches_; // kept with their storage; the first `queued_` are in use
+    std::optional<Rect> clip_;    // for the next submissions
+    std::optional<Rect> sdlClip_; // what the SDL renderer clips to now
+    std::vector<Batch> batches_;  // kept with their storage; the first `queued_` are in use
     size_t queued_ = 0;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     std::function<void()> overlay_;
