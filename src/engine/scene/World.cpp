@@ -37,7 +37,7 @@ Scene& World::KeptScene() {
 Scene& World::TemplateScene() {
     return *scenes_[2];
 }
-std::vector<Scene*> World::Scenes() const {
+std::array<Scene*, 2> World::Scenes() const {
     return {scenes_[0].get(), scenes_[1].get()};
 }
 
@@ -203,26 +203,27 @@ void World::KeepAcrossLoads(Object& object) {
     KeptScene().roots_.push_back(std::move(self));
 }
 
-static void CollectTagged(const Object& o, std::string_view tag, std::vector<Object*>& out, bool firstOnly) {
+static void CollectTagged(const Object& o, std::string_view tag, std::vector<Object*>& out) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
     if (!tag.empty() && !(o.SubtreeHolds() & Object::kTagged)) return;
-    if (o.CompareTag(tag)) {
-        out.push_back(const_cast<Object*>(&o));
-        if (firstOnly) return;
-    }
-    for (auto& c : o.Children()) {
-        if (firstOnly && !out.empty()) return;
-        CollectTagged(*c, tag, out, firstOnly);
-    }
+    if (o.CompareTag(tag)) out.push_back(const_cast<Object*>(&o));
+    for (auto& c : o.Children())
+        CollectTagged(*c, tag, out);
+}
+
+static Object* FirstTagged(const Object& o, std::string_view tag) {
+    if (!o.ActiveInHierarchy() || o.IsDestroyed()) return nullptr;
+    if (!tag.empty() && !(o.SubtreeHolds() & Object::kTagged)) return nullptr;
+    if (o.CompareTag(tag)) return const_cast<Object*>(&o);
+    for (auto& c : o.Children())
+        if (Object* found = FirstTagged(*c, tag)) return found;
+    return nullptr;
 }
 
 Object* World::FindWithTag(std::string_view tag) const {
-    std::vector<Object*> out;
     for (Scene* s : Scenes())
-        for (auto& root : s->Roots()) {
-            CollectTagged(*root, tag, out, true);
-            if (!out.empty()) return out.front();
-        }
+        for (auto& root : s->Roots())
+            if (Object* found = FirstTagged(*root, tag)) return found;
     return nullptr;
 }
 
@@ -230,7 +231,7 @@ std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
     for (Scene* s : Scenes())
         for (auto& root : s->Roots())
-            CollectTagged(*root, tag, out, false);
+            CollectTagged(*root, tag, out);
     return out;
 }
 
