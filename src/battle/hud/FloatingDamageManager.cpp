@@ -26,10 +26,27 @@ void FloatingDamageManager::SetDamage(int value) {
         if (!d.used[k]) continue;
         auto p = slot->transform.LocalPosition();
         slot->transform.SetLocalPosition({d.x[k], p.y, p.z});
-        if (auto* r = slot->Get<engine::render::SpriteRenderer>())
-            r->SetSprite((d.negative ? spriteNumbersNegative : spriteNumbersPositive) + "_" +
-                         std::to_string(d.digit[k]));
+        if (auto* r = slot->Get<engine::render::SpriteRenderer>()) {
+            if (d.negative)
+                ShowDigit(*r, losses_, spriteNumbersNegative, d.digit[k]);
+            else
+                ShowDigit(*r, gains_, spriteNumbersPositive, d.digit[k]);
+        }
     }
+}
+
+void FloatingDamageManager::ShowDigit(engine::render::SpriteRenderer& renderer, DigitSprites& sprites,
+                                      const std::string& set, int digit) {
+    if (sprites.set != set) {
+        sprites.set = set;
+        sprites.digits.fill(nullptr);
+    }
+    auto& found = sprites.digits[static_cast<size_t>(digit)];
+    if (!found) found = engine::render::FindSprite(set + "_" + std::to_string(digit));
+    if (found)
+        renderer.SetSprite(found);
+    else
+        renderer.SetSprite(set + "_" + std::to_string(digit)); // says which sprite is missing
 }
 
 void FloatingDamageManager::SetPosition(engine::Vec3 p) {
