@@ -6,7 +6,9 @@
 #include "engine/contacts/ContactSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "units/minions/AllyMinionBattleManager.h"
 #include "units/minions/EnemyMinionBattleManager.h"
 
@@ -82,7 +84,10 @@ std::unique_ptr<app::Application> StartBattle(int units) {
 
 } // namespace
 
-static void BattleFrame(benchmark::State& state) {
+namespace {
+
+/// Frames of a started battle, drawn into the hidden window or not, with what each one allocated.
+void MeasureFrames(benchmark::State& state, bool draw) {
     auto application = StartBattle(static_cast<int>(state.range(0)));
     if (!application) {
         state.SkipWithError("the battle did not start");
@@ -91,12 +96,26 @@ static void BattleFrame(benchmark::State& state) {
     const long before = allocations.load();
     long frames = 0;
     for (auto _ : state) {
-        application->Frame(kStep, false);
+        application->Frame(kStep, draw);
         ++frames;
     }
     state.counters["allocsPerFrame"] =
         frames ? static_cast<double>(allocations.load() - before) / static_cast<double>(frames) : 0;
     state.counters["errors"] = static_cast<double>(engine::ErrorCount());
     state.counters["pairTests"] = static_cast<double>(engine::ContactSystem::Get().LastPairTests());
+    if (draw) state.counters["drawCalls"] = engine::render::Renderer::Get().DrawCallsLastFrame();
+    // The next run starts another game in this process: nothing of this one may outlive its
+    // atlases (the kept scene's pools would draw sprites that are gone).
+    engine::World::Get().Clear();
+}
+
+} // namespace
+
+static void BattleFrame(benchmark::State& state) {
+    MeasureFrames(state, false);
+}
+static void BattleFrameDrawn(benchmark::State& state) {
+    MeasureFrames(state, true);
 }
 BENCHMARK(BattleFrame)->Name("Battle")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrameDrawn)->Name("Battle/drawn")->Arg(100)->Unit(benchmark::kMillisecond);
