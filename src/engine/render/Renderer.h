@@ -94,20 +94,28 @@ public:
     SDL_Renderer* Sdl() const { return renderer_; }
 
 private:
+    /// One draw call to be: its submissions are a chain through `pieces_`.
     struct Batch {
         const Texture* texture = nullptr;
         std::optional<Rect> clip;
-        std::vector<float> xy, uv;
-        std::vector<uint32_t> colors; // SDL_Color bytes
-        std::vector<int> indices;
-        std::vector<Rect> boxes; // each submission's bounds inside its clip, to tell what a later one covers
         Rect bounds;
+        int first = -1, last = -1; // pieces
+        int indexCount = 0;
+    };
+    /// One submission: where it draws (inside its clip, to tell what a later one covers) and its
+    /// indices in `indices_`.
+    struct Piece {
+        Rect box;
+        int indexBegin = 0, indexCount = 0;
+        int next = -1; // the batch's next piece
     };
     /// The queued batch a submission of `texture` under the current clip covering `box` may join
     /// without changing the picture; a new one at the end when none may.
     Batch& BatchFor(const Texture* texture, const Rect& box);
+    bool Covers(const Batch& batch, const Rect& box) const;
     bool Queues(const Texture* texture) const;
     void SendBatch();
+    void ClearQueue();
     void ApplyClip(const std::optional<Rect>& windowPixels);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -115,8 +123,13 @@ private:
     bool ownsVideo_ = false;
     std::optional<Rect> clip_;    // for the next submissions
     std::optional<Rect> sdlClip_; // what the SDL renderer clips to now
-    std::vector<Batch> batches_;  // kept with their storage; the first `queued_` are in use
-    size_t queued_ = 0;
+    // What is queued, kept with its storage from frame to frame: the vertices of every batch in
+    // one store (indices point into it), and each batch's indices gathered at sending.
+    std::vector<Batch> batches_;
+    std::vector<Piece> pieces_;
+    std::vector<float> xy_, uv_;
+    std::vector<uint32_t> colors_; // SDL_Color bytes
+    std::vector<int> indices_, sending_;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     std::function<void()> overlay_;
 };
