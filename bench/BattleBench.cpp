@@ -93,6 +93,10 @@ void MeasureFrames(benchmark::State& state, bool draw) {
         state.SkipWithError("the battle did not start");
         return;
     }
+    // The first drawn frames write every letter into the glyph pages and grow the queues.
+    if (draw)
+        for (int i = 0; i < 20; ++i)
+            application->Frame(kStep, true);
     const long before = allocations.load();
     long frames = 0;
     for (auto _ : state) {
