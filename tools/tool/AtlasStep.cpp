@@ -35,7 +35,10 @@ namespace tool {
 namespace {
 
 constexpr int kPageSize = 2048; // at scale 1; pages grow with the scale
-constexpr int kPadding = 2;     // keeps neighbours out of filtered edges
+// An atlas folder may hold this file, lines of "pageSize N" (and # comments): pages of N pixels
+// a side at scale 1, for an atlas whose sprites should share one page.
+constexpr const char* kSettingsFile = "atlas.txt";
+constexpr int kPadding = 2; // keeps neighbours out of filtered edges
 
 struct Sprite {
     std::string name;
@@ -192,6 +195,24 @@ bool BakeDrawing(const fs::path& file, const std::string& stem, double scale, st
     return true;
 }
 
+// The page size an atlas folder asks for (kPageSize when it says nothing), or 0 after an error.
+int PageSizeOf(const fs::path& folder) {
+    std::ifstream in(folder / kSettingsFile);
+    int size = kPageSize;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string key;
+        if (!(words >> key) || key[0] == '#') continue;
+        if (key != "pageSize" || !(words >> size) || size < 256 || size > 8192 || size % 64 != 0) {
+            std::fprintf(stderr, "bake: %s:%d: expected \"pageSize N\", N from 256 to 8192 in steps of 64\n",
+                         (folder / kSettingsFile).c_str(), number);
+            return 0;
+        }
+    }
+    return size;
+}
+
 bool Pack(std::vector<Sprite>& sprites, int pageSize, int& pages) {
     std::vector<size_t> waiting(sprites.size());
     for (size_t i = 0; i < waiting.size(); ++i)
@@ -233,6 +254,7 @@ bool BakeAtlas(const BakeContext& context, const fs::path& folder) {
     std::string atlas = folder.filename().string();
     std::vector<fs::path> files;
     std::vector<fs::path> inputs = {folder}; // a folder changes when a drawing is added or removed
+    if (fs::exists(folder / kSettingsFile)) inputs.push_back(folder / kSettingsFile);
     for (auto& e : fs::recursive_directory_iterator(folder)) {
         if (e.is_directory()) inputs.push_back(e.path());
         if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
@@ -258,7 +280,9 @@ bool BakeAtlas(const BakeContext& context, const fs::path& folder) {
                              sprites[i].name.c_str(), sprites[j].file.c_str());
                 return false;
             }
-    int pageSize = static_cast<int>(kPageSize * std::max(1.0f, context.scale));
+    int asked = PageSizeOf(folder);
+    if (asked == 0) return false;
+    int pageSize = static_cast<int>(static_cast<float>(asked) * std::max(1.0f, context.scale));
     int pages = 0;
     if (!Pack(sprites, pageSize, pages)) return false;
 
@@ -305,10 +329,10 @@ bool BakeAtlas(const BakeContext& context, const fs::path& folder) {
     return true;
 }
 
-bool IsDrawing(const fs::path& relative) {
+bool IsAtlasSource(const fs::path& relative) {
     auto it = relative.begin();
     return it != relative.end() && *it == "Images" && std::distance(relative.begin(), relative.end()) >= 3 &&
-           relative.extension() == ".svg";
+           (relative.extension() == ".svg" || relative.filename() == kSettingsFile);
 }
 
 } // namespace
@@ -316,7 +340,7 @@ bool IsDrawing(const fs::path& relative) {
 BakeStep AtlasStep() {
     BakeStep step;
     step.name = "atlases";
-    step.claims = IsDrawing;
+    step.claims = IsAtlasSource;
     step.run = [](const BakeContext& context) {
         fs::path images = context.source / "Images";
         if (!fs::is_directory(images)) return true;
