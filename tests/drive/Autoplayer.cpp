@@ -4,10 +4,13 @@
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/missions/SubMissionManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "units/base/EbaseManager.h"
+#include "units/boss/BattleBossManager.h"
 #include "units/deploy/AllyMinionBattleSlotManager.h"
 #include "units/minions/AllyMinionBattleManager.h"
 
@@ -28,17 +31,15 @@ constexpr float kInSight = 9.f;         // farther than this a shot is wasted
 constexpr float kShotReach = 5.f;       // the sides are in contact once a rifle reaches across
 constexpr float kFallBackBelow = 0.3f;  // a commander this hurt steps back behind his ranks
 constexpr float kComeBackAbove = 0.6f;
+constexpr float kHealthMargin = 0.15f; // kept above a health goal, so that one blow does not spoil it
 
-engine::Object* Shown(const std::string& name) {
-    engine::Object* o = engine::World::Get().Find(name);
-    return o && o->ActiveInHierarchy() ? o : nullptr;
-}
-
-engine::Object* ShownDeep(const std::string& name) {
-    for (auto* scene : engine::World::Get().Scenes())
-        for (auto& root : scene->Roots())
-            if (engine::Object* o = root->FindDeep(name); o && o->ActiveInHierarchy()) return o;
-    return nullptr;
+int Param(const std::vector<std::string>& params, size_t i, int fallback) {
+    if (i >= params.size()) return fallback;
+    try {
+        return std::stoi(params[i]);
+    } catch (const std::exception&) {
+        return fallback;
+    }
 }
 
 // The nearest thing of a side to the right of x, as the player sees it on the field.
@@ -52,14 +53,37 @@ float Nearest(const char* tag, float x) {
 
 } // namespace
 
+engine::Object* Autoplayer::Hud(const std::string& name) {
+    auto& kept = hud_[name];
+    if (engine::Object* o = kept.Get()) return o->ActiveInHierarchy() ? o : nullptr;
+    for (auto* scene : engine::World::Get().Scenes())
+        for (auto& root : scene->Roots())
+            if (engine::Object* o = root->FindDeep(name); o && o->ActiveInHierarchy()) {
+                kept = o;
+                return o;
+            }
+    return nullptr;
+}
+
 std::string Autoplayer::Summary() const {
     auto* bm = battle::BattleManager::instance.Get();
     if (!bm) return "autoplay: no battle";
-    const char* result = bm->currentBattleState == battle::FightState::Defeat ? "lost"
-                         : Ended()                                            ? "won"
-                                                                              : "still fighting";
-    return fmt::format("autoplay: {} at {:.0f} s of battle; first contact at {:.0f} s", result,
-                       bm->battleTime, contactAt_);
+    const bool lost = bm->currentBattleState == battle::FightState::Defeat;
+    const char* result = lost ? "lost" : Ended() ? "won" : "still fighting";
+    std::string why;
+    if (lost) {
+        // What a tuner wants to know of a defeat: how it came, and how near the win was.
+        auto* commander = battle::PlayerManager::instance.Get();
+        why = commander && commander->battleState == battle::BattleState::Timeout ? " (time ran out"
+                                                                                  : " (the commander fell";
+        if (auto* base = units::EbaseManager::instance; base && base->maxHP > 0)
+            why += fmt::format(", enemy base at {:.0f}%", 100 * std::max(0.f, base->currentHP) / base->maxHP);
+        if (auto* boss = units::BattleBossManager::instance.Get(); boss && bossFullHp_ > 0)
+            why += fmt::format(", boss at {:.0f}%", 100 * std::max(0.f, boss->currentHp) / bossFullHp_);
+        why += ")";
+    }
+    return fmt::format("autoplay: {} at {:.0f} s of battle{}; first contact at {:.0f} s", result,
+                       bm->battleTime, why, contactAt_);
 }
 
 bool Autoplayer::Ended() const {
@@ -76,19 +100,19 @@ std::string Autoplayer::Play(float seconds) {
     const int thinkEvery = std::max(1, static_cast<int>(kThinkEvery / kFrame));
     for (int i = 0; i < frames; ++i) {
         if (Ended()) {
-            if (!walking_.empty()) hands_.release(walking_);
+            if (!walking_.empty()) hands_.release();
             walking_.clear();
             return {};
         }
         if (i % thinkEvery == 0) Think();
-        hands_.step();
+        if (!hands_.step()) return "stopped";
     }
     return fmt::format("the battle had no result after {} s", seconds);
 }
 
 void Autoplayer::Think() {
-    if (ShownDeep("btnStart")) {
-        hands_.tap("btnStart");
+    if (engine::Object* start = Hud("btnStart")) {
+        hands_.tap(*start);
         return;
     }
     auto* bm = battle::BattleManager::instance.Get();
@@ -98,6 +122,9 @@ void Autoplayer::Think() {
     if (home_ > 1e8f) home_ = x;
     const float enemy = Nearest("enemyGround", x);
 
+    if (auto* boss = units::BattleBossManager::instance.Get())
+        bossFullHp_ = std::max(bossFullHp_, boss->currentHp);
+    if (!goalsRead_) ReadGoals();
     Deploy();
     if (contactAt_ < 0) {
         float front = -1e9f;
@@ -108,7 +135,7 @@ void Autoplayer::Think() {
 
     // Skills whose charge strip is full and whose veil is gone: a blade only for an enemy at
     // arm's length, a shot for one in sight. One at a time: a skill's clip holds the hands.
-    if (engine::Object* skills = ShownDeep("SkillSlotBox"))
+    if (engine::Object* skills = Hud("SkillSlotBox"))
         for (auto& child : skills->Children()) {
             engine::Object* btn = child->Find("btn");
             engine::Object* charge = child->FindDeep("gageMP");
@@ -119,38 +146,81 @@ void Autoplayer::Think() {
             auto* control = child->Get<battle::CommanderSkillControllerManager>();
             const bool blade = control && !battle::FlightOf(control->type).moves;
             if (enemy - x > (blade ? kSwordReach : kInSight)) continue;
-            hands_.tap("SkillSlotBox/" + child->Name() + "/btn");
+            hands_.tap(*btn);
             break;
         }
 
     // Anger at the top of a level, when there is someone to be angry with.
     const auto& anger = bm->angerSkill;
-    if (anger.currentAngerLv > 0 && enemy - x < kInSight && Shown("btnAnger")) hands_.tap("btnAnger");
+    if (anger.currentAngerLv >= angerLevel_ && enemy - x < kInSight)
+        if (engine::Object* button = Hud("btnAnger")) hands_.tap(*button);
 
     // The airborne while coins last, once the fight has come near.
-    if (enemy - x < kInSight)
-        if (engine::Object* count = ShownDeep("ig_UI_countAirborne"))
+    if (enemy - x < kInSight && !noAirborne_)
+        if (engine::Object* count = Hud("ig_UI_countAirborne"))
             if (auto* text = count->Get<engine::ui::Text>();
                 text && !text->PlainText().empty() && text->PlainText() != "0")
-                hands_.tap("btnAirborne");
+                if (engine::Object* button = Hud("btnAirborne")) hands_.tap(*button);
 
     Walk(enemy);
 }
 
-// Each card in turn as soon as food allows, so that the dear units come too; a card whose price
-// is above the whole store is passed over.
+void Autoplayer::ReadGoals() {
+    goalsRead_ = true;
+    fallBackBelow_ = kFallBackBelow;
+    auto* goals = battle::SubMissionManager::instance.Get();
+    if (!forStars_ || !goals) return;
+    for (auto& goal : goals->missionDatas) {
+        const auto& p = goal.missionParam;
+        using Goal = data::FunctionEnumData;
+        switch (goal.funcNameDetect) {
+        case Goal::CallAllyUnit1: // deploy a unit so many times
+            wanted_[Param(p, 0, -1)] = Param(p, 1, 1);
+            break;
+        case Goal::CallAllyUnit2: // win without a unit
+            leaveOut_.insert(Param(p, 0, -1));
+            break;
+        case Goal::Airbourne2: // win without the airborne
+            noAirborne_ = true;
+            break;
+        case Goal::CommHPClear: // keep the commander's health above a share
+            fallBackBelow_ = std::max(kFallBackBelow, Param(p, 0, 0) / 100.f + kHealthMargin);
+            break;
+        case Goal::PowerSkill: // use anger of a level so many times
+            angerLevel_ = std::max(1, Param(p, 0, 1));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// A unit a goal wants deployed goes first whenever food allows; then each card in turn as soon
+// as food allows, so that the dear units come too. A card whose price is above the whole store is
+// passed over, and so is a unit a goal wants left out.
 void Autoplayer::Deploy() {
-    engine::Object* cards = ShownDeep("unitAniBG");
+    engine::Object* cards = Hud("unitAniBG");
     if (!cards || cards->ChildCount() == 0) return;
+    for (auto& child : cards->Children()) {
+        auto* slot = child->Get<units::AllyMinionBattleSlotManager>();
+        if (!slot || slot->isLock) continue;
+        auto want = wanted_.find(slot->unitData.selectedID);
+        if (want == wanted_.end() || want->second <= 0) continue;
+        if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
+            hands_.tap(*child);
+            --want->second;
+        }
+        return; // food is saved for it
+    }
     for (int tries = 0; tries < cards->ChildCount(); ++tries) {
         auto& card = cards->Child(nextCard_ % cards->ChildCount());
         auto* slot = card.Get<units::AllyMinionBattleSlotManager>();
-        if (!slot || slot->isLock) {
+        if (!slot || slot->isLock || leaveOut_.count(slot->unitData.selectedID)) {
             ++nextCard_;
             continue;
         }
         if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
-            hands_.tap("unitAniBG/" + card.Name());
+            hands_.tap(card);
             ++nextCard_;
         }
         return;
@@ -163,8 +233,8 @@ void Autoplayer::Walk(float enemy) {
     auto* commander = battle::PlayerManager::instance.Get();
     const float x = commander->transform().Position().x;
     const float health = commander->maxHp > 0 ? commander->currentHp / commander->maxHp : 1;
-    if (health < kFallBackBelow) resting_ = true;
-    if (health > kComeBackAbove) resting_ = false;
+    if (health < fallBackBelow_) resting_ = true;
+    if (health > std::max(kComeBackAbove, fallBackBelow_ + kHealthMargin)) resting_ = false;
     float front = -1e9f;
     for (auto* o : engine::World::Get().FindAllWithTag("allyGround"))
         if (o->ActiveInHierarchy() && o->Get<units::AllyMinionBattleManager>())
@@ -177,9 +247,10 @@ void Autoplayer::Walk(float enemy) {
     const bool stuck = !want.empty() && want == walking_ && std::abs(x - lastX_) < 0.01f;
     lastX_ = x;
     if (want == walking_ && !stuck) return;
-    if (!walking_.empty()) hands_.release(walking_);
+    if (!walking_.empty()) hands_.release();
     walking_ = want;
-    if (!want.empty()) hands_.press(want);
+    if (!want.empty())
+        if (engine::Object* button = Hud(want)) hands_.press(*button);
 }
 
 } // namespace drive

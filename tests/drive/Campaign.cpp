@@ -1,6 +1,7 @@
 #include "drive/Campaign.h"
 
 #include "battle/flow/BattleManager.h"
+#include "campaign/map/ChapterManager.h"
 #include "data/GlobalState.h"
 #include "drive/Driver.h"
 #include "engine/scene/World.h"
@@ -9,6 +10,8 @@
 #include "save/Stage.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fmt/format.h>
 #include <vector>
@@ -17,22 +20,24 @@ namespace drive {
 
 namespace {
 
-struct Planned {
-    int id = 0;
-    int chapter = 0;
-    int num = 0;
-};
+using Planned = Campaign::Planned;
+using data::DifficultyEnumData;
 
-// The battle stages of Normal from its first chapter on, in the order the map opens them.
+constexpr int kNormalChapters = 10; // Hard's chapters are counted on after Normal's
+
+// The battle stages of the first `chapters` chapters, Normal's then Hard's, in the order the map
+// opens them.
 std::vector<Planned> BattleStages(int chapters) {
     std::vector<Planned> stages;
     if (!data::GlobalState::stageStageDatas) return stages;
-    for (auto& row : *data::GlobalState::stageStageDatas)
-        if (row.Difficulty == data::DifficultyEnumData::Normal &&
-            row.StageType == data::StageTypeEnumData::Battle && row.Chapter <= chapters)
-            stages.push_back({row.ID, row.Chapter, row.StageNum});
+    for (auto& row : *data::GlobalState::stageStageDatas) {
+        const bool hard = row.Difficulty == DifficultyEnumData::Hard;
+        if (row.StageType == data::StageTypeEnumData::Battle &&
+            row.Chapter + (hard ? kNormalChapters : 0) <= chapters)
+            stages.push_back({row.ID, row.Difficulty, row.Chapter, row.StageNum});
+    }
     std::sort(stages.begin(), stages.end(), [](const Planned& a, const Planned& b) {
-        return std::tie(a.chapter, a.num) < std::tie(b.chapter, b.num);
+        return std::tie(a.difficulty, a.chapter, a.num) < std::tie(b.difficulty, b.chapter, b.num);
     });
     return stages;
 }
@@ -56,37 +61,35 @@ long long Gold() {
     return slot ? static_cast<long long>(slot->Inventory()->wallet.GoldCnt()) : 0;
 }
 
-int Boxes() {
-    auto& slot = data::GlobalState::savedSlot;
-    return slot ? slot->Inventory()->items.SupplyBoxCnt() : 0;
+save::Stage& Records() {
+    return *data::GlobalState::savedSlot->Stage();
+}
+
+int StarsOf(const Planned& stage) {
+    auto info = Records().GetStageInfo(stage.id);
+    return info && info->isCleared ? info->starCnt : 0;
+}
+
+bool Cleared(const Planned& stage) {
+    auto info = Records().GetStageInfo(stage.id);
+    return info && info->isCleared;
+}
+
+// Stars the chapter of `stage` still lacks before the next chapter opens.
+int StarsShort(const Planned& stage) {
+    auto row = save::Stage::GetChapterData(stage.difficulty, stage.chapter);
+    if (!row) return 0;
+    return std::max(0, row->StarCnt - Records().GetStars(stage.difficulty, stage.chapter));
+}
+
+void OnStopSignal(int) {
+    Driver::Stop();
 }
 
 } // namespace
 
-std::string Campaign::OpenBoxes() {
-    if (Boxes() == 0) return {};
-    if (auto problem = OpenFromLobby("btn03", "Inventory"); !problem.empty()) return problem;
-    // Boxes open by drumming on them until the gauge fills; what they held is put away after.
-    for (int round = 0; round < 20 && Boxes() > 0; ++round) {
-        int before = Boxes();
-        for (int i = 0; i < 12; ++i) {
-            driver_.Do("tap Tab0_Supplies/Opener/tapArea");
-            driver_.Do("wait 0.05");
-        }
-        driver_.Do("wait 1.6");
-        if (Boxes() == before) break;
-    }
-    driver_.Do("tap Tab0_Supplies/Supplies/btnConfirm");
-    driver_.Do("wait 0.5");
-    for (auto* ok : {"Modal_Confirm/frame/body/buttons/btnOK", "Modal_ItemOrganize/frame/body/BtnOK"})
-        if (Driver::FindShown(ok)) {
-            driver_.Do(fmt::format("tap {}", ok));
-            driver_.Do("wait 0.5");
-        }
-    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
-        return "inventory: " + problem;
-    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
-    return driver_.Do("wait 1");
+std::string Campaign::Planned::Name() const {
+    return fmt::format("{}{}-{}", difficulty == DifficultyEnumData::Hard ? "hard " : "", chapter, num);
 }
 
 std::string Campaign::ToMap() {
@@ -114,61 +117,44 @@ std::string Campaign::ToMap() {
     return driver_.Do("wait 1.5");
 }
 
-std::string Campaign::OpenFromLobby(const char* button, const char* scene) {
-    // A lobby figure is tapped once to greet the player and once more to open its screen.
-    for (int i = 0; i < 3 && !InScene(scene); ++i) {
-        driver_.Do(fmt::format("tap {}", button));
-        driver_.Do("wait 0.5");
+std::string Campaign::ShowChapter(const Planned& stage) {
+    // The map opens on the chapter of the next battle; the level buttons switch between Normal
+    // and Hard, and the arrows page to any other chapter.
+    const int chapter = stage.chapter;
+    for (int i = 0; i < 25; ++i) {
+        auto* map = campaign::ChapterManager::instance.Get();
+        if (!map) return "no chapter map";
+        if (map->currDifficulty != stage.difficulty) {
+            driver_.Do(stage.difficulty == DifficultyEnumData::Hard ? "tap selectLevel/btnHard"
+                                                                    : "tap selectLevel/btnNormal");
+        } else if (map->currChapter == chapter) {
+            return {};
+        } else if (auto problem =
+                       driver_.Do(map->currChapter < chapter ? "tap baseMenu/btnNex" : "tap baseMenu/btnPre");
+                   !problem.empty()) {
+            return fmt::format("paging to {}: {}", stage.Name(), problem);
+        }
+        driver_.Do("wait 0.4");
     }
-    if (auto problem = driver_.Do(fmt::format("until scene {}", scene)); !problem.empty()) return problem;
-    return driver_.Do("wait 1");
+    return fmt::format("the map did not page to the chapter of {}", stage.Name());
 }
 
-std::string Campaign::Upgrade() {
-    constexpr const char* kTactics = "Canvas/Contents/Content/Tab0_TacticsUpgrade/";
-    constexpr const char* kTacticButtons[] = {
-        "Row0/BtnTactics1",          "Row0/BtnTactics2",         "Row0/BtnTactics3",
-        "Row0/BtnTactics4",          "Row1/BtnTactics5",         "Row1/BtnTactics6",
-        "Row1/BtnTactics7",          "Row1/BtnTactics8",         "Row2/BtnTactics9",
-        "Row2/BtnTactics10",         "Row2/BtnTactics11",        "Row3/Anger11/BtnTactics13",
-        "Row3/Anger13/BtnTactics14", "Row3/Anger15/BtnTactics16"};
-    if (auto problem = OpenBoxes(); !problem.empty()) return problem;
-    if (auto problem = OpenFromLobby("btn01", "CommanderUpgrade"); !problem.empty()) return problem;
-    for (auto* button : kTacticButtons) {
-        if (!driver_.Do(fmt::format("tap {}ItemList/{}", kTactics, button)).empty()) continue;
-        driver_.Do("wait 0.2");
-        driver_.Do(fmt::format("tap {}Detail/Buy/BtnUpgrade", kTactics));
-        driver_.Do("wait 0.3");
+std::string Campaign::Enter(const Planned& stage) {
+    if (auto problem = ToMap(); !problem.empty()) return problem;
+    if (auto problem = ShowChapter(stage); !problem.empty()) return problem;
+    if (auto problem = driver_.Do(fmt::format("tap inGame{:02d}", stage.num)); !problem.empty())
+        return problem;
+    driver_.Do("wait 0.5");
+    // A raided stage asks who answers the raid: the player marches out himself, spending nothing.
+    if (Driver::FindShown("BattleSword/frame/bands/bandC/btnEmployC")) {
+        driver_.Do("tap BattleSword/frame/bands/bandC/btnEmployC");
+    } else {
+        for (auto* line : {"until shown BattleInfo", "wait 0.5", "tap BattleInfo/frame/btnOK", "wait 0.5"})
+            if (auto problem = driver_.Do(line); !problem.empty()) return problem;
     }
-    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
-        return "tactics: " + problem;
-    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
-    driver_.Do("wait 1");
-
-    if (auto problem = OpenFromLobby("btn02", "AllyMinionUpgrade"); !problem.empty()) return problem;
-    for (int panel = 1; panel <= 3; ++panel) {
-        auto at = fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}/", panel);
-        if (Driver::FindShown(at + "Lock/BtnActivate")) {
-            driver_.Do(fmt::format("tap {}Lock/BtnActivate", at));
-            driver_.Do("wait 0.5");
-            if (Driver::FindShown("Modal_AllyMinionActivated/frame/body/Bottom/BtnOK")) {
-                driver_.Do("tap Modal_AllyMinionActivated/frame/body/Bottom/BtnOK");
-                driver_.Do("wait 0.5");
-            }
-        }
-        // Health and attack by turns, until the gold or the items stop a round.
-        for (int round = 0; round < 30; ++round) {
-            long long before = Gold();
-            for (auto* stat : {"HP", "ATT"}) {
-                driver_.Do(fmt::format("tap {}{}/Btn", at, stat));
-                driver_.Do("wait 0.3");
-            }
-            if (Gold() == before) break;
-        }
-    }
-    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
-        return "allies: " + problem;
-    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
+    // Full stores only warn; the battle goes ahead.
+    if (Driver::FindShown("itemCheck/frame/btnOK")) driver_.Do("tap itemCheck/frame/btnOK");
+    if (auto problem = driver_.Do("until scene Battle"); !problem.empty()) return problem;
     return driver_.Do("wait 1");
 }
 
@@ -186,19 +172,18 @@ std::string Campaign::FightIdle() {
     return "the idle battle had no result";
 }
 
-std::string Campaign::Fight(int stageNum, bool& won) {
+std::string Campaign::Fight(const Planned& stage, bool& won) {
     won = false;
-    if (!InScene("Battle")) {
-        if (auto problem = ToMap(); !problem.empty()) return problem;
-        for (auto* line : {"tap inGame{:02d}", "until shown BattleInfo", "wait 0.5",
-                           "tap BattleInfo/frame/btnOK", "until scene Battle", "wait 1"})
-            if (auto problem = driver_.Do(fmt::format(fmt::runtime(line), stageNum)); !problem.empty())
-                return problem;
-    }
+    if (!InScene("Battle"))
+        if (auto problem = Enter(stage); !problem.empty()) return problem;
+    const auto begun = std::chrono::steady_clock::now();
     auto problem = style_ == Style::Idle ? FightIdle() : driver_.Do("autoplay");
+    fightingWall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     if (!problem.empty()) return problem;
     auto state = BattleState();
     won = state == battle::FightState::Victory || state == battle::FightState::EmptyHandedVictory;
+    ++battles_;
+    battleSeconds_ += BattleTime();
     return {};
 }
 
@@ -208,21 +193,15 @@ void Campaign::TakePresents() {
         driver_.Do("tap ResultIngameWinPresent/ButtonOK/btn");
         driver_.Do("wait 1");
     }
+    // The note on items sold at the holding cap, or boxes that did not fit, is read and closed.
+    if (Driver::FindShown("itemCheckResult/frame/btnOK")) {
+        driver_.Do("tap itemCheckResult/frame/btnOK");
+        driver_.Do("wait 0.5");
+    }
 }
 
 std::string Campaign::LeaveResult(bool won) {
-    if (style_ == Style::Sensible) {
-        // Home between battles to spend what was won, then out to the map again.
-        driver_.Do("wait 3");
-        TakePresents();
-        auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
-        for (auto line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
-                          std::string("until scene Lobby"), std::string("wait 1.5")})
-            if (auto problem = driver_.Do(line); !problem.empty()) return problem;
-        if (auto problem = Upgrade(); !problem.empty()) return problem;
-        return ToMap();
-    }
-    if (!won) {
+    if (style_ == Style::Idle) {
         // Straight into the same stage again, as the defeat screen offers.
         for (auto* line : {"until shown ResultIngameDefeat/BtnReBattle", "wait 0.5",
                            "tap ResultIngameDefeat/BtnReBattle", "wait 1.5", "until scene Battle", "wait 1"})
@@ -231,74 +210,180 @@ std::string Campaign::LeaveResult(bool won) {
     }
     driver_.Do("wait 3");
     TakePresents();
-    if (auto problem = driver_.Do("until shown ResultIngameWin/BtnMap/btn"); !problem.empty()) return problem;
-    if (auto problem = driver_.Do("tap ResultIngameWin/BtnMap/btn"); !problem.empty()) return problem;
-    if (auto problem = driver_.Do("until scene Chapter"); !problem.empty()) return problem;
-    return driver_.Do("wait 1.5");
+    if (style_ == Style::Sensible || !won) {
+        // Home between battles to spend what was won, then out to the map again.
+        auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
+        for (auto line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
+                          std::string("until scene Lobby"), std::string("wait 1.5")})
+            if (auto problem = driver_.Do(line); !problem.empty()) return problem;
+        if (style_ == Style::Sensible)
+            if (auto problem = headquarters_.Visit(); !problem.empty()) return problem;
+        return ToMap();
+    }
+    for (auto* line : {"until shown ResultIngameWin/BtnMap/btn", "tap ResultIngameWin/BtnMap/btn",
+                       "until scene Chapter", "wait 1.5"})
+        if (auto problem = driver_.Do(line); !problem.empty()) return problem;
+    return {};
+}
+
+const Planned* Campaign::StarHunt(const Planned& of) {
+    const Planned* best = nullptr;
+    for (auto& stage : stages_)
+        if (stage.SameChapter(of) && Cleared(stage) && StarsOf(stage) < 3 &&
+            (!best || hunted_[stage.id] < hunted_[best->id]))
+            best = &stage;
+    return best;
+}
+
+const Planned* Campaign::Fallback(const Planned& stuckAt, const char*& why) {
+    // First the stage likeliest to drop what the next upgrades wait for, as its stage dialog
+    // tells; then stars; else the latest cleared stage, which pays best.
+    const auto wanted = Headquarters::Wanted();
+    const Planned* latest = nullptr;
+    const Planned* drops = nullptr;
+    int best = 0;
+    for (auto& stage : stages_) {
+        if (&stage == &stuckAt) break; // only stages the map has opened before
+        if (!Cleared(stage)) continue;
+        latest = &stage;
+        int chance = 0;
+        for (auto& entry :
+             data::RowAt(data::GlobalState::stageStageDatas, stage.id, "StageStage").RewardItems) {
+            int item = -1, percent = 0;
+            if (std::sscanf(entry.c_str(), "%d/%d", &item, &percent) == 2 && wanted.count(item))
+                chance += percent;
+        }
+        if (chance >= best && chance > 0) {
+            best = chance;
+            drops = &stage;
+        }
+    }
+    why = "for its drops";
+    if (drops) return drops;
+    why = "for stars";
+    if (auto* hunt = StarHunt(stuckAt)) return hunt;
+    if (auto* before = ChapterBefore(static_cast<size_t>(&stuckAt - stages_.data())))
+        if (auto* hunt = StarHunt(*before)) return hunt;
+    why = "for gold";
+    return latest;
+}
+
+const Planned* Campaign::ChapterBefore(size_t index) const {
+    for (size_t i = index; i-- > 0;)
+        if (!stages_[i].SameChapter(stages_[index])) return &stages_[i];
+    return nullptr;
+}
+
+void Campaign::Report(int cleared) const {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    std::fputs(headquarters_.Bought().c_str(), stdout);
+    std::printf("played %d battles (%d of them replays, %d won) in %.0f s, %.1f s a battle (%.0f s of it "
+                "fighting), %.0f s of battle time\n",
+                battles_, replays_, replaysWon_, wall, battles_ ? wall / battles_ : 0.0, fightingWall_,
+                battleSeconds_);
+    std::printf("cleared %d of %zu stages in %d battles\n", cleared, stages_.size(), battles_);
+    std::fflush(stdout);
+}
+
+std::string Campaign::Replay(const Planned& stage, const char* why) {
+    bool won = false;
+    driver_.autoplayForStars = true;
+    std::string problem = Fight(stage, won);
+    if (problem.empty()) problem = LeaveResult(won);
+    if (!problem.empty()) return fmt::format("replaying {} {}: {}", stage.Name(), why, problem);
+    ++replays_;
+    replaysWon_ += won ? 1 : 0;
+    std::printf("  replayed %s %s: %s, %d stars, %lld gold\n", stage.Name().c_str(), why,
+                won ? "won" : "lost", StarsOf(stage), Gold());
+    return {};
+}
+
+std::string Campaign::PlayStage(size_t index, Progress& progress) {
+    const Planned& stage = stages_[index];
+    // A chapter opens only on the stars of the one before: those are won first.
+    const Planned* gate = style_ != Style::Idle && (index == 0 || !stage.SameChapter(stages_[index - 1]))
+                              ? ChapterBefore(index)
+                              : nullptr;
+    int hunts = 0;
+    while (!progress.won && progress.tries < kTriesPerStage) {
+        if (gate && StarsShort(*gate) > 0) {
+            const Planned* hunt = StarHunt(*gate);
+            if (!hunt || hunts >= kStarHunts) {
+                progress.gate = gate;
+                return {};
+            }
+            ++hunts;
+            ++hunted_[hunt->id];
+            if (auto problem = Replay(*hunt, "for stars"); !problem.empty()) return problem;
+            continue;
+        }
+        // A stage lost again and again is fought to be won, side goals or not.
+        driver_.autoplayForStars = progress.tries < kStuckEvery;
+        if (auto problem = Fight(stage, progress.won); !problem.empty())
+            return fmt::format("stage {}: {}", stage.Name(), problem);
+        ++progress.tries;
+        if (!progress.won && progress.tries == kTriesPerStage && style_ == Style::Idle) {
+            // Given up: back home through the defeat screen's headquarters button.
+            driver_.Do("tap ResultIngameDefeat/BtnHQ/btn");
+            driver_.Do("wait 2");
+            return {};
+        }
+        if (auto problem = LeaveResult(progress.won); !problem.empty())
+            return fmt::format("stage {}, leaving the result: {}", stage.Name(), problem);
+        // Stuck: an earlier stage is won again for its stars, or for its gold and items.
+        if (!progress.won && style_ == Style::Sensible && progress.tries % kStuckEvery == 0 &&
+            progress.tries < kTriesPerStage)
+            if (const char* why = ""; auto* earlier = Fallback(stage, why)) {
+                if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];
+                if (auto problem = Replay(*earlier, why); !problem.empty()) return problem;
+            }
+    }
+    return {};
+}
+
+void Campaign::PrintStage(const Progress& progress, bool stopped) const {
+    const Planned& stage = *progress.stage;
+    std::string held;
+    if (progress.gate)
+        held = fmt::format(", held at the star gate of {} ({} short)", progress.gate->Name(),
+                           StarsShort(*progress.gate));
+    std::printf("stage %s: %s%s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays won%s\n",
+                stage.Name().c_str(), progress.won ? "cleared" : "not cleared", stopped ? ", stopped" : "",
+                progress.tries, battleSeconds_ - progress.secondsBefore, StarsOf(stage), Gold(),
+                replaysWon_ - progress.wonBefore, replays_ - progress.replaysBefore, held.c_str());
+    std::fflush(stdout);
 }
 
 int Campaign::Run() {
-    if (auto problem = driver_.Do("given recruit"); !problem.empty()) {
-        std::fprintf(stderr, "campaign: %s\n", problem.c_str());
-        return 1;
-    }
-    auto stages = BattleStages(chapters_);
-    int cleared = 0, battles = 0;
-    for (auto& stage : stages) {
-        int tries = 0, replays = 0, replaysWon = 0;
-        float seconds = 0;
-        bool won = false;
-        while (!won && tries < kTriesPerStage) {
-            auto problem = Fight(stage.num, won);
-            if (!problem.empty()) {
-                std::fprintf(stderr, "campaign: stage %d-%d: %s\n", stage.chapter, stage.num,
-                             problem.c_str());
-                return 1;
-            }
-            ++tries;
-            ++battles;
-            seconds += BattleTime();
-            if (!won && tries == kTriesPerStage && style_ != Style::Sensible) {
-                // Given up: back to the map through the defeat screen's headquarters button.
-                driver_.Do("tap ResultIngameDefeat/BtnHQ/btn");
-                driver_.Do("wait 2");
-                break;
-            }
-            if (auto problem = LeaveResult(won); !problem.empty()) {
-                std::fprintf(stderr, "campaign: stage %d-%d, leaving the result: %s\n", stage.chapter,
-                             stage.num, problem.c_str());
-                return 1;
-            }
-            // Three defeats in a row: the stage before is won again for its gold and items.
-            if (!won && style_ == Style::Sensible && tries % 3 == 0 && &stage != &stages.front()) {
-                const auto& before = *(&stage - 1);
-                bool again = false;
-                if (auto problem = Fight(before.num, again); !problem.empty()) {
-                    std::fprintf(stderr, "campaign: replaying %d-%d: %s\n", before.chapter, before.num,
-                                 problem.c_str());
-                    return 1;
-                }
-                ++battles;
-                ++replays;
-                replaysWon += again ? 1 : 0;
-                if (auto problem = LeaveResult(again); !problem.empty()) {
-                    std::fprintf(stderr, "campaign: replaying %d-%d, leaving the result: %s\n",
-                                 before.chapter, before.num, problem.c_str());
-                    return 1;
-                }
-            }
+    started_ = std::chrono::steady_clock::now();
+    // A kill ends the run between two frames, with the lines so far.
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
+    int cleared = 0;
+    Progress progress;
+    // A failed step ends the run. When it failed because the run is being stopped, the stage
+    // under way gets its line first.
+    auto end = [&](const std::string& problem) {
+        if (Driver::Stopping()) {
+            if (progress.stage) PrintStage(progress, true);
+            Report(cleared + (progress.won ? 1 : 0));
+            return 128 + SIGTERM;
         }
-        auto info = data::GlobalState::savedSlot->Stage()->GetStageInfo(stage.id);
-        int stars = info && info->isCleared ? info->starCnt : 0;
-        std::printf("stage %d-%d: %s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays of the stage "
-                    "before won\n",
-                    stage.chapter, stage.num, won ? "cleared" : "not cleared", tries, seconds, stars, Gold(),
-                    replaysWon, replays);
-        std::fflush(stdout);
-        if (!won) break; // the next stage stays shut on the map
+        std::fprintf(stderr, "campaign: %s\n", problem.c_str());
+        Report(cleared);
+        return 1;
+    };
+    if (auto problem = driver_.Do("given recruit"); !problem.empty()) return end("a new slot: " + problem);
+    stages_ = BattleStages(chapters_);
+    for (size_t index = 0; index < stages_.size(); ++index) {
+        progress = {&stages_[index], 0, false, nullptr, battleSeconds_, replays_, replaysWon_};
+        if (auto problem = PlayStage(index, progress); !problem.empty()) return end(problem);
+        PrintStage(progress, false);
+        if (!progress.won) break; // the next stage stays shut on the map
         ++cleared;
     }
-    std::printf("cleared %d of %zu stages in %d battles\n", cleared, stages.size(), battles);
+    progress = {};
+    Report(cleared);
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/scenes/MgmtScene.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -66,6 +67,7 @@
 #include <filesystem>
 #include <date/date.h>
 #include <fmt/format.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace drive {
@@ -75,13 +77,18 @@ namespace {
 constexpr const char* kDavEmail = "wren@freebrigades.kv";
 constexpr const char* kDavPassword = "coal-bucket-42";
 
-void Collect(engine::Object& o, const std::string& pathEnd, std::vector<engine::Object*>& out) {
-    std::string path = o.Path();
-    if (path == pathEnd || (path.size() > pathEnd.size() && path.ends_with(pathEnd) &&
-                            path[path.size() - pathEnd.size() - 1] == '/'))
-        out.push_back(&o);
+// Only an object named as the path's last part can match, so only its path is spelled out: the
+// autoplayer looks things up several times a second and the battle holds thousands of objects.
+void Collect(engine::Object& o, const std::string& pathEnd, std::string_view last,
+             std::vector<engine::Object*>& out) {
+    if (o.Name() == last) {
+        std::string path = o.Path();
+        if (path == pathEnd || (path.size() > pathEnd.size() && path.ends_with(pathEnd) &&
+                                path[path.size() - pathEnd.size() - 1] == '/'))
+            out.push_back(&o);
+    }
     for (auto& child : o.Children())
-        Collect(*child, pathEnd, out);
+        Collect(*child, pathEnd, last, out);
 }
 
 bool Tappable(engine::Object& o) {
@@ -113,9 +120,12 @@ engine::PointerEvent Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, i
 
 std::vector<engine::Object*> Driver::FindAll(const std::string& pathEnd) {
     std::vector<engine::Object*> out;
+    const auto slash = pathEnd.rfind('/');
+    const std::string_view last =
+        slash == std::string::npos ? std::string_view(pathEnd) : std::string_view(pathEnd).substr(slash + 1);
     for (auto* scene : engine::World::Get().Scenes())
         for (auto& root : scene->Roots())
-            Collect(*root, pathEnd, out);
+            Collect(*root, pathEnd, last, out);
     return out;
 }
 
@@ -144,12 +154,24 @@ std::ofstream& FrameTimes() {
     }();
     return file;
 }
+
+std::atomic<bool> stopAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
+
 } // namespace
+
+void Driver::Stop() {
+    stopAsked = true;
+}
+
+bool Driver::Stopping() {
+    return stopAsked;
+}
 
 void Driver::Step(int frames) {
     using Clock = std::chrono::steady_clock;
     auto& frameTimes = FrameTimes();
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !Stopping(); ++i) {
         auto begun = Clock::now();
         app_.Frame(kFrame, frameTimes.is_open());
         if (frameTimes.is_open())
@@ -163,10 +185,20 @@ void Driver::Step(int frames) {
 
 std::string Driver::Until(const std::function<bool()>& done, const std::string& what) {
     int limit = static_cast<int>(std::lround(kUntilLimit / kFrame));
-    for (int i = 0; i < limit; ++i) {
+    // Frames run back to back, so on a busy machine the virtual limit can pass before a cloud
+    // call's answer arrives; while one is out the wait goes on at the wall clock's pace, up to as
+    // many real seconds (the call's own time-out is in real seconds too).
+    const auto wallLimit =
+        std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kUntilLimit));
+    auto waitingForCloud = [&] {
+        return platform::Services::Get().Cloud().Waiting() && std::chrono::steady_clock::now() < wallLimit;
+    };
+    for (int i = 0; i < limit || waitingForCloud(); ++i) {
         if (done()) return {};
+        if (Stopping()) return "stopped";
         Step();
         if (engine::ErrorCount() > 0) return {}; // reported by the caller
+        if (i >= limit) std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     return done() ? std::string() : fmt::format("{} did not happen within {} s", what, kUntilLimit);
 }
@@ -174,10 +206,14 @@ std::string Driver::Until(const std::function<bool()>& done, const std::string& 
 std::string Driver::PointAt(const std::string& path, engine::Vec2& point) {
     auto matches = FindAll(path);
     if (matches.empty()) return "no object " + path;
-    engine::Object* shown = FindShown(path);
-    if (!shown) return path + " is hidden";
-    auto at = engine::ui::EventSystem::TapPoint(*shown);
-    if (!at) return path + " cannot be reached: covered, clipped or off-screen";
+    auto first = std::find_if(matches.begin(), matches.end(), [](auto* o) { return o->ActiveInHierarchy(); });
+    if (first == matches.end()) return path + " is hidden";
+    return PointAt(**first, point);
+}
+
+std::string Driver::PointAt(engine::Object& shown, engine::Vec2& point) {
+    auto at = engine::ui::EventSystem::TapPoint(shown);
+    if (!at) return shown.Path() + " cannot be reached: covered, clipped or off-screen";
     point = *at;
     return {};
 }
@@ -397,14 +433,24 @@ std::string Driver::Execute(const Command& c) {
     return "unknown command " + c.verb;
 }
 
-// The battle's end as its state machine would set it, so that a journey reaches each result screen.
-std::string Driver::SetResult(const std::string& state) {
-    auto* bm = battle::BattleManager::instance.Get();
-    if (!bm) return "no battle is running";
+namespace {
+
+// The fight's states by the names `result` and the battle's end commands give them.
+const std::map<std::string, battle::FightState>& FightStates() {
     static const std::map<std::string, battle::FightState> states = {
         {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
         {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
         {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    return states;
+}
+
+} // namespace
+
+// The battle's end as its state machine would set it, so that a journey reaches each result screen.
+std::string Driver::SetResult(const std::string& state) {
+    auto* bm = battle::BattleManager::instance.Get();
+    if (!bm) return "no battle is running";
+    const auto& states = FightStates();
     bm->currentBattleState = states.at(state);
     Step();
     return {};
@@ -472,10 +518,7 @@ std::string Driver::EnterBattle(int stageId, const std::string& scene) {
 std::string Driver::BattleIs(const std::string& state) {
     auto* bm = battle::BattleManager::instance.Get();
     if (!bm) return "no battle is running";
-    static const std::map<std::string, battle::FightState> states = {
-        {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
-        {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
-        {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    const auto& states = FightStates();
     auto it = states.find(state);
     if (it == states.end()) return "no battle state " + state;
     if (bm->currentBattleState != it->second)
@@ -488,27 +531,29 @@ std::string Driver::Autoplay(float seconds) {
     // A second finger holds the walk button while the first taps the rest.
     constexpr int kWalkFinger = 2;
     Autoplayer::Hands hands;
-    hands.tap = [this](const std::string& path) {
+    hands.tap = [this](engine::Object& button) {
         engine::Vec2 at;
-        if (auto problem = PointAt(path, at); !problem.empty()) return problem;
+        if (auto problem = PointAt(button, at); !problem.empty()) return problem;
         engine::Input::InjectPointer(Pointer(engine::PointerEvent::Down, at));
         Step();
         engine::Input::InjectPointer(Pointer(engine::PointerEvent::Up, at));
         return std::string();
     };
-    hands.press = [this](const std::string& path) {
+    hands.press = [this](engine::Object& button) {
         engine::Vec2 at;
-        if (auto problem = PointAt(path, at); !problem.empty()) return problem;
+        if (auto problem = PointAt(button, at); !problem.empty()) return problem;
         walkAt_ = at;
         engine::Input::InjectPointer(Pointer(engine::PointerEvent::Down, at, kWalkFinger));
         return std::string();
     };
-    hands.release = [this](const std::string&) {
+    hands.release = [this] {
         engine::Input::InjectPointer(Pointer(engine::PointerEvent::Up, walkAt_, kWalkFinger));
-        return std::string();
     };
-    hands.step = [this] { Step(); };
-    Autoplayer player(hands);
+    hands.step = [this] {
+        Step();
+        return !Stopping();
+    };
+    Autoplayer player(hands, autoplayForStars);
     std::string problem = player.Play(seconds);
     std::printf("%s\n", player.Summary().c_str());
     return problem;

@@ -35,6 +35,8 @@ public:
     /// Paces every frame to the wall clock, for runs whose sound is recorded: an output driver
     /// that writes to a file takes its samples in real time.
     bool realTime = false;
+    /// Whether the autoplayer keeps to the stage's side goals for their stars, or only fights to win.
+    bool autoplayForStars = true;
     /// The data folder the script started in; `restart FOLDER` and `cloud` name folders below it.
     std::filesystem::path home;
     /// Where the next start plays: the data folder a `restart FOLDER` asked for, else empty.
@@ -54,6 +56,11 @@ public:
     static engine::Object* FindShown(const std::string& pathEnd);
     /// The visible tree: one line an object with its path, its text and whether it can be tapped.
     static std::string Tree();
+
+    /// Asks the run to end (safe inside a signal handler): from then on no frame is played, and
+    /// `until` and the autoplayer give up at once, so that every caller unwinds quickly.
+    static void Stop();
+    static bool Stopping();
 
     /// Plays one command; empty when it passed, else why it failed.
     std::string Execute(const Command& c);
@@ -94,6 +101,7 @@ private:
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
     std::string PointAt(const std::string& path, engine::Vec2& point);
+    std::string PointAt(engine::Object& shown, engine::Vec2& point);
 
     app::Application& app_;
     std::optional<engine::Vec2> held_; // where `press` put the finger down

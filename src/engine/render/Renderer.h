@@ -61,7 +61,6 @@ public:
 
     Vec2 WindowSize() const;   // pixels
     float CanvasScale() const; // window pixels per canvas unit: min(w/1280, h/720)
-    Vec2 CanvasSize() const;   // canvas units, at least 1280x720
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 
@@ -114,6 +113,8 @@ private:
     Batch& BatchFor(const Texture* texture, const Rect& box);
     bool Covers(const Batch& batch, const Rect& box) const;
     bool Queues(const Texture* texture) const;
+    /// Queues triangles as they are, after Submit's cut of quads larger than the window.
+    void Append(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SendBatch();
     void ClearQueue();
     void ApplyClip(const std::optional<Rect>& windowPixels);

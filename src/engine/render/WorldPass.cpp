@@ -123,7 +123,8 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
     for (const Item& item : items) {
         const SpriteRenderer& sr = *item.renderer;
         const Sprite& s = *sr.GetSprite();
-        if (!s.texture) continue;
+        const Texture* texture = TextureOf(s);
+        if (!texture) continue;
         float w = s.size.x / s.pixelsPerUnit, h = s.size.y / s.pixelsPerUnit;
         float x0 = -s.pivot.x * w, x1 = x0 + w;
         float y0 = -s.pivot.y * h, y1 = y0 + h;
@@ -138,7 +139,7 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
         }
         if (maxX < view.x || minX > view.XMax() || maxY < view.y || minY > view.YMax()) continue;
 
-        Vec2 tex = renderer.TextureSize(s.texture);
+        Vec2 tex = renderer.TextureSize(texture);
         float u0 = s.pixels.x / tex.x, u1 = (s.pixels.x + s.pixels.w) / tex.x;
         float v0 = s.pixels.y / tex.y, v1 = (s.pixels.y + s.pixels.h) / tex.y;
         if (sr.flipX) std::swap(u0, u1);
@@ -147,7 +148,7 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
                           {toWindow.Apply(corners[1]), sr.color, {u1, v0}},
                           {toWindow.Apply(corners[2]), sr.color, {u1, v1}},
                           {toWindow.Apply(corners[3]), sr.color, {u0, v1}}};
-        renderer.Submit(s.texture, quad, kQuad);
+        renderer.Submit(texture, quad, kQuad);
     }
     renderer.SetClip(std::nullopt);
 }
@@ -174,6 +175,7 @@ std::vector<const SpriteRenderer*> DrawOrder() {
     std::vector<Item> items;
     CollectItems(items);
     std::vector<const SpriteRenderer*> order;
+    order.reserve(items.size());
     for (const Item& item : items)
         order.push_back(item.renderer);
     return order;
