@@ -9,8 +9,12 @@
 #include "engine/contacts/ContactSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+#include "units/minions/AllyMinionBattleManager.h"
+#include "units/minions/EnemyMinionBattleManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,17 +112,24 @@ std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& c
 
 } // namespace
 
-static void BattleFrame(benchmark::State& state) {
+namespace {
+
+/// Frames of a started battle, drawn into the hidden window or not, with what each one allocated.
+void MeasureFrames(benchmark::State& state, bool draw) {
     std::vector<Fighter> crowd;
     auto application = StartBattle(static_cast<int>(state.range(0)), crowd);
     if (!application) {
         state.SkipWithError("the battle did not start");
         return;
     }
+    // The first drawn frames write every letter into the glyph pages and grow the queues.
+    if (draw)
+        for (int i = 0; i < 20; ++i)
+            application->Frame(kStep, true);
     long allocated = 0, frames = 0, replaced = 0;
     for (auto _ : state) {
         const long before = allocations.load();
-        application->Frame(kStep, false);
+        application->Frame(kStep, draw);
         allocated += allocations.load() - before;
         ++frames;
         state.PauseTiming();
@@ -130,5 +141,19 @@ static void BattleFrame(benchmark::State& state) {
     state.counters["fallenPerFrame"] = static_cast<double>(replaced) * perFrame;
     state.counters["errors"] = static_cast<double>(engine::ErrorCount());
     state.counters["pairTests"] = static_cast<double>(engine::ContactSystem::Get().LastPairTests());
+    if (draw) state.counters["drawCalls"] = engine::render::Renderer::Get().DrawCallsLastFrame();
+    // The next run starts another game in this process: nothing of this one may outlive its
+    // atlases (the kept scene's pools would draw sprites that are gone).
+    engine::World::Get().Clear();
+}
+
+} // namespace
+
+static void BattleFrame(benchmark::State& state) {
+    MeasureFrames(state, false);
+}
+static void BattleFrameDrawn(benchmark::State& state) {
+    MeasureFrames(state, true);
 }
 BENCHMARK(BattleFrame)->Name("Battle")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrameDrawn)->Name("Battle/drawn")->Arg(100)->Unit(benchmark::kMillisecond);

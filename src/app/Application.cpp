@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Font.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
@@ -138,6 +139,8 @@ int Application::RunWindowed() {
 
 void Application::Quit() {
     engine::Engine::Get().Quit();
+    // Letter pages belong to this renderer; a later one in the same process makes its own.
+    engine::ui::Font::Clear();
     engine::render::Renderer::Get().Close();
     started_ = false;
 }

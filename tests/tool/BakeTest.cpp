@@ -131,3 +131,31 @@ TEST_F(BakeFolder, ABrokenDrawingFailsTheBakeAndIsNamed) {
         EXPECT_NE(Log().find("broken.svg"), std::string::npos) << Log();
     }
 }
+
+// Folders naming one sheet are packed onto shared pages, each index keeping its own sprites, even
+// when both have a sprite of the same name; a settings line the baker does not know fails it.
+TEST_F(BakeFolder, AtlasesOfOneSheetShareItsPagesAndKeepTheirOwnSprites) {
+    Write("Images/fx/soldier.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12"/>)");
+    Write("Images/fx/atlas.txt", "# drawn among the figures\nsheet ui\n");
+    Write("Images/ui/atlas.txt", "pageSize 512\n");
+    ASSERT_EQ(Bake(), 0) << Log();
+    std::ifstream in(out / "Images/fx.json");
+    auto fx = nlohmann::json::parse(in);
+    auto ui = Atlas();
+    EXPECT_EQ(fx["pages"], nlohmann::json::array({"ui_0.png"}));
+    EXPECT_EQ(ui["pages"], fx["pages"]);
+    EXPECT_EQ(fx["sprites"].size(), 1u);
+    EXPECT_EQ(fx["sprites"]["soldier"]["w"], 12);
+    EXPECT_EQ(ui["sprites"]["soldier"]["w"], 100);
+    EXPECT_FALSE(ui["sprites"]["soldier"]["x"] == fx["sprites"]["soldier"]["x"] &&
+                 ui["sprites"]["soldier"]["y"] == fx["sprites"]["soldier"]["y"]);
+    SDL_Surface* page = IMG_Load((out / "Images/ui_0.png").c_str());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->w, 512);
+    SDL_FreeSurface(page);
+    EXPECT_FALSE(fs::exists(out / "Images/fx/atlas.txt")) << "settings are not copied as assets";
+
+    Write("Images/fx/atlas.txt", "pages 3\n");
+    EXPECT_NE(Bake(), 0);
+    EXPECT_NE(Log().find("atlas.txt:1"), std::string::npos) << Log();
+}

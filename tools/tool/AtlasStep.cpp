@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <librsvg/rsvg.h>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -35,7 +36,11 @@ namespace tool {
 namespace {
 
 constexpr int kPageSize = 2048; // at scale 1; pages grow with the scale
-constexpr int kPadding = 2;     // keeps neighbours out of filtered edges
+// An atlas folder may hold this file, lines of "pageSize N" (pages of N pixels a side at scale 1)
+// and "sheet NAME" (its sprites packed with those of every folder naming that sheet, onto the
+// pages NAME_N.png, so that sprites drawn among each other share pages), and # comments.
+constexpr const char* kSettingsFile = "atlas.txt";
+constexpr int kPadding = 2; // keeps neighbours out of filtered edges
 
 struct Sprite {
     std::string name;
@@ -193,6 +198,36 @@ bool BakeDrawing(const fs::path& file, const std::string& stem, double scale, st
     return true;
 }
 
+struct AtlasSettings {
+    int pageSize = 0;  // 0: whatever the rest of its sheet asks, else kPageSize
+    std::string sheet; // empty: pages of its own
+};
+
+// What an atlas folder asks for; false after an error.
+bool ReadSettings(const fs::path& folder, AtlasSettings& settings) {
+    std::ifstream in(folder / kSettingsFile);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string key;
+        if (!(words >> key) || key[0] == '#') continue;
+        bool ok = false;
+        if (key == "pageSize")
+            ok = (words >> settings.pageSize) && settings.pageSize >= 256 && settings.pageSize <= 8192 &&
+                 settings.pageSize % 64 == 0;
+        else if (key == "sheet")
+            ok = static_cast<bool>(words >> settings.sheet);
+        if (!ok) {
+            std::fprintf(
+                stderr,
+                "bake: %s:%d: expected \"pageSize N\" (256 to 8192, in steps of 64) or \"sheet NAME\"\n",
+                (folder / kSettingsFile).c_str(), number);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Pack(std::vector<Sprite>& sprites, int pageSize, int& pages) {
     std::vector<size_t> waiting(sprites.size());
     for (size_t i = 0; i < waiting.size(); ++i)
@@ -230,44 +265,56 @@ bool Pack(std::vector<Sprite>& sprites, int pageSize, int& pages) {
     return true;
 }
 
-bool BakeAtlas(const BakeContext& context, const fs::path& folder) {
-    std::string atlas = folder.filename().string();
-    std::vector<fs::path> files;
-    std::vector<fs::path> inputs = {folder}; // a folder changes when a drawing is added or removed
-    for (auto& e : fs::recursive_directory_iterator(folder)) {
-        if (e.is_directory()) inputs.push_back(e.path());
-        if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    inputs.insert(inputs.end(), files.begin(), files.end());
+// Bakes the atlases of `folders` onto shared pages named after `sheet` (a lone atlas' own name).
+bool BakeSheet(const BakeContext& context, const std::string& sheet, const std::vector<fs::path>& folders,
+               int pageSize) {
     fs::path images = context.out / "Images";
-    fs::path description = images / (atlas + ".json");
+    std::vector<fs::path> inputs, descriptions;
+    std::vector<std::vector<fs::path>> files(folders.size());
+    for (size_t f = 0; f < folders.size(); ++f) {
+        inputs.push_back(folders[f]); // a folder changes when a drawing is added or removed
+        if (fs::exists(folders[f] / kSettingsFile)) inputs.push_back(folders[f] / kSettingsFile);
+        for (auto& e : fs::recursive_directory_iterator(folders[f])) {
+            if (e.is_directory()) inputs.push_back(e.path());
+            if (e.is_regular_file() && e.path().extension() == ".svg") files[f].push_back(e.path());
+        }
+        std::sort(files[f].begin(), files[f].end());
+        inputs.insert(inputs.end(), files[f].begin(), files[f].end());
+        descriptions.push_back(images / (folders[f].filename().string() + ".json"));
+    }
 
-    if (!context.force && UpToDate({description}, inputs)) {
-        std::ifstream in(description);
-        auto old = nlohmann::json::parse(in, nullptr, false);
-        if (!old.is_discarded() && old.value("scale", 0.0) == context.scale) return true;
+    if (!context.force && UpToDate(descriptions, inputs)) {
+        bool same = true;
+        for (auto& description : descriptions) {
+            std::ifstream in(description);
+            auto old = nlohmann::json::parse(in, nullptr, false);
+            same = same && !old.is_discarded() && old.value("scale", 0.0) == context.scale;
+        }
+        if (same) return true;
     }
 
     std::vector<Sprite> sprites;
-    for (auto& file : files)
-        if (!BakeDrawing(file, file.stem().string(), context.scale, sprites)) return false;
-    for (size_t i = 1; i < sprites.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (sprites[i].name == sprites[j].name) {
-                std::fprintf(stderr, "bake: %s: sprite %s is also in %s\n", sprites[i].file.c_str(),
-                             sprites[i].name.c_str(), sprites[j].file.c_str());
-                return false;
-            }
-    int pageSize = static_cast<int>(kPageSize * std::max(1.0f, context.scale));
+    std::vector<size_t> firstOf; // each folder's first sprite
+    for (size_t f = 0; f < folders.size(); ++f) {
+        firstOf.push_back(sprites.size());
+        for (auto& file : files[f])
+            if (!BakeDrawing(file, file.stem().string(), context.scale, sprites)) return false;
+        for (size_t i = firstOf[f] + 1; i < sprites.size(); ++i)
+            for (size_t j = firstOf[f]; j < i; ++j)
+                if (sprites[i].name == sprites[j].name) {
+                    std::fprintf(stderr, "bake: %s: sprite %s is also in %s\n", sprites[i].file.c_str(),
+                                 sprites[i].name.c_str(), sprites[j].file.c_str());
+                    return false;
+                }
+    }
+    firstOf.push_back(sprites.size());
+    pageSize = static_cast<int>(static_cast<float>(pageSize) * std::max(1.0f, context.scale));
     int pages = 0;
     if (!Pack(sprites, pageSize, pages)) return false;
 
     std::error_code ec;
     fs::create_directories(images, ec);
-    nlohmann::ordered_json json;
-    json["scale"] = context.scale;
-    json["pages"] = nlohmann::json::array();
+    nlohmann::json pageNames = nlohmann::json::array();
     for (int p = 0; p < pages; ++p) {
         // A page is as tall as what it holds, rounded up to a multiple of 64.
         int height = 0;
@@ -282,34 +329,41 @@ bool BakeAtlas(const BakeContext& context, const fs::path& folder) {
             cairo_paint(cr);
         }
         cairo_destroy(cr);
-        std::string name = atlas + "_" + std::to_string(p) + ".png";
+        std::string name = sheet + "_" + std::to_string(p) + ".png";
         if (cairo_surface_write_to_png(page.get(), (images / name).c_str()) != CAIRO_STATUS_SUCCESS) {
             std::fprintf(stderr, "bake: cannot write %s\n", (images / name).c_str());
             return false;
         }
-        json["pages"].push_back(name);
+        pageNames.push_back(name);
     }
-    json["sprites"] = nlohmann::ordered_json::object();
-    for (auto& s : sprites) {
-        nlohmann::ordered_json entry{{"page", s.page},
-                                     {"x", s.x},
-                                     {"y", s.y},
-                                     {"w", s.W()},
-                                     {"h", s.H()},
-                                     {"pivot", {s.pivot[0], s.pivot[1]}},
-                                     {"border", {s.border[0], s.border[1], s.border[2], s.border[3]}}};
-        if (s.at) entry["at"] = {(*s.at)[0], (*s.at)[1]};
-        json["sprites"][s.name] = entry;
+    for (size_t f = 0; f < folders.size(); ++f) {
+        nlohmann::ordered_json json;
+        json["scale"] = context.scale;
+        json["pages"] = pageNames;
+        json["sprites"] = nlohmann::ordered_json::object();
+        for (size_t i = firstOf[f]; i < firstOf[f + 1]; ++i) {
+            const Sprite& s = sprites[i];
+            nlohmann::ordered_json entry{{"page", s.page},
+                                         {"x", s.x},
+                                         {"y", s.y},
+                                         {"w", s.W()},
+                                         {"h", s.H()},
+                                         {"pivot", {s.pivot[0], s.pivot[1]}},
+                                         {"border", {s.border[0], s.border[1], s.border[2], s.border[3]}}};
+            if (s.at) entry["at"] = {(*s.at)[0], (*s.at)[1]};
+            json["sprites"][s.name] = entry;
+        }
+        std::ofstream(descriptions[f]) << json.dump(1) << '\n';
+        std::printf("bake: atlas %s: %zu sprites on %d page(s)\n", folders[f].filename().c_str(),
+                    firstOf[f + 1] - firstOf[f], pages);
     }
-    std::ofstream(description) << json.dump(1) << '\n';
-    std::printf("bake: atlas %s: %zu sprites on %d page(s)\n", atlas.c_str(), sprites.size(), pages);
     return true;
 }
 
-bool IsDrawing(const fs::path& relative) {
+bool IsAtlasSource(const fs::path& relative) {
     auto it = relative.begin();
     return it != relative.end() && *it == "Images" && std::distance(relative.begin(), relative.end()) >= 3 &&
-           relative.extension() == ".svg";
+           (relative.extension() == ".svg" || relative.filename() == kSettingsFile);
 }
 
 } // namespace
@@ -317,7 +371,7 @@ bool IsDrawing(const fs::path& relative) {
 BakeStep AtlasStep() {
     BakeStep step;
     step.name = "atlases";
-    step.claims = IsDrawing;
+    step.claims = IsAtlasSource;
     step.run = [](const BakeContext& context) {
         fs::path images = context.source / "Images";
         if (!fs::is_directory(images)) return true;
@@ -325,8 +379,19 @@ BakeStep AtlasStep() {
         for (auto& e : fs::directory_iterator(images))
             if (e.is_directory()) folders.push_back(e.path());
         std::sort(folders.begin(), folders.end());
-        for (auto& folder : folders)
-            if (!BakeAtlas(context, folder)) return false;
+        // Folders naming one sheet bake together; the others on their own.
+        std::map<std::string, std::pair<std::vector<fs::path>, int>> sheets;
+        for (auto& folder : folders) {
+            AtlasSettings settings;
+            if (!ReadSettings(folder, settings)) return false;
+            std::string sheet = settings.sheet.empty() ? folder.filename().string() : settings.sheet;
+            auto& [members, pageSize] = sheets[sheet];
+            members.push_back(folder);
+            pageSize = std::max(pageSize, settings.pageSize);
+        }
+        for (auto& [sheet, group] : sheets)
+            if (!BakeSheet(context, sheet, group.first, group.second > 0 ? group.second : kPageSize))
+                return false;
         return true;
     };
     return step;

@@ -29,9 +29,12 @@ void FloatingDamageManager::SetDamage(int value) {
         if (!d.used[k]) continue;
         auto p = slot->transform.LocalPosition();
         slot->transform.SetLocalPosition({d.x[k], p.y, p.z});
-        if (auto* r = slot->Get<engine::render::SpriteRenderer>())
-            r->SetSprite((d.negative ? spriteNumbersNegative : spriteNumbersPositive) + "_" +
-                         std::to_string(d.digit[k]));
+        if (auto* r = slot->Get<engine::render::SpriteRenderer>()) {
+            if (d.negative)
+                ShowDigit(*r, losses_, spriteNumbersNegative, d.digit[k]);
+            else
+                ShowDigit(*r, gains_, spriteNumbersPositive, d.digit[k]);
+        }
     }
     PickFloat(d);
 }
@@ -45,6 +48,20 @@ void FloatingDamageManager::PickFloat(const DamageDigits& d) {
     static constexpr const char* kStates[] = {"Miss", "Float1", "Float2", "Float3"};
     const char* state = d.miss ? kStates[0] : kStates[std::clamp(shown, 1, 3)];
     if (animator->Controller().FindState(state) >= 0) animator->Play(state);
+}
+
+void FloatingDamageManager::ShowDigit(engine::render::SpriteRenderer& renderer, DigitSprites& sprites,
+                                      const std::string& set, int digit) {
+    if (sprites.set != set) {
+        sprites.set = set;
+        sprites.digits.fill(nullptr);
+    }
+    auto& found = sprites.digits[static_cast<size_t>(digit)];
+    if (!found) found = engine::render::FindSprite(set + "_" + std::to_string(digit));
+    if (found)
+        renderer.SetSprite(found);
+    else
+        renderer.SetSprite(set + "_" + std::to_string(digit)); // says which sprite is missing
 }
 
 void FloatingDamageManager::SetPosition(engine::Vec3 p) {

@@ -7,11 +7,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 
+#include <array>
 #include <string>
 
 namespace engine::render {
 class SpriteRenderer;
-}
+struct Sprite;
+} // namespace engine::render
 
 namespace battle {
 
@@ -33,6 +35,14 @@ public:
 
 private:
     void PickFloat(const DamageDigits& digits);
+    /// One set's digit sprites, looked up by name once: numbers float up at every hit.
+    struct DigitSprites {
+        std::string set;
+        std::array<const engine::render::Sprite*, 10> digits{};
+    };
+    void ShowDigit(engine::render::SpriteRenderer& renderer, DigitSprites& sprites, const std::string& set,
+                   int digit);
+    DigitSprites gains_, losses_;
 };
 
 } // namespace battle

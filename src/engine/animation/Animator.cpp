@@ -393,16 +393,11 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 }
 
 void Animator::FireEvent(const ClipEvent& e) {
-    std::vector<Ref<Component>> receivers;
-    for (auto& c : object().Components())
-        if (c->HasOperation(e.call)) receivers.emplace_back(c.get());
-    if (receivers.empty()) {
+    size_t takers = object().CallComponents(
+        [&](Component& c) { return c.HasOperation(e.call); },
+        [&](Component& c) { World::RunCallback(c, e.call.c_str(), [&] { c.Call(e.call, e.argument); }); });
+    if (takers == 0)
         LogError("{}: {}: no component takes the event \"{}\"", Component::Describe(), e.src, e.call);
-        return;
-    }
-    for (auto& ref : receivers)
-        if (Component* c = ref.Get())
-            World::RunCallback(*c, e.call.c_str(), [&] { c->Call(e.call, e.argument); });
 }
 
 } // namespace engine

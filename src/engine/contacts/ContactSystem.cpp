@@ -34,12 +34,9 @@ void ContactSystem::Remove(BoxCollider& collider) {
 
 namespace {
 void Report(Object& to, const Contact& contact) {
-    std::vector<Ref<Component>> receivers;
-    for (auto& c : to.Components())
-        receivers.emplace_back(c.get());
-    for (auto& ref : receivers)
-        if (Component* c = ref.Get())
-            World::RunCallback(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(contact); });
+    to.CallComponents(
+        [](Component&) { return true; },
+        [&](Component& c) { World::RunCallback(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(contact); }); });
 }
 
 bool Listens(const Object& o) {

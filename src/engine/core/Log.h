@@ -19,17 +19,21 @@ void LogLine(LogLevel level, std::string_view text);
 int ErrorCount();
 void ResetErrorCount();
 
+/// Writes a formatted line; the Log* helpers below come here. Lines are formatted on the stack, so
+/// that a line logged every frame costs no allocation.
+void LogFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
+
 template <class... A> void LogDebug(fmt::format_string<A...> f, A&&... a) {
-    LogLine(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    LogFormatted(LogLevel::Debug, f, fmt::make_format_args(a...));
 }
 template <class... A> void LogInfo(fmt::format_string<A...> f, A&&... a) {
-    LogLine(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    LogFormatted(LogLevel::Info, f, fmt::make_format_args(a...));
 }
 template <class... A> void LogWarning(fmt::format_string<A...> f, A&&... a) {
-    LogLine(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+    LogFormatted(LogLevel::Warning, f, fmt::make_format_args(a...));
 }
 template <class... A> void LogError(fmt::format_string<A...> f, A&&... a) {
-    LogLine(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    LogFormatted(LogLevel::Error, f, fmt::make_format_args(a...));
 }
 
 } // namespace engine

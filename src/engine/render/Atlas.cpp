@@ -141,9 +141,15 @@ bool LoadAtlas(std::string_view indexPath) {
                 LogError("{}: missing page {}", indexPath, path);
                 return false;
             }
-            store.pages.push_back(std::make_unique<Page>());
-            store.pages.back()->path = std::move(path);
-            pages.push_back(store.pages.back().get());
+            // Atlases baked onto one sheet name the same pages: those are read once.
+            auto same = std::find_if(store.pages.begin(), store.pages.end(),
+                                     [&](const std::unique_ptr<Page>& p) { return p->path == path; });
+            if (same == store.pages.end()) {
+                store.pages.push_back(std::make_unique<Page>());
+                store.pages.back()->path = std::move(path);
+                same = store.pages.end() - 1;
+            }
+            pages.push_back(same->get());
         }
         for (auto& [name, s] : index.at("sprites").items()) {
             int page = s.value("page", 0);
@@ -157,6 +163,7 @@ bool LoadAtlas(std::string_view indexPath) {
             sprite->name += name;
             sprite->page = pages[page];
             pages[page]->sprites.push_back(sprite.get());
+            sprite->texture = pages[page]->texture; // set already when another atlas read the page
             sprite->pixels = {s.at("x").get<float>(), s.at("y").get<float>(), s.at("w").get<float>(),
                               s.at("h").get<float>()};
             sprite->size = {sprite->pixels.w, sprite->pixels.h};

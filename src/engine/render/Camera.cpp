@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/InsertionSort.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
@@ -16,6 +17,9 @@ void Camera::Describe(Type<Camera>& type) {
 }
 
 Camera* Camera::Main() {
+    // Asked several times a frame: the first tagged camera nearly always answers, without a list.
+    if (Object* o = World::Get().FindWithTag("MainCamera"))
+        if (auto* camera = o->Get<Camera>(); camera && camera->enabled()) return camera;
     for (Object* o : World::Get().FindAllWithTag("MainCamera"))
         if (auto* camera = o->Get<Camera>(); camera && camera->enabled()) return camera;
     auto all = AllByDepth();
@@ -24,11 +28,14 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllByDepth() {
     std::vector<Camera*> cameras;
-    for (Camera* c : World::Get().FindComponents<Camera>())
-        if (c->IsActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    AllByDepth(cameras);
     return cameras;
+}
+
+void Camera::AllByDepth(std::vector<Camera*>& cameras) {
+    World::Get().FindComponents(cameras);
+    std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
+    InsertionSort(cameras, [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 Rect Camera::PixelRect(Vec2 window) const {

@@ -29,6 +29,8 @@ public:
     static Camera* Main();
     /// Every active and enabled camera, by depth (stable for equal depths).
     static std::vector<Camera*> AllByDepth();
+    /// The same into `out`, for a list kept from frame to frame.
+    static void AllByDepth(std::vector<Camera*>& out);
 
     /// The viewport in window pixels (x, y from the top-left), for a window of `window` pixels.
     Rect PixelRect(Vec2 window) const;

@@ -184,8 +184,9 @@ void Renderer::Close() {
     window_ = nullptr;
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ownsVideo_ = false;
-    batches_.clear();
-    queued_ = 0;
+    ClearQueue();
+    clip_.reset();
+    sdlClip_.reset();
 }
 
 bool Renderer::IsOpen() const {
@@ -210,9 +211,13 @@ Texture* Renderer::CreateTexture(int w, int h, const uint32_t* rgba) {
 }
 
 void Renderer::UpdateTexture(Texture* texture, const Rect& region, const uint32_t* rgba) {
-    if (!texture || !rgba) return;
     // Queued triangles may use the old pixels: send them first.
-    if (Queues(texture)) SendBatch();
+    if (texture && Queues(texture)) SendBatch();
+    FillUnusedRegion(texture, region, rgba);
+}
+
+void Renderer::FillUnusedRegion(Texture* texture, const Rect& region, const uint32_t* rgba) {
+    if (!texture || !rgba) return;
     SDL_Rect r{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.w),
                static_cast<int>(region.h)};
     SDL_UpdateTexture(texture->sdl, &r, rgba, r.w * 4);
@@ -230,7 +235,7 @@ Vec2 Renderer::TextureSize(const Texture* texture) const {
 }
 
 namespace {
-bool Covers(const Rect& a, const Rect& b) {
+bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
 // How far back a submission looks for a batch of its texture; enough for a crowded battle's
@@ -239,30 +244,31 @@ constexpr size_t kLookBack = 24;
 } // namespace
 
 bool Renderer::Queues(const Texture* texture) const {
-    for (size_t i = 0; i < queued_; ++i)
-        if (batches_[i].texture == texture) return true;
+    for (const Batch& b : batches_)
+        if (b.texture == texture) return true;
+    return false;
+}
+
+bool Renderer::Covers(const Batch& batch, const Rect& box) const {
+    if (!Overlap(batch.bounds, box)) return false;
+    for (int p = batch.first; p >= 0; p = pieces_[static_cast<size_t>(p)].next)
+        if (Overlap(pieces_[static_cast<size_t>(p)].box, box)) return true;
     return false;
 }
 
 Renderer::Batch& Renderer::BatchFor(const Texture* texture, const Rect& box) {
-    for (size_t i = queued_, looked = 0; i > 0 && looked < kLookBack; --i, ++looked) {
+    // The earliest batch it may join, not the latest: a widget's layers (frame, picture, label)
+    // then gather with the same layers of its neighbours instead of each pushing the next later.
+    Batch* earliest = nullptr;
+    for (size_t i = batches_.size(), looked = 0; i > 0 && looked < kLookBack; --i, ++looked) {
         Batch& b = batches_[i - 1];
-        if (b.texture == texture) return b;
-        // Something queued later covers this one: it must be drawn after it.
-        if (Covers(b.bounds, box) &&
-            std::any_of(b.boxes.begin(), b.boxes.end(), [&](const Rect& r) { return Covers(r, box); }))
-            break;
+        if (b.texture == texture && b.clip == clip_) earliest = &b;
+        // Something queued here covers this one: it must be drawn after it.
+        if (Covers(b, box)) break;
     }
-    if (queued_ == batches_.size()) batches_.emplace_back();
-    Batch& b = batches_[queued_++];
-    b.texture = texture;
-    b.xy.clear();
-    b.uv.clear();
-    b.colors.clear();
-    b.indices.clear();
-    b.boxes.clear();
-    b.bounds = box;
-    return b;
+    if (earliest) return *earliest;
+    batches_.push_back({texture, clip_, box});
+    return batches_.back();
 }
 
 void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices,
@@ -302,20 +308,36 @@ void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
     Rect box{x0, y0, x1 - x0, y1 - y0};
+    if (clip_) {
+        // Only what falls inside the clip is drawn, and only that can cover later submissions.
+        float cx0 = std::max(x0, clip_->x), cy0 = std::max(y0, clip_->y);
+        float cx1 = std::min(x1, clip_->XMax()), cy1 = std::min(y1, clip_->YMax());
+        if (cx1 <= cx0 || cy1 <= cy0) return;
+        box = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+    }
     Batch& batch = BatchFor(texture, box);
     float bx0 = std::min(batch.bounds.x, box.x), by0 = std::min(batch.bounds.y, box.y);
     float bx1 = std::max(batch.bounds.XMax(), box.XMax()), by1 = std::max(batch.bounds.YMax(), box.YMax());
     batch.bounds = {bx0, by0, bx1 - bx0, by1 - by0};
-    batch.boxes.push_back(box);
-    int base = static_cast<int>(batch.xy.size() / 2);
+
+    int piece = static_cast<int>(pieces_.size());
+    pieces_.push_back({box, static_cast<int>(indices_.size()), static_cast<int>(indices.size())});
+    if (batch.last >= 0)
+        pieces_[static_cast<size_t>(batch.last)].next = piece;
+    else
+        batch.first = piece;
+    batch.last = piece;
+    batch.indexCount += static_cast<int>(indices.size());
+
+    int base = static_cast<int>(colors_.size());
     size_t n = vertices.size();
-    size_t xy0 = batch.xy.size(), c0 = batch.colors.size();
-    batch.xy.resize(xy0 + 2 * n);
-    batch.uv.resize(xy0 + 2 * n);
-    batch.colors.resize(c0 + n);
-    float* xy = batch.xy.data() + xy0;
-    float* uv = batch.uv.data() + xy0;
-    uint32_t* col = batch.colors.data() + c0;
+    size_t xy0 = xy_.size(), c0 = colors_.size();
+    xy_.resize(xy0 + 2 * n);
+    uv_.resize(xy0 + 2 * n);
+    colors_.resize(c0 + n);
+    float* xy = xy_.data() + xy0;
+    float* uv = uv_.data() + xy0;
+    uint32_t* col = colors_.data() + c0;
     uint32_t lastPacked = 0;
     Color last{-1, -1, -1, -1};
     for (size_t i = 0; i < n; ++i) {
@@ -330,21 +352,27 @@ void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
         }
         col[i] = lastPacked;
     }
-    size_t i0 = batch.indices.size();
-    batch.indices.resize(i0 + indices.size());
-    int* out = batch.indices.data() + i0;
+    size_t i0 = indices_.size();
+    indices_.resize(i0 + indices.size());
+    int* out = indices_.data() + i0;
     for (size_t i = 0; i < indices.size(); ++i)
         out[i] = indices[i] + base;
 }
 
 void Renderer::SetClip(std::optional<Rect> windowPixels) {
-    if (clip_ == windowPixels) return;
-    SendBatch();
+    // Whole pixels, as the SDL renderer clips; clips that round alike share batches.
+    if (windowPixels)
+        windowPixels = Rect{std::floor(windowPixels->x), std::floor(windowPixels->y),
+                            std::ceil(windowPixels->w), std::ceil(windowPixels->h)};
     clip_ = windowPixels;
+}
+
+void Renderer::ApplyClip(const std::optional<Rect>& windowPixels) {
+    sdlClip_ = windowPixels;
     if (!renderer_) return;
-    if (clip_) {
-        SDL_Rect r{static_cast<int>(std::floor(clip_->x)), static_cast<int>(std::floor(clip_->y)),
-                   static_cast<int>(std::ceil(clip_->w)), static_cast<int>(std::ceil(clip_->h))};
+    if (windowPixels) {
+        SDL_Rect r{static_cast<int>(windowPixels->x), static_cast<int>(windowPixels->y),
+                   static_cast<int>(windowPixels->w), static_cast<int>(windowPixels->h)};
         SDL_RenderSetClipRect(renderer_, &r);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -352,20 +380,37 @@ void Renderer::SetClip(std::optional<Rect> windowPixels) {
 }
 
 void Renderer::SendBatch() {
-    size_t queued = queued_;
-    queued_ = 0;
-    if (!renderer_) return;
-    for (size_t i = 0; i < queued; ++i) {
-        const Batch& b = batches_[i];
-        SDL_Texture* sdl = b.texture ? b.texture->sdl : nullptr;
-        int n = static_cast<int>(b.colors.size());
-        if (SDL_RenderGeometryRaw(renderer_, sdl, b.xy.data(), 2 * sizeof(float),
-                                  reinterpret_cast<const SDL_Color*>(b.colors.data()), sizeof(uint32_t),
-                                  sdl ? b.uv.data() : nullptr, 2 * sizeof(float), n, b.indices.data(),
-                                  static_cast<int>(b.indices.size()), sizeof(int)) != 0)
-            LogError("drawing failed: {}", SDL_GetError());
-        ++drawCalls_;
+    if (renderer_) {
+        int vertices = static_cast<int>(colors_.size());
+        for (const Batch& b : batches_) {
+            if (b.clip != sdlClip_) ApplyClip(b.clip);
+            sending_.clear();
+            for (int p = b.first; p >= 0; p = pieces_[static_cast<size_t>(p)].next) {
+                const Piece& piece = pieces_[static_cast<size_t>(p)];
+                sending_.insert(sending_.end(), indices_.begin() + piece.indexBegin,
+                                indices_.begin() + piece.indexBegin + piece.indexCount);
+            }
+            SDL_Texture* sdl = b.texture ? b.texture->sdl : nullptr;
+            if (SDL_RenderGeometryRaw(renderer_, sdl, xy_.data(), 2 * sizeof(float),
+                                      reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(uint32_t),
+                                      sdl ? uv_.data() : nullptr, 2 * sizeof(float), vertices,
+                                      sending_.data(), static_cast<int>(sending_.size()), sizeof(int)) != 0)
+                LogError("drawing failed: {}", SDL_GetError());
+            ++drawCalls_;
+        }
+        // Whatever draws straight through SDL between sends (the inspector) draws unclipped.
+        if (sdlClip_) ApplyClip(std::nullopt);
     }
+    ClearQueue();
+}
+
+void Renderer::ClearQueue() {
+    batches_.clear();
+    pieces_.clear();
+    xy_.clear();
+    uv_.clear();
+    colors_.clear();
+    indices_.clear();
 }
 
 Vec2 Renderer::WindowSize() const {
@@ -393,9 +438,9 @@ void Renderer::SetFullscreen(bool fullscreen) {
 
 void Renderer::BeginFrame(Color background) {
     if (!renderer_) return;
-    queued_ = 0;
+    ClearQueue();
     clip_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    ApplyClip(std::nullopt);
     drawCalls_ = 0;
     SDL_SetRenderDrawColor(renderer_, ChannelByte(background.r), ChannelByte(background.g),
                            ChannelByte(background.b), 255);

@@ -3,9 +3,10 @@
 /// stays sharp at any size; the canvas (1280x720 reference, grown to the window's shape) and the
 /// world cameras are mapped onto those pixels by their users.
 ///
-/// Submissions are batched by texture under one clip: a submission joins the latest queued batch
-/// of its texture when nothing queued after that batch covers any of its pixels, so the picture is
-/// the same as drawing everything in submission order, in far fewer draw calls. A frame is
+/// Submissions are batched by texture and clip: a submission joins the latest queued batch of its
+/// texture and clip when nothing queued after that batch covers any of its pixels, so the picture
+/// is the same as drawing everything in submission order, in far fewer draw calls. Changing the
+/// clip sends nothing; each batch is drawn under its own. A frame is
 /// BeginFrame, the world pass, the overlays (the UI's canvases), EndFrame; the engine's Draw phase
 /// runs that (see WorldPass.h).
 
@@ -47,6 +48,9 @@ public:
     Texture* CreateTexture(int w, int h, const uint32_t* rgba);
     /// Replaces `region` (pixels, x and y from the top-left) with region.w x region.h pixels.
     void UpdateTexture(Texture* texture, const Rect& region, const uint32_t* rgba);
+    /// The same for a region that nothing drawn this frame reads (fresh room on a page that fills
+    /// as it goes): what is queued stays queued.
+    void FillUnusedRegion(Texture* texture, const Rect& region, const uint32_t* rgba);
     void DestroyTexture(Texture* texture);
     Vec2 TextureSize(const Texture* texture) const;
 
@@ -89,27 +93,44 @@ public:
     SDL_Renderer* Sdl() const { return renderer_; }
 
 private:
+    /// One draw call to be: its submissions are a chain through `pieces_`.
     struct Batch {
         const Texture* texture = nullptr;
-        std::vector<float> xy, uv;
-        std::vector<uint32_t> colors; // SDL_Color bytes
-        std::vector<int> indices;
-        std::vector<Rect> boxes; // each submission's bounds, to tell what a later one covers
+        std::optional<Rect> clip;
         Rect bounds;
+        int first = -1, last = -1; // pieces
+        int indexCount = 0;
     };
-    /// The queued batch a submission of `texture` covering `box` may join without changing the
-    /// picture; a new one at the end when none may.
+    /// One submission: where it draws (inside its clip, to tell what a later one covers) and its
+    /// indices in `indices_`.
+    struct Piece {
+        Rect box;
+        int indexBegin = 0, indexCount = 0;
+        int next = -1; // the batch's next piece
+    };
+    /// The queued batch a submission of `texture` under the current clip covering `box` may join
+    /// without changing the picture; a new one at the end when none may.
     Batch& BatchFor(const Texture* texture, const Rect& box);
+    bool Covers(const Batch& batch, const Rect& box) const;
     bool Queues(const Texture* texture) const;
+    /// Queues triangles as they are, after Submit's cut of quads larger than the window.
     void Append(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SendBatch();
+    void ClearQueue();
+    void ApplyClip(const std::optional<Rect>& windowPixels);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::string lastError_;
     bool ownsVideo_ = false;
-    std::optional<Rect> clip_;
-    std::vector<Batch> batches_; // kept with their storage; the first `queued_` are in use
-    size_t queued_ = 0;
+    std::optional<Rect> clip_;    // for the next submissions
+    std::optional<Rect> sdlClip_; // what the SDL renderer clips to now
+    // What is queued, kept with its storage from frame to frame: the vertices of every batch in
+    // one store (indices point into it), and each batch's indices gathered at sending.
+    std::vector<Batch> batches_;
+    std::vector<Piece> pieces_;
+    std::vector<float> xy_, uv_;
+    std::vector<uint32_t> colors_; // SDL_Color bytes
+    std::vector<int> indices_, sending_;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     std::function<void()> overlay_;
 };

@@ -8,6 +8,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace engine::render {
@@ -20,6 +22,7 @@ struct Item {
     float z;
     int order;
     int sequence;
+    int index; // place in the walk: the last tie-break, so that a plain sort keeps walk order
     const SpriteRenderer* renderer;
     Affine matrix;
 };
@@ -28,6 +31,7 @@ struct PassState {
     std::vector<Item> items;
     std::vector<std::function<void()>> overlays;
     std::vector<std::function<void(Camera&)>> afterCamera;
+    std::vector<Camera*> cameras;
 };
 
 PassState& State() {
@@ -54,7 +58,7 @@ void Collect(const Object& object, const Group* group, float alpha, int& sequenc
     for (auto& c : object.Components()) {
         auto* sr = dynamic_cast<const SpriteRenderer*>(c.get());
         if (!sr || !sr->enabled() || !sr->GetSprite()) continue;
-        Item item{0, 0, 0, sr, object.transform.InterpolatedMatrix(alpha)};
+        Item item{0, 0, 0, static_cast<int>(items.size()), sr, object.transform.InterpolatedMatrix(alpha)};
         if (group) {
             item.z = group->z;
             item.order = group->order;
@@ -64,6 +68,8 @@ void Collect(const Object& object, const Group* group, float alpha, int& sequenc
             item.order = sr->sortingOrder;
             item.sequence = mine;
         }
+        // A plain sort needs a total order: a broken z sorts behind everything.
+        if (std::isnan(item.z)) item.z = std::numeric_limits<float>::infinity();
         items.push_back(item);
     }
     for (auto& child : object.Children())
@@ -77,11 +83,13 @@ void CollectItems(std::vector<Item>& items) {
     for (Scene* scene : World::Get().Scenes())
         for (auto& root : scene->Roots())
             if (root->ActiveInHierarchy()) Collect(*root, nullptr, alpha, sequence, items);
-    // Far first: larger z behind, then lower order behind, then hierarchy order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Far first: larger z behind, then lower order behind, then hierarchy order. (A stable sort
+    // would take a buffer every frame.)
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.z != b.z) return a.z > b.z;
         if (a.order != b.order) return a.order < b.order;
-        return a.sequence < b.sequence;
+        if (a.sequence != b.sequence) return a.sequence < b.sequence;
+        return a.index < b.index;
     });
 }
 
@@ -150,7 +158,9 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
 void DrawWorld() {
     auto& items = State().items;
     CollectItems(items);
-    for (Camera* camera : Camera::AllByDepth()) {
+    auto& cameras = State().cameras;
+    Camera::AllByDepth(cameras);
+    for (Camera* camera : cameras) {
         DrawItems(*camera, items);
         for (auto& after : State().afterCamera)
             after(*camera);

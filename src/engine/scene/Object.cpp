@@ -8,6 +8,11 @@
 
 namespace engine {
 
+std::vector<Ref<Component>>& ComponentRounds() {
+    static std::vector<Ref<Component>> rounds;
+    return rounds;
+}
+
 Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() {

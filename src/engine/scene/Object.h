@@ -65,10 +65,16 @@ public:
     template <class T> T& Add();
     template <class T> T* GetInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
+    /// The same, added to the end of `out`.
+    template <class T> void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T> T* GetInParent() const;
     Component* Get(const TypeInfo& type) const;
     Component& Add(const TypeInfo& type);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Calls `call` on each component that `pick` takes, as the object held them when the round
+    /// began: one destroyed by an earlier call is passed by, one added meanwhile waits for the next
+    /// round. Returns how many were picked. Rounds may nest, and once warm they allocate nothing.
+    template <class Pick, class Call> size_t CallComponents(Pick&& pick, Call&& call);
 
     /// What a tree holds that the frame's walks look for, so that they pass by the parts that hold
     /// none (a unit's drawn limbs, say). A change of children, components or tag makes it stale
@@ -130,14 +136,16 @@ template <class T> T* Object::GetInChildren(bool includeInactive) const {
 
 template <class T> std::vector<T*> Object::GetAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeSelf_) return out;
+    GetAllInChildren(out, includeInactive);
+    return out;
+}
+
+template <class T> void Object::GetAllInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeSelf_) return;
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (auto& c : children_) {
-        auto sub = c->GetAllInChildren<T>(includeInactive);
-        out.insert(out.end(), sub.begin(), sub.end());
-    }
-    return out;
+    for (auto& c : children_)
+        c->GetAllInChildren(out, includeInactive);
 }
 
 template <class T> T* Object::GetInParent() const {

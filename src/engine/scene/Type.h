@@ -281,6 +281,26 @@ template <class T> T& Object::Add() {
     return static_cast<T&>(Add(TypeOf<T>()));
 }
 
+/// The components picked by the rounds of Object::CallComponents in progress, innermost last.
+std::vector<Ref<Component>>& ComponentRounds();
+
+template <class Pick, class Call> size_t Object::CallComponents(Pick&& pick, Call&& call) {
+    auto& rounds = ComponentRounds();
+    const size_t begin = rounds.size();
+    struct Drop {
+        std::vector<Ref<Component>>& rounds;
+        size_t begin;
+        ~Drop() { rounds.resize(begin); }
+    } drop{rounds, begin};
+    for (auto& c : components_)
+        if (pick(*c)) rounds.emplace_back(c.get());
+    const size_t end = rounds.size();
+    // By index: a nested round may grow the list and move it.
+    for (size_t i = begin; i < end; ++i)
+        if (Component* c = rounds[i].Get()) call(*c);
+    return end - begin;
+}
+
 template <class T> T* Object::Get() const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;

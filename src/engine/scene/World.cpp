@@ -37,7 +37,7 @@ Scene& World::KeptScene() {
 Scene& World::TemplateScene() {
     return *scenes_[2];
 }
-std::vector<Scene*> World::Scenes() const {
+std::array<Scene*, 2> World::Scenes() const {
     return {scenes_[0].get(), scenes_[1].get()};
 }
 
@@ -204,29 +204,30 @@ void World::KeepAcrossLoads(Object& object) {
     KeptScene().roots_.push_back(std::move(self));
 }
 
-static void CollectTagged(const Object& o, std::string_view tag, uint32_t bit, std::vector<Object*>& out,
-                          bool firstOnly) {
+static void CollectTagged(const Object& o, std::string_view tag, uint32_t bit, std::vector<Object*>& out) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
     if (bit && (o.SubtreeHolds() & bit) != bit) return;
-    if (o.CompareTag(tag)) {
-        out.push_back(const_cast<Object*>(&o));
-        if (firstOnly) return;
-    }
+    if (o.CompareTag(tag)) out.push_back(const_cast<Object*>(&o));
     if (bit && (o.ChildrenHold() & bit) != bit) return;
-    for (auto& c : o.Children()) {
-        if (firstOnly && !out.empty()) return;
-        CollectTagged(*c, tag, bit, out, firstOnly);
-    }
+    for (auto& c : o.Children())
+        CollectTagged(*c, tag, bit, out);
+}
+
+static Object* FirstTagged(const Object& o, std::string_view tag, uint32_t bit) {
+    if (!o.ActiveInHierarchy() || o.IsDestroyed()) return nullptr;
+    if (bit && (o.SubtreeHolds() & bit) != bit) return nullptr;
+    if (o.CompareTag(tag)) return const_cast<Object*>(&o);
+    if (bit && (o.ChildrenHold() & bit) != bit) return nullptr;
+    for (auto& c : o.Children())
+        if (Object* found = FirstTagged(*c, tag, bit)) return found;
+    return nullptr;
 }
 
 Object* World::FindWithTag(std::string_view tag) const {
     const uint32_t bit = tag.empty() ? 0 : Object::TagBit(tag);
-    std::vector<Object*> out;
     for (Scene* s : Scenes())
-        for (auto& root : s->Roots()) {
-            CollectTagged(*root, tag, bit, out, true);
-            if (!out.empty()) return out.front();
-        }
+        for (auto& root : s->Roots())
+            if (Object* found = FirstTagged(*root, tag, bit)) return found;
     return nullptr;
 }
 
@@ -235,7 +236,7 @@ std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
     for (Scene* s : Scenes())
         for (auto& root : s->Roots())
-            CollectTagged(*root, tag, bit, out, false);
+            CollectTagged(*root, tag, bit, out);
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,8 +64,10 @@ public:
     Object* Find(std::string_view nameOrPath) const;
     template <class T> T* FindComponent(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const;
+    /// The same into `out` (cleared first), for a list kept from frame to frame.
+    template <class T> void FindComponents(std::vector<T*>& out, bool includeInactive = false) const;
     /// Every loaded scene in drawing order: the active scene, then the kept one.
-    std::vector<Scene*> Scenes() const;
+    std::array<Scene*, 2> Scenes() const;
 
     // Scenes by build index.
     void SetBuildList(std::vector<std::string> sceneNames);
@@ -134,12 +137,15 @@ template <class T> T* World::FindComponent(bool includeInactive) const {
 
 template <class T> std::vector<T*> World::FindComponents(bool includeInactive) const {
     std::vector<T*> out;
-    for (Scene* s : Scenes())
-        for (auto& root : s->Roots()) {
-            auto sub = root->GetAllInChildren<T>(includeInactive);
-            out.insert(out.end(), sub.begin(), sub.end());
-        }
+    FindComponents(out, includeInactive);
     return out;
+}
+
+template <class T> void World::FindComponents(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    for (Scene* s : Scenes())
+        for (auto& root : s->Roots())
+            root->GetAllInChildren(out, includeInactive);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/InsertionSort.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -69,13 +70,17 @@ Canvas* Canvas::Of(const Object& o) {
 
 std::vector<Canvas*> Canvas::AllInDrawOrder() {
     std::vector<Canvas*> all;
-    for (Canvas* c : World::Get().FindComponents<Canvas>())
-        if (c->IsActiveAndEnabled()) all.push_back(c);
-    // A canvas inside another canvas' tree is drawn as part of it.
-    std::erase_if(all, [](Canvas* c) { return c->object().Parent() && Of(*c->object().Parent()); });
-    std::stable_sort(all.begin(), all.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    AllInDrawOrder(all);
     return all;
+}
+
+void Canvas::AllInDrawOrder(std::vector<Canvas*>& all) {
+    World::Get().FindComponents(all);
+    // Inactive canvases draw nothing, and one inside another canvas' tree draws as part of it.
+    std::erase_if(all, [](Canvas* c) {
+        return !c->IsActiveAndEnabled() || (c->object().Parent() && Of(*c->object().Parent()));
+    });
+    InsertionSort(all, [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
 }
 
 } // namespace engine::ui

@@ -50,6 +50,8 @@ public:
 
     /// Every active canvas, bottom first (sort order, then scene order, then hierarchy order).
     static std::vector<Canvas*> AllInDrawOrder();
+    /// The same into `out`, for a list kept from frame to frame.
+    static void AllInDrawOrder(std::vector<Canvas*>& out);
     /// The canvas an object belongs to (its nearest ancestor canvas), or nullptr.
     static Canvas* Of(const Object& object);
 

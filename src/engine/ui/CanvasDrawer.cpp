@@ -64,7 +64,9 @@ void DrawTree(Object& o, const Pass& pass, Vec2 offset, const std::optional<Rect
 } // namespace
 
 void CanvasDrawer::DrawForCamera(const render::Camera& camera) {
-    for (Canvas* c : Canvas::AllInDrawOrder()) {
+    static std::vector<Canvas*> canvases; // kept from frame to frame
+    Canvas::AllInDrawOrder(canvases);
+    for (Canvas* c : canvases) {
         if (c->renderMode != Canvas::RenderMode::Camera || c->camera.Get() != &camera) continue;
         RectLayout::LayoutAll();
         Pass pass{*c, c->Space()};
@@ -76,7 +78,9 @@ void CanvasDrawer::DrawForCamera(const render::Camera& camera) {
 
 void CanvasDrawer::DrawAll() {
     RectLayout::LayoutAll();
-    for (Canvas* c : Canvas::AllInDrawOrder()) {
+    static std::vector<Canvas*> canvases; // kept from frame to frame
+    Canvas::AllInDrawOrder(canvases);
+    for (Canvas* c : canvases) {
         if (c->renderMode == Canvas::RenderMode::Camera && c->camera && c->camera->enabled() &&
             c->camera->object().ActiveInHierarchy())
             continue;

@@ -36,7 +36,9 @@ public:
             p.y += p.shelf + 1;
             p.shelf = 0;
         }
-        render::Renderer::Get().UpdateTexture(p.texture, {float(p.x), float(p.y), float(w), float(h)}, rgba);
+        // Letters only ever go into free room, so what is queued from this page stays right.
+        render::Renderer::Get().FillUnusedRegion(p.texture, {float(p.x), float(p.y), float(w), float(h)},
+                                                 rgba);
         Slot s{p.texture,
                {float(p.x) / kPageSize, float(p.y) / kPageSize, float(w) / kPageSize, float(h) / kPageSize}};
         p.x += w + 1;

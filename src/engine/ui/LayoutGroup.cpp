@@ -28,8 +28,11 @@ void LayoutGroup::Arrange() {
 }
 
 namespace {
-std::vector<Object*> Shown(Object& o) {
-    std::vector<Object*> out;
+// The shown children, in a list kept from one arrangement to the next (groups arrange every
+// frame, and never inside one another's arrangement).
+const std::vector<Object*>& Shown(Object& o) {
+    static std::vector<Object*> out;
+    out.clear();
     for (auto& c : o.Children())
         if (c->ActiveSelf()) out.push_back(c.get());
     return out;
@@ -52,7 +55,7 @@ void Resize(Object& o, bool horizontal, float length) {
 
 void LayoutGroup::ArrangeLine(bool horizontal) {
     Object& o = object();
-    auto children = Shown(o);
+    const auto& children = Shown(o);
     float l = padding.left, b = padding.bottom, r = padding.right, t = padding.top;
     // Sizes along the direction: each child's own (a text's is what it needs).
     float total = 0;
@@ -94,7 +97,7 @@ void LayoutGroup::ArrangeLine(bool horizontal) {
 
 void LayoutGroup::ArrangeGrid() {
     Object& o = object();
-    auto children = Shown(o);
+    const auto& children = Shown(o);
     float l = padding.left, b = padding.bottom, r = padding.right, t = padding.top;
     Vec2 gap = spacing2 == Vec2{0, 0} ? Vec2{spacing, spacing} : spacing2;
     const Rect rect = o.transform.rect;

@@ -11,7 +11,9 @@
 namespace engine::ui {
 
 void RectLayout::LayoutAll() {
-    for (Canvas* c : Canvas::AllInDrawOrder())
+    static std::vector<Canvas*> canvases; // kept: this runs several times a frame
+    Canvas::AllInDrawOrder(canvases);
+    for (Canvas* c : canvases)
         Layout(*c);
 }
 

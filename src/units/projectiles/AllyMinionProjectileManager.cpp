@@ -23,9 +23,10 @@ using engine::Vec3;
 namespace {
 constexpr float kDegrees = 57.29578f;
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
+// Whether `name` holds `lowerPart` in any case, without a lowered copy (it runs at every hit).
+bool HoldsAnyCase(std::string_view name, std::string_view lowerPart) {
+    auto lower = [](unsigned char a, unsigned char b) { return std::tolower(a) == b; };
+    return std::search(name.begin(), name.end(), lowerPart.begin(), lowerPart.end(), lower) != name.end();
 }
 } // namespace
 
@@ -189,8 +190,7 @@ void AllyMinionProjectileManager::OnTriggerEnter(const engine::Contact& contact)
     bool heal = object().Name().find("mdic") != std::string::npos;
     bool enemy = other.find("enemy") != std::string::npos;
     if (heal && enemy) return;
-    if (!enemy && other.find("boss") == std::string::npos && Lower(other).find("ebase") == std::string::npos)
-        return;
+    if (!enemy && other.find("boss") == std::string::npos && !HoldsAnyCase(other, "ebase")) return;
     if (!heal) {
         auto& battle = Battle();
         battle.GenBulletHit(
