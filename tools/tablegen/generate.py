@@ -154,7 +154,10 @@ def AllyStats(p, items):
     for u, base in enumerate(p["allies"]):
         bhp, main, sub, knock, stun, debuff, offset = base
         for lv in range(1, a["levels"] + 1):
-            tier = min(6, 1 + (lv - 1) // a["tierEvery"] + offset)
+            # Items climb with the level; every group after the first two starts one item level up,
+            # so that its first steps already ask for a mix. A later unit costs more gold, not a
+            # rarer item still.
+            tier = min(6, 1 + (lv - 1) // a["tierEvery"] + min(1, offset))
             last = lv == a["levels"]
             gold = 0 if last else int(round(a["goldBase"] * a["goldGrowth"] ** (lv - 1) * (1 + offset * 0.5)))
             food, tool = items.Of(0, tier), items.Of(2, tier)
@@ -171,7 +174,7 @@ def SkillStats(p, items):
     k = p["skill"]
     attack, train = [], []
     for sid, base in enumerate(p["skills"]):
-        atk, acc, knock, stun, debuff, defence, mana, _ = base
+        atk, acc, knock, stun, debuff, defence, mana, cool = base
         for lv in range(1, k["levels"] + 1):
             tier = min(3, 1 + (lv - 1) // 4)
             gold = 0 if lv == 1 else int(round(k["goldBase"] * k["goldGrowth"] ** (lv - 2)))
@@ -183,8 +186,19 @@ def SkillStats(p, items):
                            "Defence": R(min(0.9, defence + 0.03 * (lv - 1))) if defence else 0})
             train.append({"ID": len(train), "Lv": lv, "SkillID": sid, "Gold": gold, "Item1ID": foods[(sid + lv) % len(foods)],
                           "Item2ID": secrets[(sid + lv + 1) % len(secrets)], "Mana": max(1, int(round(mana * (1 - 0.04 * (lv - 1))))),
-                          "CoolTime": R(-0.3 * (lv - 1))})
+                          "CoolTime": R(cool * (1 - k["coolCut"] * (lv - 1)))})
     return attack, train
+
+
+def CommanderSkills(p):
+    """The skill rows keep no cool time of their own: a training level carries the whole of it, so
+    the forge shows the seconds the skill will really wait."""
+    rows = []
+    for row in tablefile.Read("UnitCommanderSkill"):
+        row = dict(row)
+        row["DefaultCoolTime"] = 0
+        rows.append(row)
+    return rows
 
 
 def TacticStats(p):
@@ -228,6 +242,18 @@ def ItemColumns(p, items, stages):
     return rows
 
 
+def Unlocks(p, stages):
+    """An ally's unlock price is a few wins' gold of the stage whose clear opens it."""
+    battles = [s["RewardGold"] for s in stages if s["StageType"] == 0]
+    rows = []
+    for row in tablefile.Read("UnitAllyMinion_UnLocks"):
+        row = dict(row)
+        gold = battles[max(0, min(len(battles), row["MedalCnt"]) - 1)] * p["unlockWins"]
+        row["GoldCnt"] = int(round(gold / 50.0)) * 50
+        rows.append(row)
+    return rows
+
+
 def Build():
     p = Params()
     items = Items()
@@ -241,6 +267,7 @@ def Build():
         "UnitAllyMinionStat_ATT": att, "UnitAllyMinionStat_HP": hp,
         "UnitCommanderStat_Skill_Attack": attack, "UnitCommanderStat_Skill_Train": train,
         "UnitCommanderStat_Tactics": TacticStats(p), "ItemItemInfo": ItemColumns(p, items, stages),
+        "UnitCommanderSkill": CommanderSkills(p), "UnitAllyMinion_UnLocks": Unlocks(p, stages),
     }
 
 
