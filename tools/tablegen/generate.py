@@ -161,12 +161,15 @@ def AllyStats(p, items):
             last = lv == a["levels"]
             gold = 0 if last else int(round(a["goldBase"] * a["goldGrowth"] ** (lv - 1) * (1 + offset * 0.5)))
             food, tool = items.Of(0, tier), items.Of(2, tier)
+            # A group's first steps ask for the items the first stages drop, one stage later for
+            # each later group, so that a new player can train what he has.
+            pick = u // 3 + lv - 2
             att.append({"ID": len(att), "AllyMinionID": u, "Lv": lv, "MainProjDamage": int(round(main * a["attGrowth"] ** (lv - 1))),
                         "SubProjDamage": int(round(sub * a["attGrowth"] ** (lv - 1))), "KnockbackAmount": knock,
                         "StunTime": stun, "DebuffDamage": R(debuff * a["attGrowth"] ** (lv - 1), 1),
-                        "UpgradeItemID": tool[(u + lv) % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5, "UpgradeGold": gold})
+                        "UpgradeItemID": tool[pick % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5, "UpgradeGold": gold})
             hp.append({"ID": len(hp), "AllyMinionID": u, "Lv": lv, "HP": R(bhp * a["hpGrowth"] ** (lv - 1), 0), "Defence": 0,
-                       "UpgradeItemID": food[(u + lv) % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5, "UpgradeGold": gold})
+                       "UpgradeItemID": food[pick % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5, "UpgradeGold": gold})
     return att, hp
 
 
