@@ -7,6 +7,7 @@
 """
 
 import json
+import math
 import os
 import sys
 
@@ -41,6 +42,23 @@ class Items:
         return [r["ID"] for r in self.info if r["Type"] == kind and self.level[r["ID"]] == lv]
 
 
+def Squeeze(p, e):
+    """Factor on an enemy's hit points and damage that pulls the strongest kinds towards the
+    footsoldier: strength (the root of hit points times damage a second, through armour) keeps
+    only its "spread" power of the footsoldier's multiple, so heavy tanks stay heavy without
+    outgrowing every upgrade."""
+    units = tablefile.Read("UnitEnemyMinion")
+    armour = tablefile.Read("UnitArmorType")
+
+    def Strength(k):
+        hp, dmg, _, _ = p["enemies"][k]
+        unit = units[k]
+        return math.sqrt(hp / armour[unit["ArmorTypeID"]]["DamageByNormalRate"] * (dmg + 0.5) / unit["AttCoolTime"])
+
+    ratio = Strength(e) / Strength(0)
+    return ratio ** (p["enemy"]["spread"] - 1)
+
+
 def EnemyStats(p):
     rows, index = [], {}
     for d, diff in enumerate(p["difficulty"]):
@@ -48,6 +66,9 @@ def EnemyStats(p):
             for e in ch["roster"] + [26]:
                 hp, dmg, speed, knock = p["enemies"][e]
                 g = p["enemy"]
+                if e != 26:
+                    k = Squeeze(p, e)
+                    hp, dmg = hp * k, dmg * k
                 index[(d, c, e)] = len(rows)
                 rows.append({"ID": len(rows), "EnemyMinionID": e, "Level": c + 1 + 10 * d,
                              "WalkSpeed": R(speed + g["speedPerChapter"] * c),
