@@ -1,6 +1,7 @@
 #include "drive/Campaign.h"
 
 #include "battle/flow/BattleManager.h"
+#include "campaign/map/ChapterManager.h"
 #include "data/GlobalState.h"
 #include "drive/Driver.h"
 #include "engine/scene/World.h"
@@ -9,6 +10,7 @@
 #include "save/Stage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fmt/format.h>
 #include <vector>
@@ -17,18 +19,15 @@ namespace drive {
 
 namespace {
 
-struct Planned {
-    int id = 0;
-    int chapter = 0;
-    int num = 0;
-};
+using Planned = Campaign::Planned;
+using data::DifficultyEnumData;
 
 // The battle stages of Normal from its first chapter on, in the order the map opens them.
 std::vector<Planned> BattleStages(int chapters) {
     std::vector<Planned> stages;
     if (!data::GlobalState::stageStageDatas) return stages;
     for (auto& row : *data::GlobalState::stageStageDatas)
-        if (row.Difficulty == data::DifficultyEnumData::Normal &&
+        if (row.Difficulty == DifficultyEnumData::Normal &&
             row.StageType == data::StageTypeEnumData::Battle && row.Chapter <= chapters)
             stages.push_back({row.ID, row.Chapter, row.StageNum});
     std::sort(stages.begin(), stages.end(), [](const Planned& a, const Planned& b) {
@@ -56,38 +55,28 @@ long long Gold() {
     return slot ? static_cast<long long>(slot->Inventory()->wallet.GoldCnt()) : 0;
 }
 
-int Boxes() {
-    auto& slot = data::GlobalState::savedSlot;
-    return slot ? slot->Inventory()->items.SupplyBoxCnt() : 0;
+save::Stage& Records() {
+    return *data::GlobalState::savedSlot->Stage();
+}
+
+int StarsOf(const Planned& stage) {
+    auto info = Records().GetStageInfo(stage.id);
+    return info && info->isCleared ? info->starCnt : 0;
+}
+
+bool Cleared(const Planned& stage) {
+    auto info = Records().GetStageInfo(stage.id);
+    return info && info->isCleared;
+}
+
+// Stars a chapter still lacks before the next chapter opens.
+int StarsShort(int chapter) {
+    auto row = save::Stage::GetChapterData(DifficultyEnumData::Normal, chapter);
+    if (!row) return 0;
+    return std::max(0, row->StarCnt - Records().GetStars(DifficultyEnumData::Normal, chapter));
 }
 
 } // namespace
-
-std::string Campaign::OpenBoxes() {
-    if (Boxes() == 0) return {};
-    if (auto problem = OpenFromLobby("btn03", "Inventory"); !problem.empty()) return problem;
-    // Boxes open by drumming on them until the gauge fills; what they held is put away after.
-    for (int round = 0; round < 20 && Boxes() > 0; ++round) {
-        int before = Boxes();
-        for (int i = 0; i < 12; ++i) {
-            driver_.Do("tap Tab0_Supplies/Opener/tapArea");
-            driver_.Do("wait 0.05");
-        }
-        driver_.Do("wait 1.6");
-        if (Boxes() == before) break;
-    }
-    driver_.Do("tap Tab0_Supplies/Supplies/btnConfirm");
-    driver_.Do("wait 0.5");
-    for (auto* ok : {"Modal_Confirm/frame/body/buttons/btnOK", "Modal_ItemOrganize/frame/body/BtnOK"})
-        if (Driver::FindShown(ok)) {
-            driver_.Do(fmt::format("tap {}", ok));
-            driver_.Do("wait 0.5");
-        }
-    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
-        return "inventory: " + problem;
-    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
-    return driver_.Do("wait 1");
-}
 
 std::string Campaign::ToMap() {
     if (InScene("Chapter")) return {};
@@ -114,61 +103,41 @@ std::string Campaign::ToMap() {
     return driver_.Do("wait 1.5");
 }
 
-std::string Campaign::OpenFromLobby(const char* button, const char* scene) {
-    // A lobby figure is tapped once to greet the player and once more to open its screen.
-    for (int i = 0; i < 3 && !InScene(scene); ++i) {
-        driver_.Do(fmt::format("tap {}", button));
-        driver_.Do("wait 0.5");
+std::string Campaign::ShowChapter(int chapter) {
+    // The map opens on the chapter of the next battle; the arrows page to any other.
+    for (int i = 0; i < 25; ++i) {
+        auto* map = campaign::ChapterManager::instance.Get();
+        if (!map) return "no chapter map";
+        if (map->currDifficulty != DifficultyEnumData::Normal) {
+            driver_.Do("tap selectLevel/btnNormal");
+        } else if (map->currChapter == chapter) {
+            return {};
+        } else if (auto problem =
+                       driver_.Do(map->currChapter < chapter ? "tap baseMenu/btnNex" : "tap baseMenu/btnPre");
+                   !problem.empty()) {
+            return fmt::format("paging to chapter {}: {}", chapter, problem);
+        }
+        driver_.Do("wait 0.4");
     }
-    if (auto problem = driver_.Do(fmt::format("until scene {}", scene)); !problem.empty()) return problem;
-    return driver_.Do("wait 1");
+    return fmt::format("the map did not page to chapter {}", chapter);
 }
 
-std::string Campaign::Upgrade() {
-    constexpr const char* kTactics = "Canvas/Contents/Content/Tab0_TacticsUpgrade/";
-    constexpr const char* kTacticButtons[] = {
-        "Row0/BtnTactics1",          "Row0/BtnTactics2",         "Row0/BtnTactics3",
-        "Row0/BtnTactics4",          "Row1/BtnTactics5",         "Row1/BtnTactics6",
-        "Row1/BtnTactics7",          "Row1/BtnTactics8",         "Row2/BtnTactics9",
-        "Row2/BtnTactics10",         "Row2/BtnTactics11",        "Row3/Anger11/BtnTactics13",
-        "Row3/Anger13/BtnTactics14", "Row3/Anger15/BtnTactics16"};
-    if (auto problem = OpenBoxes(); !problem.empty()) return problem;
-    if (auto problem = OpenFromLobby("btn01", "CommanderUpgrade"); !problem.empty()) return problem;
-    for (auto* button : kTacticButtons) {
-        if (!driver_.Do(fmt::format("tap {}ItemList/{}", kTactics, button)).empty()) continue;
-        driver_.Do("wait 0.2");
-        driver_.Do(fmt::format("tap {}Detail/Buy/BtnUpgrade", kTactics));
-        driver_.Do("wait 0.3");
+std::string Campaign::Enter(const Planned& stage) {
+    if (auto problem = ToMap(); !problem.empty()) return problem;
+    if (auto problem = ShowChapter(stage.chapter); !problem.empty()) return problem;
+    if (auto problem = driver_.Do(fmt::format("tap inGame{:02d}", stage.num)); !problem.empty())
+        return problem;
+    driver_.Do("wait 0.5");
+    // A raided stage asks who answers the raid: the player marches out himself, spending nothing.
+    if (Driver::FindShown("BattleSword/frame/bands/bandC/btnEmployC")) {
+        driver_.Do("tap BattleSword/frame/bands/bandC/btnEmployC");
+    } else {
+        for (auto* line : {"until shown BattleInfo", "wait 0.5", "tap BattleInfo/frame/btnOK", "wait 0.5"})
+            if (auto problem = driver_.Do(line); !problem.empty()) return problem;
     }
-    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
-        return "tactics: " + problem;
-    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
-    driver_.Do("wait 1");
-
-    if (auto problem = OpenFromLobby("btn02", "AllyMinionUpgrade"); !problem.empty()) return problem;
-    for (int panel = 1; panel <= 3; ++panel) {
-        auto at = fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}/", panel);
-        if (Driver::FindShown(at + "Lock/BtnActivate")) {
-            driver_.Do(fmt::format("tap {}Lock/BtnActivate", at));
-            driver_.Do("wait 0.5");
-            if (Driver::FindShown("Modal_AllyMinionActivated/frame/body/Bottom/BtnOK")) {
-                driver_.Do("tap Modal_AllyMinionActivated/frame/body/Bottom/BtnOK");
-                driver_.Do("wait 0.5");
-            }
-        }
-        // Health and attack by turns, until the gold or the items stop a round.
-        for (int round = 0; round < 30; ++round) {
-            long long before = Gold();
-            for (auto* stat : {"HP", "ATT"}) {
-                driver_.Do(fmt::format("tap {}{}/Btn", at, stat));
-                driver_.Do("wait 0.3");
-            }
-            if (Gold() == before) break;
-        }
-    }
-    if (auto problem = driver_.Do("tap Canvas/Contents/btnClose"); !problem.empty())
-        return "allies: " + problem;
-    if (auto problem = driver_.Do("until scene Lobby"); !problem.empty()) return problem;
+    // Full stores only warn; the battle goes ahead.
+    if (Driver::FindShown("itemCheck/frame/btnOK")) driver_.Do("tap itemCheck/frame/btnOK");
+    if (auto problem = driver_.Do("until scene Battle"); !problem.empty()) return problem;
     return driver_.Do("wait 1");
 }
 
@@ -186,19 +155,16 @@ std::string Campaign::FightIdle() {
     return "the idle battle had no result";
 }
 
-std::string Campaign::Fight(int stageNum, bool& won) {
+std::string Campaign::Fight(const Planned& stage, bool& won) {
     won = false;
-    if (!InScene("Battle")) {
-        if (auto problem = ToMap(); !problem.empty()) return problem;
-        for (auto* line : {"tap inGame{:02d}", "until shown BattleInfo", "wait 0.5",
-                           "tap BattleInfo/frame/btnOK", "until scene Battle", "wait 1"})
-            if (auto problem = driver_.Do(fmt::format(fmt::runtime(line), stageNum)); !problem.empty())
-                return problem;
-    }
+    if (!InScene("Battle"))
+        if (auto problem = Enter(stage); !problem.empty()) return problem;
     auto problem = style_ == Style::Idle ? FightIdle() : driver_.Do("autoplay");
     if (!problem.empty()) return problem;
     auto state = BattleState();
     won = state == battle::FightState::Victory || state == battle::FightState::EmptyHandedVictory;
+    ++battles_;
+    battleSeconds_ += BattleTime();
     return {};
 }
 
@@ -208,21 +174,15 @@ void Campaign::TakePresents() {
         driver_.Do("tap ResultIngameWinPresent/ButtonOK/btn");
         driver_.Do("wait 1");
     }
+    // The note on items sold at the holding cap, or boxes that did not fit, is read and closed.
+    if (Driver::FindShown("itemCheckResult/frame/btnOK")) {
+        driver_.Do("tap itemCheckResult/frame/btnOK");
+        driver_.Do("wait 0.5");
+    }
 }
 
 std::string Campaign::LeaveResult(bool won) {
-    if (style_ == Style::Sensible) {
-        // Home between battles to spend what was won, then out to the map again.
-        driver_.Do("wait 3");
-        TakePresents();
-        auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
-        for (auto line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
-                          std::string("until scene Lobby"), std::string("wait 1.5")})
-            if (auto problem = driver_.Do(line); !problem.empty()) return problem;
-        if (auto problem = Upgrade(); !problem.empty()) return problem;
-        return ToMap();
-    }
-    if (!won) {
+    if (style_ == Style::Idle) {
         // Straight into the same stage again, as the defeat screen offers.
         for (auto* line : {"until shown ResultIngameDefeat/BtnReBattle", "wait 0.5",
                            "tap ResultIngameDefeat/BtnReBattle", "wait 1.5", "until scene Battle", "wait 1"})
@@ -231,35 +191,89 @@ std::string Campaign::LeaveResult(bool won) {
     }
     driver_.Do("wait 3");
     TakePresents();
-    if (auto problem = driver_.Do("until shown ResultIngameWin/BtnMap/btn"); !problem.empty()) return problem;
-    if (auto problem = driver_.Do("tap ResultIngameWin/BtnMap/btn"); !problem.empty()) return problem;
-    if (auto problem = driver_.Do("until scene Chapter"); !problem.empty()) return problem;
-    return driver_.Do("wait 1.5");
+    if (style_ == Style::Sensible || !won) {
+        // Home between battles to spend what was won, then out to the map again.
+        auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
+        for (auto line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
+                          std::string("until scene Lobby"), std::string("wait 1.5")})
+            if (auto problem = driver_.Do(line); !problem.empty()) return problem;
+        if (style_ == Style::Sensible)
+            if (auto problem = headquarters_.Visit(); !problem.empty()) return problem;
+        return ToMap();
+    }
+    for (auto* line : {"until shown ResultIngameWin/BtnMap/btn", "tap ResultIngameWin/BtnMap/btn",
+                       "until scene Chapter", "wait 1.5"})
+        if (auto problem = driver_.Do(line); !problem.empty()) return problem;
+    return {};
+}
+
+const Planned* Campaign::StarHunt(int chapter) {
+    const Planned* best = nullptr;
+    for (auto& stage : stages_)
+        if (stage.chapter == chapter && Cleared(stage) && StarsOf(stage) < 3 &&
+            (!best || hunted_[stage.id] < hunted_[best->id]))
+            best = &stage;
+    return best;
+}
+
+const Planned* Campaign::Fallback(const Planned& stuckAt) {
+    const Planned* latest = nullptr;
+    for (auto& stage : stages_)
+        if (&stage != &stuckAt && Cleared(stage) && stage.chapter <= stuckAt.chapter) latest = &stage;
+    for (int chapter : {stuckAt.chapter, stuckAt.chapter - 1})
+        if (auto* hunt = StarHunt(chapter)) return hunt;
+    return latest;
 }
 
 int Campaign::Run() {
+    const auto started = std::chrono::steady_clock::now();
     if (auto problem = driver_.Do("given recruit"); !problem.empty()) {
         std::fprintf(stderr, "campaign: %s\n", problem.c_str());
         return 1;
     }
-    auto stages = BattleStages(chapters_);
-    int cleared = 0, battles = 0;
-    for (auto& stage : stages) {
-        int tries = 0, replays = 0, replaysWon = 0;
-        float seconds = 0;
+    stages_ = BattleStages(chapters_);
+    // One battle of a stage other than the one the player is after, with its result left behind.
+    auto again = [&](const Planned& stage, const char* why) {
         bool won = false;
+        std::string problem = Fight(stage, won);
+        if (problem.empty()) problem = LeaveResult(won);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "campaign: replaying %d-%d %s: %s\n", stage.chapter, stage.num, why,
+                         problem.c_str());
+            return false;
+        }
+        ++replays_;
+        replaysWon_ += won ? 1 : 0;
+        return true;
+    };
+    int cleared = 0;
+    for (auto& stage : stages_) {
+        int tries = 0, hunts = 0;
+        const int replaysBefore = replays_, wonBefore = replaysWon_;
+        const float secondsBefore = battleSeconds_;
+        bool won = false, gated = false;
         while (!won && tries < kTriesPerStage) {
-            auto problem = Fight(stage.num, won);
-            if (!problem.empty()) {
+            // A chapter opens only on the stars of the one before: those are won first.
+            if (style_ != Style::Idle && stage.num == 1 && stage.chapter > 1 &&
+                StarsShort(stage.chapter - 1) > 0) {
+                const Planned* hunt = StarHunt(stage.chapter - 1);
+                if (!hunt || hunts >= kStarHunts) {
+                    gated = true;
+                    break;
+                }
+                ++hunts;
+                ++hunted_[hunt->id];
+                if (!again(*hunt, "for stars")) return 1;
+                continue;
+            }
+            if (auto problem = Fight(stage, won); !problem.empty()) {
                 std::fprintf(stderr, "campaign: stage %d-%d: %s\n", stage.chapter, stage.num,
                              problem.c_str());
                 return 1;
             }
             ++tries;
-            ++battles;
-            seconds += BattleTime();
-            if (!won && tries == kTriesPerStage && style_ != Style::Sensible) {
-                // Given up: back to the map through the defeat screen's headquarters button.
+            if (!won && tries == kTriesPerStage && style_ == Style::Idle) {
+                // Given up: back home through the defeat screen's headquarters button.
                 driver_.Do("tap ResultIngameDefeat/BtnHQ/btn");
                 driver_.Do("wait 2");
                 break;
@@ -269,36 +283,29 @@ int Campaign::Run() {
                              stage.num, problem.c_str());
                 return 1;
             }
-            // Three defeats in a row: the stage before is won again for its gold and items.
-            if (!won && style_ == Style::Sensible && tries % 3 == 0 && &stage != &stages.front()) {
-                const auto& before = *(&stage - 1);
-                bool again = false;
-                if (auto problem = Fight(before.num, again); !problem.empty()) {
-                    std::fprintf(stderr, "campaign: replaying %d-%d: %s\n", before.chapter, before.num,
-                                 problem.c_str());
-                    return 1;
+            // Stuck: an earlier stage is won again for its stars, or for its gold and items.
+            if (!won && style_ == Style::Sensible && tries % kStuckEvery == 0 && tries < kTriesPerStage)
+                if (auto* earlier = Fallback(stage)) {
+                    if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];
+                    if (!again(*earlier, "when stuck")) return 1;
                 }
-                ++battles;
-                ++replays;
-                replaysWon += again ? 1 : 0;
-                if (auto problem = LeaveResult(again); !problem.empty()) {
-                    std::fprintf(stderr, "campaign: replaying %d-%d, leaving the result: %s\n",
-                                 before.chapter, before.num, problem.c_str());
-                    return 1;
-                }
-            }
         }
-        auto info = data::GlobalState::savedSlot->Stage()->GetStageInfo(stage.id);
-        int stars = info && info->isCleared ? info->starCnt : 0;
-        std::printf("stage %d-%d: %s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays of the stage "
-                    "before won\n",
-                    stage.chapter, stage.num, won ? "cleared" : "not cleared", tries, seconds, stars, Gold(),
-                    replaysWon, replays);
+        std::printf(
+            "stage %d-%d: %s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays won%s\n", stage.chapter,
+            stage.num, won ? "cleared" : "not cleared", tries, battleSeconds_ - secondsBefore, StarsOf(stage),
+            Gold(), replaysWon_ - wonBefore, replays_ - replaysBefore,
+            gated ? fmt::format(", held at the star gate ({} short)", StarsShort(stage.chapter - 1)).c_str()
+                  : "");
         std::fflush(stdout);
         if (!won) break; // the next stage stays shut on the map
         ++cleared;
     }
-    std::printf("cleared %d of %zu stages in %d battles\n", cleared, stages.size(), battles);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::fputs(headquarters_.Bought().c_str(), stdout);
+    std::printf(
+        "played %d battles (%d of them replays, %d won) in %.0f s, %.1f s a battle, %.0f s of battle time\n",
+        battles_, replays_, replaysWon_, wall, battles_ ? wall / battles_ : 0.0, battleSeconds_);
+    std::printf("cleared %d of %zu stages in %d battles\n", cleared, stages_.size(), battles_);
     return 0;
 }
 

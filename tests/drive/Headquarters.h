@@ -1,0 +1,53 @@
+#pragma once
+/// Headquarters: what a sensible player does at home between two battles, by the screens' own
+/// buttons only: opens the supply boxes, raises the commander's tactics, unlocks and trains the
+/// allies of every deploy slot, forges the skills he carries and fills empty skill slots, and
+/// mixes an upgrade's missing item whenever its recipe is at hand. It counts what it bought.
+
+#include <map>
+#include <string>
+
+namespace drive {
+
+class Driver;
+
+class Headquarters {
+public:
+    explicit Headquarters(Driver& driver) : driver_(driver) {}
+
+    /// From the lobby, round all the screens that spend; back in the lobby after. Empty when every
+    /// screen opened and closed as it should, else why not.
+    std::string Visit();
+
+    /// What the visits bought, one line a kind, for the run's last report.
+    std::string Bought() const;
+
+private:
+    std::string OpenBoxes();
+    std::string Tactics();
+    std::string Allies();
+    std::string Skills();
+    std::string Open(const char* button, const char* scene);
+    std::string Close(const char* what);
+    /// Raises one side of the shown ally panel as long as gold and items allow, mixing the item
+    /// when it is missing and can be made.
+    void TrainAlly(const std::string& panel, bool hp);
+    /// Forges one side of the selected skill until it fails to pay.
+    void Forge(int skill, bool train);
+    /// Taps a cost item and, when a mixing dialog opens for it, makes the item if the ingredients
+    /// (mixed in turn when they can be) and the gold are there. True when one was made.
+    bool MixFrom(const std::string& costItem, int itemId);
+    bool MixShown(int depth);
+
+    Driver& driver_;
+    int boxesOpened_ = 0;
+    int tacticLevels_ = 0;
+    int unitsUnlocked_ = 0;
+    int allyLevels_ = 0;
+    int skillLevels_ = 0;
+    int forgeFailures_ = 0;
+    int itemsMixed_ = 0;
+    int skillsEquipped_ = 0;
+};
+
+} // namespace drive
