@@ -121,7 +121,7 @@ def Stages(p, items, stats):
                         row["BossID"] = d * 10 + c
                     unit = 0 if c == 0 else 3 * ((s + c) % min(c + 1, 10))
                     row["Submissions"] = SUBMISSIONS[(s + c) % 5](c, s, unit) if sid else ["0/300", "2/0&3", "8/30"]
-                    row["EbaseHP"] = R(st["baseHp"] * st["baseHpGrowth"] ** c * (1 + 0.06 * s) * diff["hp"], 0)
+                    row["EbaseHP"] = R(st["baseHp"] * st["baseHpGrowth"] ** c * (1 + st["baseHpPerStage"] * s) * diff["hp"], 0)
                     row["TransporterComeCycle"] = st["transporterCycle"]
                     row["EnemyTransporterGobackSec"] = st["transporterGoBack"]
                     row["EnemyTransporterStatID"] = [stats[(d, c, 26)]]

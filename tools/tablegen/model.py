@@ -10,12 +10,16 @@ the judge, and the picture in docs/images shows both.
   model.py --svg FILE [--tries LOG ...]
                                 the difficulty curve as SVG, with the tries per stage read from
                                 campaign logs ("stage C-S: cleared, N tries, ...") when given
+  model.py --png FILE [--tries LOG ...]
+                                the same drawn to PNG through rsvg-convert (docs/images/difficulty.png)
 """
 
 import math
 import os
 import re
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tablefile  # noqa: E402
@@ -165,11 +169,16 @@ def Svg(rows, tries):
 
 def main(argv):
     rows = Expected()
+    logs = argv[argv.index("--tries") + 1:] if "--tries" in argv else []
     if "--svg" in argv:
-        path = argv[argv.index("--svg") + 1]
-        logs = argv[argv.index("--tries") + 1:] if "--tries" in argv else []
-        with open(path, "w", encoding="utf-8") as f:
+        with open(argv[argv.index("--svg") + 1], "w", encoding="utf-8") as f:
             f.write(Svg(rows, Tries(logs)))
+        return 0
+    if "--png" in argv:
+        with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8") as f:
+            f.write(Svg(rows, Tries(logs)))
+            f.flush()
+            subprocess.run(["rsvg-convert", f.name, "-o", argv[argv.index("--png") + 1]], check=True)
         return 0
     for r in rows:
         print("%-7s pressure %7.1f  level %2d  power %7.1f  ratio %5.2f  base %7.0f"
