@@ -4,6 +4,7 @@
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/missions/SubMissionManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,16 @@ constexpr float kInSight = 9.f;         // farther than this a shot is wasted
 constexpr float kShotReach = 5.f;       // the sides are in contact once a rifle reaches across
 constexpr float kFallBackBelow = 0.3f;  // a commander this hurt steps back behind his ranks
 constexpr float kComeBackAbove = 0.6f;
+constexpr float kHealthMargin = 0.15f; // kept above a health goal, so that one blow does not spoil it
+
+int Param(const std::vector<std::string>& params, size_t i, int fallback) {
+    if (i >= params.size()) return fallback;
+    try {
+        return std::stoi(params[i]);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
 
 engine::Object* Shown(const std::string& name) {
     engine::Object* o = engine::World::Get().Find(name);
@@ -98,6 +109,7 @@ void Autoplayer::Think() {
     if (home_ > 1e8f) home_ = x;
     const float enemy = Nearest("enemyGround", x);
 
+    if (!goalsRead_) ReadGoals();
     Deploy();
     if (contactAt_ < 0) {
         float front = -1e9f;
@@ -125,10 +137,11 @@ void Autoplayer::Think() {
 
     // Anger at the top of a level, when there is someone to be angry with.
     const auto& anger = bm->angerSkill;
-    if (anger.currentAngerLv > 0 && enemy - x < kInSight && Shown("btnAnger")) hands_.tap("btnAnger");
+    if (anger.currentAngerLv >= angerLevel_ && enemy - x < kInSight && Shown("btnAnger"))
+        hands_.tap("btnAnger");
 
     // The airborne while coins last, once the fight has come near.
-    if (enemy - x < kInSight)
+    if (enemy - x < kInSight && !noAirborne_)
         if (engine::Object* count = ShownDeep("ig_UI_countAirborne"))
             if (auto* text = count->Get<engine::ui::Text>();
                 text && !text->PlainText().empty() && text->PlainText() != "0")
@@ -137,15 +150,57 @@ void Autoplayer::Think() {
     Walk(enemy);
 }
 
-// Each card in turn as soon as food allows, so that the dear units come too; a card whose price
-// is above the whole store is passed over.
+void Autoplayer::ReadGoals() {
+    goalsRead_ = true;
+    fallBackBelow_ = kFallBackBelow;
+    auto* goals = battle::SubMissionManager::instance.Get();
+    if (!forStars_ || !goals) return;
+    for (auto& goal : goals->missionDatas) {
+        const auto& p = goal.missionParam;
+        using Goal = data::FunctionEnumData;
+        switch (goal.funcNameDetect) {
+        case Goal::CallAllyUnit1: // deploy a unit so many times
+            wanted_[Param(p, 0, -1)] = Param(p, 1, 1);
+            break;
+        case Goal::CallAllyUnit2: // win without a unit
+            leaveOut_.insert(Param(p, 0, -1));
+            break;
+        case Goal::Airbourne2: // win without the airborne
+            noAirborne_ = true;
+            break;
+        case Goal::CommHPClear: // keep the commander's health above a share
+            fallBackBelow_ = std::max(kFallBackBelow, Param(p, 0, 0) / 100.f + kHealthMargin);
+            break;
+        case Goal::PowerSkill: // use anger of a level so many times
+            angerLevel_ = std::max(1, Param(p, 0, 1));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// A unit a goal wants deployed goes first whenever food allows; then each card in turn as soon
+// as food allows, so that the dear units come too. A card whose price is above the whole store is
+// passed over, and so is a unit a goal wants left out.
 void Autoplayer::Deploy() {
     engine::Object* cards = ShownDeep("unitAniBG");
     if (!cards || cards->ChildCount() == 0) return;
+    for (auto& child : cards->Children()) {
+        auto* slot = child->Get<units::AllyMinionBattleSlotManager>();
+        if (!slot || slot->isLock) continue;
+        auto want = wanted_.find(slot->unitData.selectedID);
+        if (want == wanted_.end() || want->second <= 0) continue;
+        if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
+            hands_.tap("unitAniBG/" + child->Name());
+            --want->second;
+        }
+        return; // food is saved for it
+    }
     for (int tries = 0; tries < cards->ChildCount(); ++tries) {
         auto& card = cards->Child(nextCard_ % cards->ChildCount());
         auto* slot = card.Get<units::AllyMinionBattleSlotManager>();
-        if (!slot || slot->isLock) {
+        if (!slot || slot->isLock || leaveOut_.count(slot->unitData.selectedID)) {
             ++nextCard_;
             continue;
         }
@@ -163,8 +218,8 @@ void Autoplayer::Walk(float enemy) {
     auto* commander = battle::PlayerManager::instance.Get();
     const float x = commander->transform().Position().x;
     const float health = commander->maxHp > 0 ? commander->currentHp / commander->maxHp : 1;
-    if (health < kFallBackBelow) resting_ = true;
-    if (health > kComeBackAbove) resting_ = false;
+    if (health < fallBackBelow_) resting_ = true;
+    if (health > std::max(kComeBackAbove, fallBackBelow_ + kHealthMargin)) resting_ = false;
     float front = -1e9f;
     for (auto* o : engine::World::Get().FindAllWithTag("allyGround"))
         if (o->ActiveInHierarchy() && o->Get<units::AllyMinionBattleManager>())

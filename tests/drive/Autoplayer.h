@@ -3,9 +3,13 @@
 /// starts the fight from the briefing, deploys whatever food allows, casts charged skills at
 /// enemies they can reach, lets the anger go once a level is full, calls the airborne while coins
 /// last, and walks the commander just behind his front, back to safety when badly hurt, until
-/// the battle has a result.
+/// the battle has a result. When it plays for the stars it reads the briefing's side goals and
+/// keeps to them: it leaves out a unit the stage wants left out, deploys the one it wants more
+/// often, lets the airborne rest, saves anger for the level asked, and keeps the commander safer.
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 namespace drive {
@@ -18,7 +22,7 @@ public:
         std::function<void()> step; // one frame
     };
 
-    explicit Autoplayer(Hands hands) : hands_(std::move(hands)) {}
+    explicit Autoplayer(Hands hands, bool forStars = true) : hands_(std::move(hands)), forStars_(forStars) {}
 
     /// Plays until the battle is won or lost, at most `seconds` of game time. Empty when a
     /// result came, else why not.
@@ -28,17 +32,26 @@ public:
 
 private:
     void Think();
+    /// The side goals, read once the briefing is over.
+    void ReadGoals();
     void Deploy();
     void Walk(float enemy);
     bool Ended() const;
 
     Hands hands_;
-    int nextCard_ = 0;     // the deploy card the player saves for
-    std::string walking_;  // the walk button held, if any
-    float home_ = 1e9f;    // where the commander stood when the fight began
-    bool resting_ = false; // fallen back to heal
-    float lastX_ = 0;      // where the commander stood at the last glance
-    float contactAt_ = -1; // battle time when the sides first came within reach
+    bool forStars_ = true;
+    bool goalsRead_ = false;
+    std::set<int> leaveOut_;     // units a goal wants never deployed
+    std::map<int, int> wanted_;  // unit -> deployments a goal still wants
+    bool noAirborne_ = false;    // a goal wants the airborne left alone
+    int angerLevel_ = 1;         // the anger level a goal wants used
+    float fallBackBelow_ = 0.3f; // health below which the commander steps back
+    int nextCard_ = 0;           // the deploy card the player saves for
+    std::string walking_;        // the walk button held, if any
+    float home_ = 1e9f;          // where the commander stood when the fight began
+    bool resting_ = false;       // fallen back to heal
+    float lastX_ = 0;            // where the commander stood at the last glance
+    float contactAt_ = -1;       // battle time when the sides first came within reach
 };
 
 } // namespace drive

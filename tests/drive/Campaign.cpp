@@ -159,7 +159,9 @@ std::string Campaign::Fight(const Planned& stage, bool& won) {
     won = false;
     if (!InScene("Battle"))
         if (auto problem = Enter(stage); !problem.empty()) return problem;
+    const auto begun = std::chrono::steady_clock::now();
     auto problem = style_ == Style::Idle ? FightIdle() : driver_.Do("autoplay");
+    fightingWall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     if (!problem.empty()) return problem;
     auto state = BattleState();
     won = state == battle::FightState::Victory || state == battle::FightState::EmptyHandedVictory;
@@ -216,12 +218,34 @@ const Planned* Campaign::StarHunt(int chapter) {
     return best;
 }
 
-const Planned* Campaign::Fallback(const Planned& stuckAt) {
+const Planned* Campaign::Fallback(const Planned& stuckAt, const char*& why) {
+    // First the stage likeliest to drop what the next upgrades wait for, as its stage dialog
+    // tells; then stars; else the latest cleared stage, which pays best.
+    const auto wanted = Headquarters::Wanted();
     const Planned* latest = nullptr;
-    for (auto& stage : stages_)
-        if (&stage != &stuckAt && Cleared(stage) && stage.chapter <= stuckAt.chapter) latest = &stage;
+    const Planned* drops = nullptr;
+    int best = 0;
+    for (auto& stage : stages_) {
+        if (&stage == &stuckAt || !Cleared(stage) || stage.chapter > stuckAt.chapter) continue;
+        latest = &stage;
+        int chance = 0;
+        for (auto& entry :
+             data::RowAt(data::GlobalState::stageStageDatas, stage.id, "StageStage").RewardItems) {
+            int item = -1, percent = 0;
+            if (std::sscanf(entry.c_str(), "%d/%d", &item, &percent) == 2 && wanted.count(item))
+                chance += percent;
+        }
+        if (chance >= best && chance > 0) {
+            best = chance;
+            drops = &stage;
+        }
+    }
+    why = "for its drops";
+    if (drops) return drops;
+    why = "for stars";
     for (int chapter : {stuckAt.chapter, stuckAt.chapter - 1})
         if (auto* hunt = StarHunt(chapter)) return hunt;
+    why = "for gold";
     return latest;
 }
 
@@ -235,6 +259,7 @@ int Campaign::Run() {
     // One battle of a stage other than the one the player is after, with its result left behind.
     auto again = [&](const Planned& stage, const char* why) {
         bool won = false;
+        driver_.autoplayForStars = true;
         std::string problem = Fight(stage, won);
         if (problem.empty()) problem = LeaveResult(won);
         if (!problem.empty()) {
@@ -244,6 +269,8 @@ int Campaign::Run() {
         }
         ++replays_;
         replaysWon_ += won ? 1 : 0;
+        std::printf("  replayed %d-%d %s: %s, %d stars, %lld gold\n", stage.chapter, stage.num, why,
+                    won ? "won" : "lost", StarsOf(stage), Gold());
         return true;
     };
     int cleared = 0;
@@ -266,6 +293,8 @@ int Campaign::Run() {
                 if (!again(*hunt, "for stars")) return 1;
                 continue;
             }
+            // A stage lost again and again is fought to be won, side goals or not.
+            driver_.autoplayForStars = tries < kStuckEvery;
             if (auto problem = Fight(stage, won); !problem.empty()) {
                 std::fprintf(stderr, "campaign: stage %d-%d: %s\n", stage.chapter, stage.num,
                              problem.c_str());
@@ -285,9 +314,9 @@ int Campaign::Run() {
             }
             // Stuck: an earlier stage is won again for its stars, or for its gold and items.
             if (!won && style_ == Style::Sensible && tries % kStuckEvery == 0 && tries < kTriesPerStage)
-                if (auto* earlier = Fallback(stage)) {
+                if (const char* why = ""; auto* earlier = Fallback(stage, why)) {
                     if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];
-                    if (!again(*earlier, "when stuck")) return 1;
+                    if (!again(*earlier, why)) return 1;
                 }
         }
         std::printf(
@@ -302,9 +331,10 @@ int Campaign::Run() {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fputs(headquarters_.Bought().c_str(), stdout);
-    std::printf(
-        "played %d battles (%d of them replays, %d won) in %.0f s, %.1f s a battle, %.0f s of battle time\n",
-        battles_, replays_, replaysWon_, wall, battles_ ? wall / battles_ : 0.0, battleSeconds_);
+    std::printf("played %d battles (%d of them replays, %d won) in %.0f s, %.1f s a battle (%.0f s of it "
+                "fighting), %.0f s of battle time\n",
+                battles_, replays_, replaysWon_, wall, battles_ ? wall / battles_ : 0.0, fightingWall_,
+                battleSeconds_);
     std::printf("cleared %d of %zu stages in %d battles\n", cleared, stages_.size(), battles_);
     return 0;
 }

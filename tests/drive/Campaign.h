@@ -49,9 +49,10 @@ private:
     /// The stage to fight again for stars in a chapter: one short of three stars, the one tried
     /// least for them first. Null when the chapter's stars are all won.
     const Planned* StarHunt(int chapter);
-    /// When stuck: a cleared stage short of stars in this chapter or the one before, else the
-    /// latest cleared stage, for its gold and items.
-    const Planned* Fallback(const Planned& stuckAt);
+    /// When stuck: the cleared stage likeliest to drop what the next upgrades wait for, else one
+    /// short of stars in this chapter or the one before, else the latest cleared stage for its
+    /// gold; `why` says which.
+    const Planned* Fallback(const Planned& stuckAt, const char*& why);
 
     Driver& driver_;
     Style style_;
@@ -62,6 +63,7 @@ private:
     int battles_ = 0;
     int replays_ = 0, replaysWon_ = 0;
     float battleSeconds_ = 0;
+    double fightingWall_ = 0; // wall seconds spent inside battles
 };
 
 } // namespace drive

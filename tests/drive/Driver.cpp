@@ -499,7 +499,7 @@ std::string Driver::Autoplay(float seconds) {
         return std::string();
     };
     hands.step = [this] { Step(); };
-    Autoplayer player(hands);
+    Autoplayer player(hands, autoplayForStars);
     std::string problem = player.Play(seconds);
     std::printf("%s\n", player.Summary().c_str());
     return problem;

@@ -35,6 +35,8 @@ public:
     /// Paces every frame to the wall clock, for runs whose sound is recorded: an output driver
     /// that writes to a file takes its samples in real time.
     bool realTime = false;
+    /// Whether the autoplayer keeps to the stage's side goals for their stars, or only fights to win.
+    bool autoplayForStars = true;
     /// The data folder the script started in; `restart FOLDER` and `cloud` name folders below it.
     std::filesystem::path home;
     /// Where the next start plays: the data folder a `restart FOLDER` asked for, else empty.

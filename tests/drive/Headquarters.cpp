@@ -13,8 +13,10 @@
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/CommanderSkillSelectManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+#include "upgrades/commander/SkillLevelRows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <fmt/format.h>
 #include <vector>
 
@@ -32,9 +34,10 @@ constexpr int kForgeTriesAVisit = 6; // after this many failures in one visit th
 constexpr int kMixDepth = 4;         // recipes nest no deeper than the item levels go
 
 // The tactics in the order a sensible commander raises them, one level each in turn while the
-// medals last: first what pays and feeds the army, then what makes it bigger and tougher, the
-// anger skills, and last the conveniences.
-constexpr int kTacticsOrder[] = {3, 7, 8, 1, 10, 6, 5, 9, 2, 12, 13, 14, 15, 16, 4, 0};
+// medals last, the turn carried on from one visit to the next: first a bigger army and what pays
+// and feeds it, then what makes it tougher, the anger skills, and last the conveniences.
+constexpr int kTacticsOrder[] = {1, 3, 7, 8, 10, 6, 5, 9, 2, 12, 13, 14, 15, 16, 4, 0};
+constexpr int kTactics = static_cast<int>(std::size(kTacticsOrder));
 
 bool InScene(const char* name) {
     return engine::World::Get().ActiveScene().Name() == name;
@@ -153,8 +156,9 @@ std::string Headquarters::Tactics() {
     if (auto problem = Open("btn01", "CommanderUpgrade"); !problem.empty()) return problem;
     for (int pass = 0; pass < 40 && Medals() > 0; ++pass) {
         bool any = false;
-        for (int tactic : kTacticsOrder) {
-            if (Medals() == 0) break;
+        for (int turn = 0; turn < kTactics && Medals() > 0; ++turn) {
+            const int tactic = kTacticsOrder[nextTactic_];
+            nextTactic_ = (nextTactic_ + 1) % kTactics;
             // An anger tactic's button lies under its lock until the lock's tactic is full.
             engine::Object* button = nullptr;
             for (auto* o : Driver::FindAll(fmt::format("BtnTactics{}", tactic + 1)))
@@ -360,6 +364,69 @@ std::string Headquarters::Skills() {
     return Close("skills");
 }
 
+namespace {
+
+// An item still missing for a step, down to the drops its recipe is short of.
+void AddShort(int item, std::set<int>& out, int depth = 0) {
+    using inventory::ItemSlotListUtil;
+    if (item < 0 || depth > kMixDepth || ItemSlotListUtil::GetItemCount(item) > 0) return;
+    if (ItemSlotListUtil::GetItemLevel(item) == "1") {
+        out.insert(item);
+        return;
+    }
+    const auto keys = ItemSlotListUtil::GetItemSlotKeys(item);
+    const auto counts = ItemSlotListUtil::GetItemMixCntList(item);
+    for (size_t i = 0; i < keys.size() && i < counts.size(); ++i) {
+        auto row = data::GlobalState::itemInfoDic.find(keys[i]);
+        if (row == data::GlobalState::itemInfoDic.end()) continue;
+        if (ItemSlotListUtil::GetItemCount(row->second.ID) >= counts[i]) continue;
+        if (ItemSlotListUtil::GetItemLevel(row->second.ID) == "1")
+            out.insert(row->second.ID);
+        else
+            AddShort(row->second.ID, out, depth + 1);
+    }
+}
+
+// The next row of an ally's side, when the side is not at its top.
+template <class Row> const Row* NextRow(const std::vector<Row>& rows, int id) {
+    const size_t next = static_cast<size_t>(id) + 1;
+    if (next >= rows.size() || rows[next].AllyMinionID != rows[static_cast<size_t>(id)].AllyMinionID)
+        return nullptr;
+    return &rows[next];
+}
+
+} // namespace
+
+std::set<int> Headquarters::Wanted() {
+    std::set<int> out;
+    auto& slot = data::GlobalState::savedSlot;
+    if (!slot || !data::GlobalState::unitAllyMinionStat_HPDatas ||
+        !data::GlobalState::unitAllyMinionStat_ATTDatas)
+        return out;
+    auto& stats = AllyRecord().statDic;
+    for (auto& deploy : *AllyRecord().allyMinionSlotList) {
+        if (deploy.isLock || !stats.ContainsKey(deploy.selectedID)) continue;
+        const auto& unit = stats[deploy.selectedID];
+        if (auto* hp = NextRow(*data::GlobalState::unitAllyMinionStat_HPDatas, unit.hpID))
+            AddShort(hp->UpgradeItemID, out);
+        if (auto* att = NextRow(*data::GlobalState::unitAllyMinionStat_ATTDatas, unit.attID))
+            AddShort(att->UpgradeItemID, out);
+    }
+    for (int skill : *Cmd().skillSlots) {
+        if (skill < 0 || !Cmd().skillInfo.ContainsKey(skill)) continue;
+        const auto& info = Cmd().skillInfo[skill];
+        if (auto row = upgrades::AttackRow(skill, info.attackLv + 1)) {
+            AddShort(row->Item1ID, out);
+            AddShort(row->Item2ID, out);
+        }
+        if (auto row = upgrades::TrainRow(skill, info.trainLv + 1)) {
+            AddShort(row->Item1ID, out);
+            AddShort(row->Item2ID, out);
+        }
+    }
+    return out;
+}
+
 std::string Headquarters::Bought() const {
     std::string out;
     out += fmt::format("bought: {} boxes opened, {} items mixed\n", boxesOpened_, itemsMixed_);
@@ -375,7 +442,8 @@ std::string Headquarters::Bought() const {
     auto& att = *data::GlobalState::unitAllyMinionStat_ATTDatas;
     for (int id : stats.Keys()) {
         const auto& s = stats[id];
-        if (!s.isUnLock) continue;
+        const auto& row = data::RowAt(data::GlobalState::unitAllyMinionsDatas, id, "UnitAllyMinion");
+        if (!s.isUnLock && row.UnLockID >= 0) continue;
         out += fmt::format(" {}:hp{}/att{}", id, hp[static_cast<size_t>(s.hpID)].Lv,
                            att[static_cast<size_t>(s.attID)].Lv);
     }
@@ -389,6 +457,12 @@ std::string Headquarters::Bought() const {
         out += fmt::format(" {}{}:att{}/train{}", id, carried ? "*" : "", info.attackLv, info.trainLv);
     }
     out += ")\n";
+    out += "holding:";
+    if (data::GlobalState::itemItemInfoDatas)
+        for (auto& item : *data::GlobalState::itemItemInfoDatas)
+            if (int held = save::Inventory::GetItemQty(item.ID); held > 0)
+                out += fmt::format(" {}x{}", item.ID, held);
+    out += fmt::format(", {} gold, {} medals\n", Gold(), Medals());
     return out;
 }
 

@@ -5,6 +5,7 @@
 /// mixes an upgrade's missing item whenever its recipe is at hand. It counts what it bought.
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace drive {
@@ -21,6 +22,11 @@ public:
 
     /// What the visits bought, one line a kind, for the run's last report.
     std::string Bought() const;
+
+    /// The items found only as drops that the next training or forging step waits for: the
+    /// step's own item when none is held, else, for an item that is mixed, the ingredients short
+    /// of its recipe. What a player stuck on a stage goes back for.
+    static std::set<int> Wanted();
 
 private:
     std::string OpenBoxes();
@@ -40,6 +46,7 @@ private:
     bool MixShown(int depth);
 
     Driver& driver_;
+    int nextTactic_ = 0; // whose turn it is among the tactics
     int boxesOpened_ = 0;
     int tacticLevels_ = 0;
     int unitsUnlocked_ = 0;

@@ -113,10 +113,12 @@ TEST_F(Audio, EffectsOverlapBeyondThePoolAndEndOnTheirOwn) {
         auto& s = Source("fx" + std::to_string(i));
         s.SetClip(i == 0 ? "click" : "theme");
         s.Play();
+        EXPECT_TRUE(s.IsPlaying());
         sources.push_back(&s);
     }
-    for (auto* s : sources)
-        EXPECT_TRUE(s->IsPlaying());
+    // The short click may already be over on a busy machine; the long ones all still sound.
+    for (std::size_t i = 1; i < sources.size(); ++i)
+        EXPECT_TRUE(sources[i]->IsPlaying());
     EXPECT_GE(AudioDevice::Get().ChannelCount(), 40);
     // The short one runs out by itself; looping keeps a clip going.
     SDL_Delay(400);
