@@ -175,16 +175,17 @@ def AllyStats(p, items):
     for u, base in enumerate(p["allies"]):
         bhp, main, sub, knock, stun, debuff, offset = base
         for lv in range(1, a["levels"] + 1):
-            # Items climb with the level; every group after the first two starts one item level up,
-            # so that its first steps already ask for a mix. A later unit costs more gold, not a
-            # rarer item still.
+            # Items climb with the level; a unit with a starting tier (all but the shields and the
+            # rifleman) starts one item level up, so that its first steps already ask for a mix. A
+            # later unit costs more gold, not a rarer item still.
             tier = min(6, 1 + (lv - 1) // a["tierEvery"] + min(1, offset))
             last = lv == a["levels"]
             gold = 0 if last else int(round(a["goldBase"] * a["goldGrowth"] ** (lv - 1) * (1 + offset * 0.5)))
             food, tool = items.Of(0, tier), items.Of(2, tier)
             # A group's first steps ask for the items the first stages drop, one stage later for
-            # each later group, so that a new player can train what he has.
-            pick = u // 3 + lv - 2
+            # each later group, and three steps in a row ask for the same item, so that a new
+            # player can train with what a few wins brought.
+            pick = u // 3 + (lv - 2) // 3
             att.append({"ID": len(att), "AllyMinionID": u, "Lv": lv, "MainProjDamage": int(round(main * a["attGrowth"] ** (lv - 1))),
                         "SubProjDamage": int(round(sub * a["attGrowth"] ** (lv - 1))), "KnockbackAmount": knock,
                         "StunTime": stun, "DebuffDamage": R(debuff * a["attGrowth"] ** (lv - 1), 1),
@@ -267,13 +268,16 @@ def ItemColumns(p, items, stages):
 
 
 def Unlocks(p, stages):
-    """An ally's unlock price is a few wins' gold of the stage whose clear opens it."""
+    """An ally's unlock price is a few wins' gold of the stage whose clear opens it, and the unit
+    it asks for trained only as far as the chapter."""
     battles = [s["RewardGold"] for s in stages if s["StageType"] == 0]
     rows = []
     for row in tablefile.Read("UnitAllyMinion_UnLocks"):
         row = dict(row)
         gold = battles[max(0, min(len(battles), row["MedalCnt"]) - 1)] * p["unlockWins"]
         row["GoldCnt"] = int(round(gold / 50.0)) * 50
+        # The unit that must be trained first need not be far along: a chapter's worth of levels.
+        row["HiredAllyMinMinionLv"] = max(1, min(row["HiredAllyMinMinionLv"], 3 + row["MedalCnt"] // 10))
         rows.append(row)
     return rows
 
