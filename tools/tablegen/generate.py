@@ -175,10 +175,10 @@ def AllyStats(p, items):
     for u, base in enumerate(p["allies"]):
         bhp, main, sub, knock, stun, debuff, offset = base
         for lv in range(1, a["levels"] + 1):
-            # Items climb with the level; a unit with a starting tier (all but the shields and the
-            # rifleman) starts one item level up, so that its first steps already ask for a mix. A
-            # later unit costs more gold, not a rarer item still.
-            tier = min(6, 1 + (lv - 1) // a["tierEvery"] + min(1, offset))
+            # Items climb with the level alone; only the infantry's specialists, with whom the drill
+            # teaches mixing, start one item level up. A later unit costs more gold, not a rarer
+            # item.
+            tier = min(6, 1 + (lv - 1) // a["tierEvery"] + (1 if u in a["mixFirst"] else 0))
             last = lv == a["levels"]
             gold = 0 if last else int(round(a["goldBase"] * a["goldGrowth"] ** (lv - 1) * (1 + offset * 0.5)))
             food, tool = items.Of(0, tier), items.Of(2, tier)
