@@ -2,6 +2,7 @@
 
 #include "common/LocalizationUtil.h"
 #include "data/GlobalState.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/Commander.h"
@@ -77,6 +78,8 @@ std::string ItemName(int itemId) {
 
 std::string ItemSprite(int itemId) {
     auto& row = data::RowAt(GlobalState::itemItemInfoDatas, itemId, "ItemItemInfo");
+    const std::string own = "item/" + row.FileName;
+    if (engine::render::FindSprite(own)) return own;
     return fmt::format("items/kind_{}", static_cast<int>(row.Type));
 }
 

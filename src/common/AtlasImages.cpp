@@ -1,6 +1,7 @@
 #include "common/AtlasImages.h"
 
 #include "engine/core/Error.h"
+#include "engine/scene/Value.h"
 #include "engine/render/Atlas.h"
 
 namespace common {
@@ -28,6 +29,19 @@ SpriteAtlas& AtlasImages::Of(AtalsType type) {
     default:
         throw engine::Error("atlas kind " + std::to_string(static_cast<int>(type)) + " names no atlas");
     }
+}
+
+std::vector<AtlasImages::Entry> AtlasImages::ParseList(std::string_view text) {
+    std::vector<Entry> entries;
+    for (const auto& item : engine::SplitList(text)) {
+        auto colon = item.find(':');
+        if (colon == std::string::npos) continue;
+        Entry entry;
+        entry.type = static_cast<AtalsType>(engine::ParseInt(item.substr(0, colon)));
+        entry.spriteAtlas = engine::Trim(item.substr(colon + 1));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 } // namespace common

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -41,6 +42,15 @@ public:
 
     /// The atlas of a kind; None names no atlas and is an error.
     SpriteAtlas& Of(AtalsType type);
+
+    /// One (kind, atlas) pair of a screen's atlas list.
+    struct Entry {
+        AtalsType type = AtalsType::None;
+        std::string spriteAtlas;
+    };
+    /// A list as a scene writes it: "kind:atlas;kind:atlas", the kind by its number; an entry
+    /// without a colon is skipped.
+    static std::vector<Entry> ParseList(std::string_view text);
 };
 
 } // namespace common

@@ -89,14 +89,8 @@ void DebugModeForCU::Awake() {
     forDebug.walletTemplate = walletTemplate;
     // The scene lists its atlases as text; each entry is a kind's number and an atlas name.
     atalsImgs.clear();
-    for (const auto& entry : engine::SplitList(atlases)) {
-        auto colon = entry.find(':');
-        if (colon == std::string::npos) continue;
-        AtalsImgs a;
-        a.type = static_cast<common::AtlasImages::AtalsType>(engine::ParseInt(entry.substr(0, colon)));
-        a.spriteAtlas = engine::Trim(entry.substr(colon + 1));
-        atalsImgs.push_back(a);
-    }
+    for (auto& entry : common::AtlasImages::ParseList(atlases))
+        atalsImgs.push_back({entry.type, entry.spriteAtlas});
     TempSetGlobalState();
 }
 

@@ -5,6 +5,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
+#include "economy/GoogleMobileAdsAdUnitKey.h"
 #include "economy/RewardDailyManager.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/World.h"
@@ -73,14 +74,8 @@ void GoogleMobileAdsManager::Describe(engine::Type<GoogleMobileAdsManager>& type
 }
 
 std::map<int, std::string> GoogleMobileAdsManager::PlacementsByScene() {
-    std::map<int, std::string> placements;
-    const auto& rows = data::GlobalState::gameSettingAdMobUnitIDDatas;
-    if (!rows) return placements;
-    // Battle and the duel share the battle placement; the inventory and both upgrade scenes the item one.
-    const std::pair<int, size_t> sceneRow[] = {{7, 0}, {10, 0}, {9, 1}, {3, 2}, {5, 2}, {4, 2}};
-    for (auto [scene, row] : sceneRow)
-        if (row < rows->size()) placements[scene] = (*rows)[row].AOSAdUnitID;
-    return placements;
+    auto* keys = GoogleMobileAdsAdUnitKey::instance.Get();
+    return keys ? keys->adTypeDic : std::map<int, std::string>{};
 }
 
 void GoogleMobileAdsManager::Awake() {

@@ -32,7 +32,7 @@ public:
     static void Describe(engine::Type<GoogleMobileAdsManager>& type);
 
     static inline engine::Ref<GoogleMobileAdsManager> instance;
-    /// Placement ids by scene number; filled from the design table when the service starts.
+    /// Android placement ids by scene number, from the placement table component; empty until it is built.
     static std::map<int, std::string> PlacementsByScene();
     /// The shop screen's message settings, once a shop screen has existed in the run.
     static inline std::optional<int> cantConnectionNetworkTxtId, shortADCoinCntTxtId;

@@ -1,6 +1,7 @@
 #include "economy/Register.h"
 
 #include "economy/AdBlockerManager.h"
+#include "economy/GoogleMobileAdsAdUnitKey.h"
 #include "economy/GoogleMobileAdsManager.h"
 #include "economy/HouseAdvertView.h"
 #include "economy/ModalBuyCreditKnightManager.h"
@@ -35,6 +36,7 @@ namespace economy {
 void RegisterEconomyComponents() {
     engine::Register<RewardDailyManager>("RewardDailyManager");
     engine::Register<GoogleMobileAdsManager>("GoogleMobileAdsManager");
+    engine::Register<GoogleMobileAdsAdUnitKey>("GoogleMobileAdsAdUnitKey");
     engine::Register<AdBlockerManager>("AdBlockerManager");
     engine::Register<HouseAdvertView>("HouseAdvertView");
     engine::Register<ModalRubyUseConfirmManager>("ModalRubyUseConfirmManager");

@@ -20,6 +20,7 @@
 #include "shell/opening/PolicyManager.h"
 #include "shell/scenes/CloseManager.h"
 #include "shell/scenes/MgmtScene.h"
+#include "shell/scenes/NetworkMarkManager.h"
 #include "shell/scenes/SafeAreaManager.h"
 #include "shell/ScreenToast.h"
 
@@ -57,6 +58,7 @@ void RegisterShellComponents() {
     engine::Register<MgmtScene>("MgmtScene");
     engine::Register<CloseManager>("CloseManager");
     engine::Register<SafeAreaManager>("SafeAreaManager");
+    engine::Register<NetworkMarkManager>("NetworkMarkManager");
     engine::Register<ModalManager>("ModalManager");
     engine::Register<ModalShortMsgManager>("ModalShortMsgManager");
     engine::Register<QuitGameManager>("QuitGameManager");

@@ -12,6 +12,7 @@
 #include "tutorial/Tutorial2Manager.h"
 #include "tutorial/TutorialGiftBoxManager.h"
 #include "tutorial/TutorialGiftListManager.h"
+#include "tutorial/TutorialGiftResultManager.h"
 #include "tutorial/TutorialGuide.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPointer.h"
@@ -33,6 +34,7 @@ void RegisterTutorialComponents() {
     engine::Register<TutorialManager>("TutorialManager");
     engine::Register<TutorialGiftBoxManager>("TutorialGiftBoxManager");
     engine::Register<TutorialGiftListManager>("TutorialGiftListManager");
+    engine::Register<TutorialGiftResultManager>("TutorialGiftResultManager");
     engine::Register<TutorialSkipManager>("TutorialSkipManager");
     engine::Register<TutorialPointer>("TutorialPointer");
     engine::Register<TutorialGuide>("TutorialGuide");

@@ -1,7 +1,7 @@
-// What the battle's layouts and clips promise the code: the commander's clips reach the events
-// his component waits for, the HUD fits every screen shape with thumb-sized controls and carries
-// the names the tutorial looks for, and (with the atlases baked and KV_SHOTS set) a picture of
-// the HUD over the field for judging the look.
+// What the battle's layouts and clips promise the code: the commander's and the units' clips
+// reach the events their components wait for, the HUD fits every screen shape with thumb-sized
+// controls and carries the names the tutorial looks for, and (with the atlases baked and KV_SHOTS
+// set) a picture of the HUD over the field for judging the look.
 #include "app/Wiring.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
@@ -145,6 +145,58 @@ TEST(BattleLook, CommanderClipsReachTheEventsTheCommanderWaitsFor) {
     const AnimatorState& noMana = StateOf(*c, "12_nomana 0");
     EXPECT_EQ(Events(noMana, "StartNoManaAction").size(), 1u);
     EXPECT_EQ(Events(noMana, "EndNoManaAction").size(), 1u);
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST(BattleLook, UnitClipsReachTheEventsTheUnitsWaitFor) {
+    if (!UseBakedAssets()) GTEST_SKIP() << "no baked assets";
+    auto& library = AnimationLibrary::Get();
+    auto triggerNamed = [](const AnimatorController& c, const AnimatorTransition& t, std::string_view name) {
+        for (auto& cond : t.conditions)
+            if (c.parameters[static_cast<size_t>(cond.parameter)].name == name) return true;
+        return false;
+    };
+    // An ally's attack starts only from its triggers and always plays on to its shot.
+    for (const char* name : {"ally_inf", "ally_trk", "ally_whl"}) {
+        SCOPED_TRACE(name);
+        auto* c = library.FindController(name);
+        ASSERT_TRUE(c);
+        const int attack = c->FindState("attack");
+        ASSERT_GE(attack, 0);
+        const AnimatorState& state = c->states[static_cast<size_t>(attack)];
+        auto shots = Events(state, "CallProjectile");
+        ASSERT_EQ(shots.size(), 1u);
+        const float shotAt = shots[0]->t / state.clip->length;
+        for (auto& t : c->transitions) {
+            if (t.to == attack)
+                EXPECT_TRUE(triggerNamed(*c, t, "mainAttack") || triggerNamed(*c, t, "subAttack")) << t.src;
+            if (t.from == -1) EXPECT_EQ(t.to, attack) << t.src << ": a jump from any state cuts the attack";
+            if (t.from == attack) EXPECT_GE(t.exitTime, shotAt) << t.src << ": leaves before the shot";
+        }
+    }
+    // The runner blows up, then takes himself away.
+    auto* blast = library.FindController("enemy_inf_blast");
+    ASSERT_TRUE(blast);
+    const AnimatorState& att = StateOf(*blast, "att");
+    ASSERT_TRUE(att.clip);
+    std::vector<std::string> calls;
+    for (auto& e : att.clip->events)
+        if (e.call == "CallProjectile" || e.call == "InActivate") calls.push_back(e.call);
+    EXPECT_EQ(calls, (std::vector<std::string>{"CallProjectile", "InActivate"}));
+    // Tombstones and hit sparks end themselves when their clip does.
+    for (const char* name : {"rip_infantry", "rip_vehicle", "rip_air", "hit_spark"}) {
+        SCOPED_TRACE(name);
+        auto* c = library.FindController(name);
+        ASSERT_TRUE(c);
+        const AnimatorState& play = c->states[static_cast<size_t>(c->entry)];
+        ASSERT_TRUE(play.clip);
+        EXPECT_FALSE(play.clip->loop);
+        auto ends = Events(play, "InActivate");
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_LE(ends[0]->t, play.clip->length);
+        for (auto& t : c->transitions)
+            EXPECT_NE(t.from, c->entry) << t.src;
+    }
     EXPECT_EQ(ErrorCount(), 0);
 }
 

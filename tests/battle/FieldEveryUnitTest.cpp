@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/hud/BattleControllerManager.h"
 #include "data/GlobalState.h"
 #include "drive/Field.h"
 #include "engine/core/Log.h"
@@ -152,9 +153,28 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
         ASSERT_TRUE(commander);
         commander->currentHp = commander->maxHp / 4;
     }
-    const float commanderStart = commander ? commander->currentHp : 0;
+    // Only the base, the boss and the food fight's carrier drive the HUD's enemy gauge; an enemy
+    // minion's bar, the transporter's included, leaves it alone.
+    auto* hud = battle::BattleControllerManager::instance.Get();
+    ASSERT_TRUE(hud);
+    const float enemyGaugeTotal = hud->totalEnemyHP, enemyGaugeNow = hud->currEnemyHP;
     engine::Object* unit = ally ? drive::Field::Ally(c.id, x) : drive::Field::Enemy(c.id, x);
     ASSERT_TRUE(unit) << "cannot be fielded";
+    if (c.shots == Shots::HealCommander) {
+        // The heal shot leaves the officer above the commander's aim point and drops onto him.
+        // The commander regenerates too, so the mend is judged over the shot's own flight.
+        engine::Object* shot = nullptr;
+        for (auto& copy : battle::BattleManager::instance->bulletDict["min_ally_mdic_2_bullet_m"])
+            if (!shot && copy) shot = copy.Get();
+        ASSERT_TRUE(shot);
+        ASSERT_TRUE(Until(3, [&] { return shot->ActiveInHierarchy(); })) << "never fires its heal";
+        ASSERT_TRUE(commander->hitPoint);
+        EXPECT_GT(shot->transform.Position().y, commander->hitPoint->transform.Position().y)
+            << "the muzzle is below the aim";
+        const float beforeHeal = commander->currentHp;
+        ASSERT_TRUE(Until(5, [&] { return !shot->ActiveInHierarchy(); })) << "the heal never lands";
+        EXPECT_GT(commander->currentHp, beforeHeal + 5) << "never mends";
+    }
     Step(1);
     ASSERT_GT(Life(*unit), 0);
     const float startX = unit->transform.Position().x;
@@ -210,8 +230,7 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
         expect(Until(20, [&] { return Life(*friendInNeed) > friendStart; }), "never heals");
         break;
     case Shots::HealCommander:
-        expect(Until(20, [&] { return commander->currentHp > commanderStart; }), "never mends");
-        break;
+        break; // judged as it arrives, above
     case Shots::HealSelf: {
         float before = Life(*unit);
         expect(Until(20,
@@ -237,6 +256,10 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
             Pin(*f.object, unit->transform.Position().x + ahead * f.closeIn);
         SetLife(*unit, 1);
         expect(Until(30, [&] { return Life(*unit) < 0; }), "never dies");
+    }
+    if (!ally) {
+        EXPECT_FLOAT_EQ(hud->totalEnemyHP, enemyGaugeTotal) << "took over the enemy gauge";
+        EXPECT_FLOAT_EQ(hud->currEnemyHP, enemyGaugeNow) << "moved the enemy gauge";
     }
     EXPECT_EQ(engine::ErrorCount(), 0);
 }

@@ -45,13 +45,6 @@ engine::Object* Shown(const std::string& name) {
     return o && o->ActiveInHierarchy() ? o : nullptr;
 }
 
-engine::Object* ShownDeep(const std::string& name) {
-    for (auto* scene : engine::World::Get().Scenes())
-        for (auto& root : scene->Roots())
-            if (engine::Object* o = root->FindDeep(name); o && o->ActiveInHierarchy()) return o;
-    return nullptr;
-}
-
 // The nearest thing of a side to the right of x, as the player sees it on the field.
 float Nearest(const char* tag, float x) {
     float best = 1e9f;
@@ -62,6 +55,18 @@ float Nearest(const char* tag, float x) {
 }
 
 } // namespace
+
+engine::Object* Autoplayer::Hud(const std::string& name) {
+    auto& kept = hud_[name];
+    if (engine::Object* o = kept.Get()) return o->ActiveInHierarchy() ? o : nullptr;
+    for (auto* scene : engine::World::Get().Scenes())
+        for (auto& root : scene->Roots())
+            if (engine::Object* o = root->FindDeep(name); o && o->ActiveInHierarchy()) {
+                kept = o;
+                return o;
+            }
+    return nullptr;
+}
 
 std::string Autoplayer::Summary() const {
     auto* bm = battle::BattleManager::instance.Get();
@@ -98,7 +103,7 @@ std::string Autoplayer::Play(float seconds) {
 }
 
 void Autoplayer::Think() {
-    if (ShownDeep("btnStart")) {
+    if (Hud("btnStart")) {
         hands_.tap("btnStart");
         return;
     }
@@ -120,7 +125,7 @@ void Autoplayer::Think() {
 
     // Skills whose charge strip is full and whose veil is gone: a blade only for an enemy at
     // arm's length, a shot for one in sight. One at a time: a skill's clip holds the hands.
-    if (engine::Object* skills = ShownDeep("SkillSlotBox"))
+    if (engine::Object* skills = Hud("SkillSlotBox"))
         for (auto& child : skills->Children()) {
             engine::Object* btn = child->Find("btn");
             engine::Object* charge = child->FindDeep("gageMP");
@@ -142,7 +147,7 @@ void Autoplayer::Think() {
 
     // The airborne while coins last, once the fight has come near.
     if (enemy - x < kInSight && !noAirborne_)
-        if (engine::Object* count = ShownDeep("ig_UI_countAirborne"))
+        if (engine::Object* count = Hud("ig_UI_countAirborne"))
             if (auto* text = count->Get<engine::ui::Text>();
                 text && !text->PlainText().empty() && text->PlainText() != "0")
                 hands_.tap("btnAirborne");
@@ -184,7 +189,7 @@ void Autoplayer::ReadGoals() {
 // as food allows, so that the dear units come too. A card whose price is above the whole store is
 // passed over, and so is a unit a goal wants left out.
 void Autoplayer::Deploy() {
-    engine::Object* cards = ShownDeep("unitAniBG");
+    engine::Object* cards = Hud("unitAniBG");
     if (!cards || cards->ChildCount() == 0) return;
     for (auto& child : cards->Children()) {
         auto* slot = child->Get<units::AllyMinionBattleSlotManager>();

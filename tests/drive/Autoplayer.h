@@ -7,10 +7,16 @@
 /// keeps to them: it leaves out a unit the stage wants left out, deploys the one it wants more
 /// often, lets the airborne rest, saves anger for the level asked, and keeps the commander safer.
 
+#include "engine/scene/Ref.h"
+
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+
+namespace engine {
+class Object;
+}
 
 namespace drive {
 
@@ -32,6 +38,8 @@ public:
 
 private:
     void Think();
+    /// A HUD object by name when it is shown; found once and kept, as the HUD lasts the battle.
+    engine::Object* Hud(const std::string& name);
     /// The side goals, read once the briefing is over.
     void ReadGoals();
     void Deploy();
@@ -39,6 +47,7 @@ private:
     bool Ended() const;
 
     Hands hands_;
+    std::map<std::string, engine::Ref<engine::Object>> hud_;
     bool forStars_ = true;
     bool goalsRead_ = false;
     std::set<int> leaveOut_;     // units a goal wants never deployed

@@ -65,6 +65,7 @@
 #include <filesystem>
 #include <date/date.h>
 #include <fmt/format.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace drive {
@@ -74,13 +75,18 @@ namespace {
 constexpr const char* kDavEmail = "wren@freebrigades.kv";
 constexpr const char* kDavPassword = "coal-bucket-42";
 
-void Collect(engine::Object& o, const std::string& pathEnd, std::vector<engine::Object*>& out) {
-    std::string path = o.Path();
-    if (path == pathEnd || (path.size() > pathEnd.size() && path.ends_with(pathEnd) &&
-                            path[path.size() - pathEnd.size() - 1] == '/'))
-        out.push_back(&o);
+// Only an object named as the path's last part can match, so only its path is spelled out: the
+// autoplayer looks things up several times a second and the battle holds thousands of objects.
+void Collect(engine::Object& o, const std::string& pathEnd, std::string_view last,
+             std::vector<engine::Object*>& out) {
+    if (o.Name() == last) {
+        std::string path = o.Path();
+        if (path == pathEnd || (path.size() > pathEnd.size() && path.ends_with(pathEnd) &&
+                                path[path.size() - pathEnd.size() - 1] == '/'))
+            out.push_back(&o);
+    }
     for (auto& child : o.Children())
-        Collect(*child, pathEnd, out);
+        Collect(*child, pathEnd, last, out);
 }
 
 bool Tappable(engine::Object& o) {
@@ -112,9 +118,12 @@ engine::PointerEvent Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, i
 
 std::vector<engine::Object*> Driver::FindAll(const std::string& pathEnd) {
     std::vector<engine::Object*> out;
+    const auto slash = pathEnd.rfind('/');
+    const std::string_view last =
+        slash == std::string::npos ? std::string_view(pathEnd) : std::string_view(pathEnd).substr(slash + 1);
     for (auto* scene : engine::World::Get().Scenes())
         for (auto& root : scene->Roots())
-            Collect(*root, pathEnd, out);
+            Collect(*root, pathEnd, last, out);
     return out;
 }
 
@@ -173,8 +182,9 @@ std::string Driver::Until(const std::function<bool()>& done, const std::string& 
 std::string Driver::PointAt(const std::string& path, engine::Vec2& point) {
     auto matches = FindAll(path);
     if (matches.empty()) return "no object " + path;
-    engine::Object* shown = FindShown(path);
-    if (!shown) return path + " is hidden";
+    auto first = std::find_if(matches.begin(), matches.end(), [](auto* o) { return o->ActiveInHierarchy(); });
+    if (first == matches.end()) return path + " is hidden";
+    engine::Object* shown = *first;
     auto at = engine::ui::EventSystem::TapPoint(*shown);
     if (!at) return path + " cannot be reached: covered, clipped or off-screen";
     point = *at;

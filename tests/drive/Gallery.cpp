@@ -19,11 +19,20 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "campaign/ScreenKit.h"
 #include "campaign/map/ChapterManager.h"
+#include "inventory/ModalItemCheckManager.h"
+#include "inventory/ModalItemCheckResManager.h"
+#include "inventory/ItemSlotListUtil.h"
 #include "inventory/modals/ModalItemBuyManager.h"
+#include "inventory/modals/ModalItemInfoManager.h"
+#include "inventory/modals/ModalItemLv1PlaceInfoManager.h"
+#include "inventory/modals/ModalItemMixManager.h"
+#include "inventory/modals/ModalItemSellManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+#include "upgrades/commander/ModalSkillInfoManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -66,6 +75,16 @@ std::string Lower(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// The first item of a level whose kind is (or is not) a unit's, for the mixing dialogs; -1 if none.
+int FirstItem(const std::string& level, bool unitKind) {
+    if (auto& rows = GlobalState::itemItemInfoDatas)
+        for (auto& row : *rows) {
+            bool unit = row.Type == data::TypeEnumData::UnitFood || row.Type == data::TypeEnumData::UnitTool;
+            if (unit == unitKind && inventory::ItemSlotListUtil::GetItemLevel(row.ID) == level) return row.ID;
+        }
+    return -1;
 }
 
 std::string UnitName(int nameId) {
@@ -488,8 +507,20 @@ void Gallery::Screens(const fs::path& dir, const std::string& language) {
         bool already = false;
         engine::Object* dialog = nullptr;
         // Dialogs about one thing open through their own openers, on the first of their rows.
+        const int mixItem = kind == shell::Modal::ItemMix3Slot   ? FirstItem("2", false)
+                            : kind == shell::Modal::ItemMix5Slot ? FirstItem("3", true)
+                            : kind == shell::Modal::ItemMix7Slot ? FirstItem("5", true)
+                                                                 : -1;
         if (kind == shell::Modal::ItemBuy)
             inventory::ModalItemBuyManager::OnOpenModal(0, inventory::CurrentTab::None, -1);
+        else if (kind == shell::Modal::ItemInfo)
+            inventory::ModalItemInfoManager::OnOpenModal(0, true);
+        else if (kind == shell::Modal::ItemSell)
+            inventory::ModalItemSellManager::OnOpenModal(0);
+        else if (kind == shell::Modal::ItemLv1PlaceInfo)
+            inventory::ModalItemLv1PlaceInfoManager::OnOpenModal(0, nullptr, false);
+        else if (mixItem >= 0)
+            inventory::ModalItemMixManager::OnOpenModal(mixItem, inventory::CurrentTab::None, kind);
         else if (kind == shell::Modal::CommAttackUpgrade || kind == shell::Modal::CommTrainUpgrade)
             upgrades::ModalCommSkillUpgradeManager::OnOpenModal(0, kind == shell::Modal::CommTrainUpgrade);
         else
@@ -566,9 +597,49 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
                     stage = row.ID;
         openers["BattleInfo"] = [chapter, stage] { chapter->OnCallBattleInfoModal(stage); };
         openers["SubmissionInfo"] = [chapter, stage] { chapter->OnCallSubmissionInfoModal(stage); };
+        // The raid's hired band (the cheap one) on the chapter's first stage, and its duel.
+        openers["BattleSwordFighting"] = [chapter] { chapter->OnCallBattleSwordFightingModal(0, false); };
+        openers["BattleSwordResult"] = [chapter] { chapter->OnCallBattleSwordResultModal(0, false, true); };
+        int duel = -1;
+        if (auto& rows = GlobalState::stageStageDatas)
+            for (auto& row : *rows)
+                if (row.StageType == data::StageTypeEnumData::FireFight &&
+                    row.Chapter == chapter->currChapter && row.Difficulty == chapter->currDifficulty &&
+                    duel < 0)
+                    duel = row.ID;
+        if (duel >= 0) openers["MinigameFire"] = [chapter, duel] { chapter->OnCallMinigameFireModal(duel); };
     }
     if (auto* panel = engine::World::Get().FindComponent<upgrades::AllyMinionStatUpgradeManager>())
         openers["Modal_AllyMinionInfo"] = [panel] { panel->OnOpenDetailModal(); };
+    // The holding checks: four items nearly at their cap (two of them sold over it) and the boxes.
+    for (auto* dialog : dialogs) {
+        std::vector<inventory::ItemQtyNow> held;
+        std::vector<inventory::ItemSaleInfo> sold;
+        for (int id = 0; id < 4; ++id) {
+            held.push_back({campaign::kit::ItemName(id), campaign::kit::ItemSprite(id), id, 97});
+            if (id < 2)
+                sold.push_back({campaign::kit::ItemName(id), campaign::kit::ItemSprite(id), id, 99, 30});
+        }
+        if (auto* check = dialog->GetInChildren<inventory::ModalItemCheckManager>(true))
+            openers[dialog->Name()] = [check, held] { check->OnOpen(held, 28); };
+        if (auto* result = dialog->GetInChildren<inventory::ModalItemCheckResManager>(true))
+            openers[dialog->Name()] = [result, sold] { result->OnOpen(sold, true, 0, [] {}); };
+    }
+    // A commander skill's card shows the first skill.
+    for (auto* dialog : dialogs)
+        if (auto* info = dialog->GetInChildren<upgrades::ModalSkillInfoManager>(true))
+            openers[dialog->Name()] = [dialog, info] {
+                dialog->SetActive(true);
+                info->SetSKillInfo(
+                    data::RowAt(GlobalState::unitCommanderSkillDatas, 0, "UnitCommanderSkill").ID);
+            };
+    // The battle's pause and advert offer follow the fight's state: they open and close with it.
+    std::map<std::string, std::function<void()>> closers;
+    if (scene == "Battle") {
+        openers["ModalPause"] = [this] { Play("result pause"); };
+        openers["ModalADCoin"] = [this] { Play("result advert"); };
+        closers["ModalPause"] = closers["ModalADCoin"] = [this] { Play("result battle"); };
+    }
     for (auto* dialog : dialogs) {
         engine::Ref<engine::Object> alive = dialog;
         std::string name = dialog->Name();
@@ -578,6 +649,7 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (!alive) continue;
         Shoot(dir, scene + "_" + name);
         if (alive) alive->SetActive(false);
+        if (auto closer = closers.find(name); closer != closers.end()) closer->second();
         Step(2);
     }
 }

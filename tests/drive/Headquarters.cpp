@@ -32,6 +32,8 @@ constexpr int kSkillSlots = 4;
 constexpr int kMaxHeld = 99;         // an item at its holding cap is not mixed again
 constexpr int kForgeTriesAVisit = 6; // after this many failures in one visit the player stops
 constexpr int kMixDepth = 4;         // recipes nest no deeper than the item levels go
+constexpr int kGambleKeep = 500;     // gold kept back from the shop's machine for the next steps
+constexpr int kGamblePrice = 1000;   // what one pull of the machine costs
 
 // The tactics in the order a sensible commander raises them, one level each in turn while the
 // medals last, the turn carried on from one visit to the next: first a bigger army and what pays
@@ -121,8 +123,8 @@ std::string Headquarters::Close(const char* what) {
 }
 
 std::string Headquarters::Visit() {
-    for (auto step :
-         {&Headquarters::OpenBoxes, &Headquarters::Tactics, &Headquarters::Allies, &Headquarters::Skills})
+    for (auto step : {&Headquarters::OpenBoxes, &Headquarters::Tactics, &Headquarters::Allies,
+                      &Headquarters::Skills, &Headquarters::Gamble})
         if (auto problem = (this->*step)(); !problem.empty()) return problem;
     return {};
 }
@@ -427,9 +429,32 @@ std::set<int> Headquarters::Wanted() {
     return out;
 }
 
+std::string Headquarters::Gamble() {
+    // Gold that piles up while every step waits for a drop goes into the shop's machine, which
+    // pulls a random upgrade item; the machine's finds are then used on the next visit.
+    if (Gold() < kGamblePrice + kGambleKeep || Wanted().empty()) return {};
+    if (auto problem = Open("btn05", "Shop"); !problem.empty()) return problem;
+    driver_.Do("tap tabGold");
+    driver_.Do("wait 0.5");
+    while (Gold() >= kGamblePrice + kGambleKeep) {
+        const long long before = Gold();
+        if (!driver_.Do("tap board/Gold/btnGamble").empty()) break;
+        driver_.Do("wait 1.5");
+        for (auto* ok : {"Modal_ItemInfo/frame/body/btnOK", "Modal_ItemOrganize/frame/body/BtnOK"})
+            if (Driver::FindShown(ok)) {
+                driver_.Do(fmt::format("tap {}", ok));
+                driver_.Do("wait 0.5");
+            }
+        if (Gold() >= before) break;
+        ++gambles_;
+    }
+    return Close("shop");
+}
+
 std::string Headquarters::Bought() const {
     std::string out;
-    out += fmt::format("bought: {} boxes opened, {} items mixed\n", boxesOpened_, itemsMixed_);
+    out += fmt::format("bought: {} boxes opened, {} items mixed, {} pulls of the gold machine\n",
+                       boxesOpened_, itemsMixed_, gambles_);
     out += fmt::format("bought: {} tactic levels (now", tacticLevels_);
     for (auto type : Cmd().tacticsInfo.Keys()) {
         const auto& info = Cmd().tacticsInfo[type];

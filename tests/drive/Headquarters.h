@@ -2,7 +2,8 @@
 /// Headquarters: what a sensible player does at home between two battles, by the screens' own
 /// buttons only: opens the supply boxes, raises the commander's tactics, unlocks and trains the
 /// allies of every deploy slot, forges the skills he carries and fills empty skill slots, and
-/// mixes an upgrade's missing item whenever its recipe is at hand. It counts what it bought.
+/// mixes an upgrade's missing item whenever its recipe is at hand; gold that only piles up goes
+/// into the shop's gold machine. It counts what it bought.
 
 #include <map>
 #include <set>
@@ -33,6 +34,7 @@ private:
     std::string Tactics();
     std::string Allies();
     std::string Skills();
+    std::string Gamble();
     std::string Open(const char* button, const char* scene);
     std::string Close(const char* what);
     /// Raises one side of the shown ally panel as long as gold and items allow, mixing the item
@@ -55,6 +57,7 @@ private:
     int forgeFailures_ = 0;
     int itemsMixed_ = 0;
     int skillsEquipped_ = 0;
+    int gambles_ = 0;
 };
 
 } // namespace drive

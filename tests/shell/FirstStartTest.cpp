@@ -1,5 +1,6 @@
 // Plays the first start headless: the real tables and scene, a fresh data folder.
 #include "app/Application.h"
+#include "common/AtlasImages.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +35,11 @@ TEST(FirstStart, StoryAndConsentShowAndTheStartButtonComesWithinTwoSeconds) {
     EXPECT_LT(seconds, 2.0);
     EXPECT_TRUE(engine::World::Get().Find("Canvas/Contents/OpeningRoot/Opening")->ActiveSelf());
     EXPECT_TRUE(engine::World::Get().Find("Canvas/Contents/Policy")->ActiveSelf());
+    // Every one of the seven atlases the screens draw from names an atlas of the baked assets.
+    auto& atlases = *data::GlobalState::atlasImgs;
+    for (auto* atlas : {&atlases.item, &atlases.common, &atlases.commander, &atlases.allyMinion,
+                        &atlases.battleCommander, &atlases.shop, &atlases.battleUI})
+        EXPECT_TRUE(fs::exists(options.assets / "Images" / (atlas->name + ".json"))) << atlas->name;
     if (const char* shots = std::getenv("KV_SHOTS")) {
         for (auto [lang, name] :
              {std::pair{data::LangCodeEnumData::EN, "en"}, std::pair{data::LangCodeEnumData::KR, "kr"}}) {

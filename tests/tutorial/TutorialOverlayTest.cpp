@@ -19,6 +19,7 @@
 #include "save/SavedSlotInfoList.h"
 #include "save/Stage.h"
 #include "save/UserStatus.h"
+#include "shell/audio/AudioManager.h"
 #include "tutorial/Tutorial2Manager.h"
 #include "tutorial/TutorialGiftBoxManager.h"
 #include "tutorial/TutorialGiftListManager.h"
@@ -180,6 +181,30 @@ TEST_F(TutorialOverlay, PointerTakesTheTouchOnItsControlAtEveryWindowShape) {
         EXPECT_GE(tapRect->h, aim->h);
         auto bubble = tutorial::TutorialPointer::RectIn(*step.Find("tutContent/tutPopup"), step);
         EXPECT_FALSE(bubble->Overlaps(*aim));
+    }
+    EXPECT_EQ(engine::ErrorCount(), 0);
+}
+
+TEST_F(TutorialOverlay, TheGiftSummaryStepsRingTheRewardChime) {
+    Start();
+    auto& audio = *shell::AudioManager::instance;
+    for (int i = 0; i < 300 && audio.sfxDic.empty(); ++i)
+        Frames(1);
+    const std::string& chime = audio.sfxDic.at(data::SFXKeyEnumData::TutorialRewardDingDong);
+    auto chimed = [&] {
+        for (auto& source : audio.sfxBoxList)
+            if (source && source->Clip() == chime) return true;
+        return false;
+    };
+    for (const char* step :
+         {"Box/Phase2/10_Reward2InterimResultModal", "Box/Phase4/12_Reward4InterimResultModal"}) {
+        audio.OnClearSFXPool();
+        Frames(1);
+        ASSERT_FALSE(chimed());
+        Overlay(step).SetActive(true);
+        Frames(30);
+        EXPECT_TRUE(chimed()) << step;
+        Overlay(step).SetActive(false);
     }
     EXPECT_EQ(engine::ErrorCount(), 0);
 }

@@ -137,3 +137,32 @@ TEST_F(AllySide, BaseTakesWholeDamageAndFallsAtZero) {
     hit(10); // contacts after the fall are ignored
     EXPECT_EQ(battle.Count("victory"), 1);
 }
+
+TEST_F(AllySide, AnArcAtAnAirTargetThatMeetsNothingEndsWithItsCurve) {
+    // The curve of an arc shot aimed at a flyer ends in open air, inside the field; a miss used
+    // to hang there for the rest of the battle.
+    using namespace data;
+    UnitTrajectoryData arc;
+    arc.ID = 1;
+    arc.Trajectory = TrajectoryEnumData::ShellParabola;
+    arc.Speed = 2;
+    arc.Width = 1;
+    arc.Height = 2;
+    auto rows = *GlobalState::unitTrajectoryDatas;
+    rows.push_back(arc);
+    GlobalState::unitTrajectoryDatas = rows;
+    auto& o = engine::World::Get().Create("min_ally_car_2_bullet_m");
+    o.SetActive(false);
+    o.SetTag("bullet");
+    o.transform.SetPosition({0, -1, 0});
+    auto& shot = o.Add<AllyMinionProjectileManager>();
+    shot.trajectoryID = 1;
+    shot.canAttackAir = true;
+    shot.unitPos = {0, -1};
+    shot.targetVector = {6, 2, 0};
+    o.SetActive(true);
+    Frames(20);
+    ASSERT_TRUE(o.ActiveSelf()) << "still on its way";
+    Frames(20);
+    EXPECT_FALSE(o.ActiveSelf());
+}

@@ -743,6 +743,9 @@ def build():
             component = f'<AllyMinionBattleManager unitId="{row["ID"]}" anim="."/>'
             if "mdic_1" in prf or "mdic_3" in prf:
                 component += "<AllyMinionMedicBattleManager/>"
+            if "airb" in prf:
+                # The parachute company lands in the middle of the view, not at the lane's start.
+                component += "<AirbourneBattleManager/>"
             controller = f"ally_{fam}"
         files[units / f"{prf}.xml"] = pretty(unit_template(prf, prf, True, row["ID"], False, component, controller,
                                                            blow_reach(row["MainTrajectoryID"], row["MainProjSightMax"])))

@@ -83,7 +83,8 @@ void BattleCommanderAngerSkillProjectileManager::OnTriggerEnter(const engine::Co
                      contact.other->Name(), canPassUnit, contact.other->Tag());
     if (contact.other->Name().find("enemy") == std::string::npos) return;
     if (ObjectGenerate* factory = ObjectGenerate::instance.Get())
-        factory->GenBulletHit(factory->CalcBulletHit(contact.other->transform.Position(), object()));
+        factory->GenBulletHit(factory->CalcBulletHit(
+            {contact.otherBounds.x, contact.otherBounds.y, transform().Position().z}, object()));
     if (!canPassUnit) DestroySelf();
 }
 

@@ -89,8 +89,9 @@ void BattleCommanderSkillItem::FixedUpdate() {
             p.x += f.dx * step;
             p.y += f.dy * step;
             transform().SetPosition(p);
-            auto* right = engine::World::Get().Find("Right");
-            auto* ground = engine::World::Get().Find("Ground");
+            BattleManager* bm = BattleManager::instance.Get();
+            engine::Object* right = bm ? bm->destroyZone.Right.Get() : nullptr;
+            engine::Object* ground = bm ? bm->destroyZone.Ground.Get() : nullptr;
             if ((right && p.x >= right->transform.Position().x) ||
                 (ground && p.y <= ground->transform.Position().y))
                 isDestroy = true;
@@ -121,7 +122,8 @@ void BattleCommanderSkillItem::OnTriggerEnter(const engine::Contact& contact) {
     if (!contact.other || contact.other->Tag().find("enemyGround") == std::string::npos) return;
     if (isRange) isDestroy = true;
     if (ObjectGenerate* factory = ObjectGenerate::instance.Get())
-        factory->GenBulletHit(factory->CalcBulletHit(contact.other->transform.Position(), object()));
+        factory->GenBulletHit(factory->CalcBulletHit(
+            {contact.otherBounds.x, contact.otherBounds.y, transform().Position().z}, object()));
 }
 
 void BattleCommanderSkillItem::EndShot() {

@@ -119,6 +119,11 @@ PlayerManager::Stats LoadCommanderStats(const data::UnitCommanderData& row) {
 const data::UnitCommanderStat_Skill_AttackData* SkillAttackRow(int skillId) {
     auto& table = data::GlobalState::unitCommanderStat_Skill_AttackDatas;
     if (!table) return nullptr;
+    // The slot's attack level decides the skill's damage and defence; a skill the slot does not
+    // know of fights at its first level.
+    if (BattleManager* bm = Bm())
+        if (auto it = bm->slot.skills.find(skillId); it != bm->slot.skills.end() && it->second.attackID >= 0)
+            return &data::RowAt(table, it->second.attackID, "UnitCommanderStat_Skill_Attack");
     for (auto& row : *table)
         if (row.SkillID == skillId && row.Lv == 1) return &row;
     return nullptr;
@@ -236,6 +241,8 @@ void PlayerManager::Start() {
     // On the upgrade screen the figure only acts; every Awake, that screen's own included, has run.
     isSceneCommanderUpgrade = static_cast<bool>(upgrades::CommanderUpgadeUnitManager::instance);
     if (isSceneCommanderUpgrade) return;
+    // The dim waits hidden at the scene's top level, so it is found by its path.
+    if (!dim) dim = engine::World::Get().Find("/Dim");
     if (data::HasRows(data::GlobalState::unitCommanderDatas)) {
         commanderData = SelectedCommanderRow();
         stats = LoadCommanderStats(commanderData);
@@ -523,7 +530,7 @@ void PlayerManager::Die() {
     battleState = BattleState::Die;
     idleTimer = 0;
     Trigger("defaultDead");
-    if (auto* dim = engine::World::Get().Find("Dim")) dim->SetActive(true);
+    if (engine::Object* shade = dim.Get()) shade->SetActive(true);
     Sound(kMissionFail);
     if (BattleManager* bm = Bm()) bm->ProjectileAllHide();
     EndClock();

@@ -66,6 +66,8 @@ public:
     engine::Ref<engine::Object> swordColl, kickColl, hammerColl, firethrowerColl;
     bool isSceneCommanderUpgrade = false;
     engine::Ref<engine::Object> emptyBulletPool;
+    /// The field's dim, shown when the commander falls.
+    engine::Ref<engine::Object> dim;
     /// By skill type value; each figure's "casings" group holds, under the type's name, one
     /// object per casing, named after the clip it plays.
     std::vector<EmptyBullet> emptyBulletList;

@@ -40,6 +40,20 @@ void BattleManager::Describe(engine::Type<BattleManager>& type) {
     type.Field("currentAllyMinionCount", &BattleManager::currentAllyMinionCount);
     type.Field("enemyTransporterCount", &BattleManager::enemyTransporterCount);
     type.Field("isProjectileHide", &BattleManager::isProjectileHide);
+    // The anger shots of each level, by template name; the scene names them.
+    auto angerShots = [&type](const char* name, std::vector<std::string> AngerSkill::*list) {
+        type.Property(
+            name,
+            [list](const BattleManager& bm) {
+                return engine::Codec<std::vector<std::string>>::Format(bm.angerSkill.*list);
+            },
+            [list](BattleManager& bm, std::string_view text) {
+                engine::Codec<std::vector<std::string>>::Parse(text, bm.angerSkill.*list);
+            });
+    };
+    angerShots("projectilesLv01", &AngerSkill::projectilesLv01);
+    angerShots("projectilesLv02", &AngerSkill::projectilesLv02);
+    angerShots("projectilesLv03", &AngerSkill::projectilesLv03);
     type.Operation("OnBattleStartFunc", &BattleManager::OnBattleStartFunc);
     type.Operation("BattleStart", &BattleManager::BattleStart);
     type.Operation("OnPauseBtn", &BattleManager::OnPauseBtn);
@@ -424,6 +438,10 @@ void BattleManager::CreateCommanderSkill() {
         const BattleSlot::Skill skill = levels == slot.skills.end() ? BattleSlot::Skill{} : levels->second;
         if (skills) skills->Register(type, skillId, row.DefaultCoolTime + skill.coolTime, skill.mana);
         CreatePool(row.BulletPrefName, commanderBulletPoolBox.Get(), commBulletDict);
+        // The commander's spent casings sit in a hidden store; an equipped skill gets copies of
+        // its own in the pool that is shown.
+        if (PlayerManager* commander = PlayerManager::instance.Get())
+            commander->SetEmptyBulletPool(static_cast<int>(row.SkillType));
         if (skills) skills->StartRoutine(skills->CoWaitSetBullet(type, &commBulletDict, row.BulletPrefName));
     }
 }

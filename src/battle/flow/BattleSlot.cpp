@@ -40,8 +40,17 @@ BattleSlot BattleSlot::Fresh(int stageId) {
         }
     if (auto& train = data::GlobalState::unitCommanderStat_Skill_TrainDatas)
         for (const auto& row : *train)
-            if (row.Lv == 1) slot.skills[row.SkillID] = {static_cast<float>(row.Mana), row.CoolTime};
+            if (row.Lv == 1) {
+                auto& skill = slot.skills[row.SkillID];
+                skill.mana = static_cast<float>(row.Mana);
+                skill.coolTime = row.CoolTime;
+            }
+    if (auto& attack = data::GlobalState::unitCommanderStat_Skill_AttackDatas)
+        for (const auto& row : *attack)
+            if (row.Lv == 1) slot.skills[row.SkillID].attackID = row.ID;
     slot.adCoins = 3;
+    if (auto settings = data::GlobalState::settings)
+        slot.english = settings->Lang() == data::LangCodeEnumData::EN;
     return slot;
 }
 
@@ -70,7 +79,7 @@ BattleSlot BattleSlot::Read() {
         for (const auto& [type, info] : commander->tacticsInfo.Entries())
             slot.tactics.push_back({type, info.statID, info.tacticsLv, info.BattleStat()});
         for (const auto& [id, info] : commander->skillInfo.Entries())
-            slot.skills[id] = {static_cast<float>(info.GetMana()), info.GetCoolTime()};
+            slot.skills[id] = {static_cast<float>(info.GetMana()), info.GetCoolTime(), info.attackID};
     }
     if (auto inventory = saved->Inventory()) slot.adCoins = inventory->wallet.AdCnt();
     if (auto settings = data::GlobalState::settings)

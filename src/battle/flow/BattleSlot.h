@@ -21,10 +21,12 @@ struct BattleSlot {
         float battleStat = 0;
     };
 
-    /// An equipped skill's cost and added cool-down at its current levels.
+    /// An equipped skill's cost and added cool-down at its current levels, and the attack row
+    /// of its current attack level (-1: none known).
     struct Skill {
         float mana = 0;
         float coolTime = 0;
+        int attackID = -1;
     };
 
     int currentStageId = 0;

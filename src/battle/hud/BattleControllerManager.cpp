@@ -109,9 +109,10 @@ void BattleControllerManager::Start() {
     if (enemyGage) enemyGage->fillAmount = 1;
     if (battleTime) battleTime->SetText("<color=#" + battleNormalTxtColor + ">0:00</color>");
     if (arrowGo) arrowGo->SetActive(false);
+    BattleManager* bm = BattleManager::instance.Get();
     if (data::HasRows(data::GlobalState::unitCommanderDatas)) {
-        auto stats =
-            LoadCommanderStats(data::RowAt(data::GlobalState::unitCommanderDatas, 0, "UnitCommander"));
+        auto stats = LoadCommanderStats(data::RowAt(data::GlobalState::unitCommanderDatas,
+                                                    bm ? bm->slot.selectedCommanderIdx : 0, "UnitCommander"));
         if (!isSandBoxMode) {
             foodMax = std::max(1.f, stats.fp);
             manaMax = std::max(1.f, stats.mp);
@@ -120,7 +121,6 @@ void BattleControllerManager::Start() {
         }
         totalCnt = static_cast<int>(stats.allyMinionMaxCount);
     }
-    BattleManager* bm = BattleManager::instance.Get();
     int current = bm ? bm->currentAllyMinionCount : 0;
     if (txtCntCurr) txtCntCurr->SetText(PeopleCountText(current));
     if (txtCntMax) txtCntMax->SetText(PeopleCountText(totalCnt));

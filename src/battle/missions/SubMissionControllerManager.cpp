@@ -15,9 +15,11 @@ void SubMissionControllerManager::Describe(engine::Type<SubMissionControllerMana
 
 void SubMissionControllerManager::Init() {
     if (!anim) anim = object().Get<engine::Animator>();
+    // The mission lines sit inside the panel's frame, however deep the layout nests it.
+    engine::Object* list = object().FindDeep("commanderMission");
     for (size_t i = 0; i < missions.size(); ++i)
-        if (!missions[i])
-            if (engine::Object* o = object().Find("commanderMission/txtMission0" + std::to_string(i + 1)))
+        if (!missions[i] && list)
+            if (engine::Object* o = list->Find("txtMission0" + std::to_string(i + 1)))
                 missions[i] = o->Get<engine::ui::Text>();
     if (anim && anim->HasParameter(animParamName)) anim->SetBool(animParamName, true);
     SetSubMissions();
@@ -27,8 +29,12 @@ void SubMissionControllerManager::SetSubMissions() {
     SubMissionManager* manager = SubMissionManager::instance.Get();
     if (!manager) return;
     const auto& list = manager->SetSubMissions();
-    for (size_t i = 0; i < missions.size() && i < list.size(); ++i)
-        if (missions[i]) missions[i]->SetText(list[i].missionText);
+    // A stage with fewer goals leaves no bare star under them.
+    for (size_t i = 0; i < missions.size(); ++i)
+        if (missions[i]) {
+            missions[i]->object().SetActive(i < list.size());
+            if (i < list.size()) missions[i]->SetText(list[i].missionText);
+        }
 }
 
 void SubMissionControllerManager::OnTouch() {

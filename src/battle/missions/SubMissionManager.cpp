@@ -31,8 +31,9 @@ void SubMissionManager::Describe(engine::Type<SubMissionManager>& type) {
 
 void SubMissionManager::Awake() {
     if (!instance) instance = this;
-    if (!checker) checker = engine::World::Get().Find("ig_subMissionChecker");
-    onAchieved = [this](const SubMissionData&) {
+    FindChecker();
+    onAchieved = [this](const SubMissionData& mission) {
+        if (txtChecker) txtChecker->SetText(mission.missionText);
         if (checker) checker->SetActive(true);
         if (auto* bm = BattleManager::instance.Get()) bm->PlaySfx(data::SFXKeyEnumData::SubMissionAchieved);
     };
@@ -42,7 +43,14 @@ void SubMissionManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
+void SubMissionManager::FindChecker() {
+    if (!checker) checker = engine::World::Get().Find("ig_subMissionChecker");
+    if (!txtChecker && checker)
+        if (engine::Object* text = checker->FindDeep("subMisson")) txtChecker = text->Get<engine::ui::Text>();
+}
+
 void SubMissionManager::Start() {
+    FindChecker();
     if (!isLoaded) SetSubMissions();
     if (checker) checker->SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "battle/missions/SubMissionBook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
 
 namespace battle {
 
@@ -15,11 +16,14 @@ public:
     static inline engine::Ref<SubMissionManager> instance;
 
     int stageId = 0;
+    /// The achievement toast and its text; the toast's own clip hides it again.
     engine::Ref<engine::Object> checker;
+    engine::Ref<engine::ui::Text> txtChecker;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void FindChecker();
 
     std::vector<SubMissionData>& SetSubMissions();
     void StartDetectSubMissionSuccess() {}

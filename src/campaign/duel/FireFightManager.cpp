@@ -51,6 +51,11 @@ void FireFightManager::Describe(engine::Type<FireFightManager>& type) {
     type.Operation("RefreshAdCoinStatus", &FireFightManager::RefreshAdCoinStatus);
     type.Operation("OnToggleAdCoinMode", &FireFightManager::OnToggleAdCoinMode);
     type.Operation("OnShowNoADCoin", &FireFightManager::OnShowNoADCoin);
+    type.Field("genAttHit", &FireFightManager::genAttHit);
+    type.Field("genAttMiss", &FireFightManager::genAttMiss);
+    type.Field("tempGenPos", &FireFightManager::tempGenPos);
+    type.Operation("TempGenAttHit", &FireFightManager::TempGenAttHit);
+    type.Operation("TempGenAttMiss", &FireFightManager::TempGenAttMiss);
 }
 
 void FireFightManager::Awake() {
@@ -198,6 +203,14 @@ engine::Object* FireFightManager::OnGenAttHit(int idx, int row, int col) {
 
 engine::Object* FireFightManager::OnGenAttMiss(int idx, int row, int col) {
     return TakeMarker(attMissPoolDict, enemyBtnMiss, idx, row, col);
+}
+
+void FireFightManager::TempGenAttHit() {
+    OnGenAttHit(genAttHit, static_cast<int>(tempGenPos.y), static_cast<int>(tempGenPos.x));
+}
+
+void FireFightManager::TempGenAttMiss() {
+    OnGenAttMiss(genAttMiss, static_cast<int>(tempGenPos.y), static_cast<int>(tempGenPos.x));
 }
 
 engine::Object* FireFightManager::OnGenExplosion(int row, int col) {

@@ -46,6 +46,9 @@ public:
     bool isPause = true;
     float battleTime = 0;
     int btnSize = 52;
+    // Developer markers: which variants and which cell the two marker buttons place.
+    int genAttHit = 0, genAttMiss = 0;
+    engine::Vec2 tempGenPos{0, 0};
     std::vector<int> fightMap;
     Grid cannonInfo{};
     FleetCount remainedCannonCnt;
@@ -94,6 +97,10 @@ public:
     engine::Object* OnGenAttHit(int idx, int row, int col);
     engine::Object* OnGenAttMiss(int idx, int row, int col);
     engine::Object* OnGenExplosion(int row, int col);
+    /// Developer buttons: place a hit or miss marker at `tempGenPos` (x the column, y the row)
+    /// to look at the art; the duel's counts don't change.
+    void TempGenAttHit();
+    void TempGenAttMiss();
 
 private:
     engine::Routine EndAction(bool isAttackByComm, bool isMiss, bool isCleared, float initDelayTime);

@@ -5,7 +5,6 @@
 #include "common/LocalizationUtil.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
-#include "economy/GoogleMobileAdsManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -33,7 +32,6 @@ void FireFightModalManager::Describe(engine::Type<FireFightModalManager>& type) 
     type.Operation("OnCloseCommanderTurn", &FireFightModalManager::OnCloseCommanderTurn);
     type.Operation("OnOpenBattleHelper", &FireFightModalManager::OnOpenBattleHelper);
     type.Operation("OnCloseBattleHelper", &FireFightModalManager::OnCloseBattleHelper);
-    type.Operation("OnRequestAdvert", &FireFightModalManager::OnRequestAdvert);
     type.Operation("OnCloseWinGame", &FireFightModalManager::OnCloseWinGame);
     type.Operation("OnCloseDefeatGame", &FireFightModalManager::OnCloseDefeatGame);
     type.Operation("OnOpenPauseGame", &FireFightModalManager::OnOpenPauseGame);
@@ -187,21 +185,13 @@ void FireFightModalManager::OnCloseCommanderTurn() {
     kit::Show(turnBoardMy.root.Get(), false);
 }
 
+// The advert offer stops the clock and plays its own sounds while it is shown.
 void FireFightModalManager::OnOpenBattleHelper() {
     battleHelper->SetActive(true);
-    engine::Time::SetTimeScale(0);
-    kit::Sfx(SFXKeyEnumData::PopupOpen);
 }
 
 void FireFightModalManager::OnCloseBattleHelper() {
     battleHelper->SetActive(false);
-    engine::Time::SetTimeScale(1);
-    kit::Sfx(SFXKeyEnumData::PopupClose);
-}
-
-void FireFightModalManager::OnRequestAdvert() {
-    if (auto* ads = economy::GoogleMobileAdsManager::instance.Get())
-        ads->OnAdLoad(economy::GoogleMobileAdsManager::ADRequest::FireFight);
 }
 
 void FireFightModalManager::OnOpenWinGame(int defaultRewardGold) {

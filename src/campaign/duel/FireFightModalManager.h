@@ -59,7 +59,6 @@ public:
     void OnOpenBattleHelper();
     void OnCloseBattleHelper();
     /// The advert offer's get button: asks for a rewarded advert that pays one ad coin.
-    void OnRequestAdvert();
     void OnOpenWinGame(int defaultRewardGold);
     void OnCloseWinGame();
     void OnOpenDefeatGame();

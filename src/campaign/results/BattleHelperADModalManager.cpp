@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleManager.h"
 #include "campaign/ScreenKit.h"
+#include "campaign/duel/FireFightModalManager.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
 #include "economy/GoogleMobileAdsManager.h"
@@ -17,8 +18,7 @@ void BattleHelperADModalManager::SetUITexts() {
     kit::SetText(r, "inGamePause/title/txt", kit::Gui(6));
     kit::SetText(r, "inGamePause/titleBoard/txt", kit::Guide(134));
     kit::SetText(r, "inGamePause/btnCancel/btn01/txt", kit::Gui(1));
-    // GUI row 86 already names the empty achievements page, so the get button has its own row.
-    kit::SetText(r, "inGamePause/btnBase02/btn02/txt", kit::Gui(12));
+    kit::SetText(r, "inGamePause/btnBase02/btn02/txt", kit::Gui(86));
     kit::SetText(r, "pauseSolder/balloon_01/txt", kit::Desc(688));
     kit::SetText(r, "pauseSolder/balloon_02/txt", kit::Desc(667));
     kit::SetText(r, "pauseSolder/balloon_03/txt", kit::Desc(687));
@@ -48,14 +48,22 @@ void BattleHelperADModalManager::OnGetAD() {
         return;
     }
     kit::Sfx(data::SFXKeyEnumData::OK);
-    if (!battle::BattleManager::instance) return;
-    if (auto* ads = GoogleMobileAdsManager::instance.Get())
-        ads->OnAdLoad(GoogleMobileAdsManager::ADRequest::Airborne);
+    // The same offer serves the battle's airborne call and the duel's salvo, each with its advert.
+    GoogleMobileAdsManager::ADRequest request;
+    if (battle::BattleManager::instance)
+        request = GoogleMobileAdsManager::ADRequest::Airborne;
+    else if (duel::FireFightModalManager::instance)
+        request = GoogleMobileAdsManager::ADRequest::FireFight;
+    else
+        return;
+    if (auto* ads = GoogleMobileAdsManager::instance.Get()) ads->OnAdLoad(request);
 }
 
 void BattleHelperADModalManager::OnExit() {
     if (auto* bm = battle::BattleManager::instance.Get())
         bm->currentBattleState = battle::FightState::InBattle;
+    else if (auto* duelScreens = duel::FireFightModalManager::instance.Get())
+        duelScreens->OnCloseBattleHelper();
     kit::Sfx(data::SFXKeyEnumData::PopupClose);
 }
 

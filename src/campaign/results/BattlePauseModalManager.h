@@ -17,7 +17,7 @@ public:
         type.Operation("OnSceneMove", &BattlePauseModalManager::OnSceneMove);
     }
 
-    int titleTxtId = 9, goBackTxtId = 11, resumeTxtId = 10;
+    int titleTxtId = 187, goBackTxtId = 189, resumeTxtId = 188;
     bool isChangeScene = false;
 
     void SetUITexts() override;

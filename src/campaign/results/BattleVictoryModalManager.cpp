@@ -270,7 +270,6 @@ void BattleVictoryModalManager::OnSetClearStatus() {
 void BattleVictoryModalManager::OnSetMedalStatus() {
     if (auto* anim = AnimAt(object(), fmt::format("{}/medal", kRoot)))
         anim->SetInteger("winCnt", clearCnt == 0 ? 0 : 1);
-    kit::Show(Screen("medal"), clearCnt == 0);
     if (clearCnt != 0) return;
     auto& wallet = kit::Inventory().wallet;
     wallet.SetMedalCnt(wallet.MedalCnt() + 1);

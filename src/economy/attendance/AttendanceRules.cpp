@@ -1,5 +1,7 @@
 #include "economy/attendance/AttendanceRules.h"
 
+#include "engine/core/Log.h"
+
 namespace economy::attendance {
 
 using Kind = data::AttendancRewardTypeEnumData;
@@ -40,7 +42,10 @@ int CheckReward(Kind kind, int qty, const std::vector<int>& items, const Holding
         return h.rubies + qty > h.rubyMax ? 16 : -1;
     default:
         for (int id : items)
-            if (h.heldOf && h.heldOf(id) + qty > h.itemMax) return 17;
+            if (h.heldOf && h.heldOf(id) + qty > h.itemMax) {
+                if (IsRandomKind(kind)) engine::LogInfo(" [IsItemMaxCnt] ID :{}", id);
+                return 17;
+            }
         return -1;
     }
 }

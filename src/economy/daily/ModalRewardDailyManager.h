@@ -81,7 +81,7 @@ public:
     int tempRewardItemId = 108;
     int completedCnt = 0;
     // Texts the dialog writes itself: the help balloon and the word behind the reset clock.
-    int helpTxtId = 342, helpTitleTxtId = 116, resetTxtId = 325;
+    int helpTxtId = 112, helpTitleTxtId = 116, resetTxtId = 124;
     engine::Ref<ModalRewardDailyMissionStartManager> missionStartMgr;
     engine::Ref<ModalGetRewardDailyManager> getRewardMgr;
     engine::Ref<engine::Object> rtSafeBack, parentForItemMove, missionItem, missionScroll,

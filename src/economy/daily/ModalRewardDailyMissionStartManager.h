@@ -36,7 +36,7 @@ public:
         type.Operation("OnClose", &ModalRewardDailyMissionStartManager::OnClose);
     }
 
-    int questionTxtId = 345;
+    int questionTxtId = 123;
     engine::Ref<engine::Object> goTimeout, goReady, goStart, buttons;
     engine::Ref<engine::ui::Text> txtTimeout, txtReady, txtStart;
     engine::Ref<shell::SandGlassStartManager> sgsMgr;

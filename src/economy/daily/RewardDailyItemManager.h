@@ -57,7 +57,7 @@ public:
     std::string paramAnimPerson;
 
     engine::Ref<engine::ui::Text> txtMissionName, txtProgress, txtGetRewardBtn, txtRewardItemCnt;
-    int localIdGUITextGet = 321, localIdGUITextGetAll = 323, localIdGUITextCompleted = 322;
+    int localIdGUITextGet = 120, localIdGUITextGetAll = 122, localIdGUITextCompleted = 121;
     engine::Ref<engine::ui::Slider> progressBar;
     engine::Ref<engine::ui::Image> rtProgress, rtReady, rtCompleted, imgRewardItemDim;
     engine::Ref<RewardFlyingItemManager> rewardFlyingItem;

@@ -36,6 +36,8 @@ struct InputState {
     std::vector<PointerEvent> pointers;
     std::string text;
     Vec2 mouse;
+    bool pointerWentDown = false; // this frame, the first press of any pointer
+    Vec2 downPosition;
     std::map<SDL_FingerID, int> fingers;
     int nextFinger = 1;
     std::function<bool(const SDL_Event&)> eventHook;
@@ -64,6 +66,10 @@ void Apply(const Event& event) {
         }
     } else if (auto* p = std::get_if<PointerEvent>(&event)) {
         if (p->id == 0) s.mouse = p->position;
+        if (p->kind == PointerEvent::Down && !s.pointerWentDown) {
+            s.pointerWentDown = true;
+            s.downPosition = p->position;
+        }
         s.pointers.push_back(*p);
     } else if (auto* t = std::get_if<TextEvent>(&event)) {
         s.text += t->text;
@@ -154,6 +160,7 @@ void Input::Pump() {
     auto& s = State();
     s.down.clear();
     s.up.clear();
+    s.pointerWentDown = false;
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
@@ -185,6 +192,11 @@ std::string Input::TakeText() {
 
 Vec2 Input::MousePosition() {
     return State().mouse;
+}
+
+std::optional<Vec2> Input::PointerDownThisFrame() {
+    if (!State().pointerWentDown) return std::nullopt;
+    return State().downPosition;
 }
 
 void Input::InjectKeyDown(std::string_view key) {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     static std::string TakeText();
     /// Where the mouse last was, window pixels.
     static Vec2 MousePosition();
+    /// Where a pointer first went down this frame (window pixels), or nullopt when none did.
+    static std::optional<Vec2> PointerDownThisFrame();
 
     // Injection (tests and the driver): applied at the next Pump, in order.
     static void InjectKeyDown(std::string_view key);

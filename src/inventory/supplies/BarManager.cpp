@@ -284,4 +284,66 @@ bool BarManager::UnboxSupplyBox(int& itemID, int& shortMsgID, std::string& syste
     return true;
 }
 
+// Developer shortcuts -------------------------------------------------------------------------
+// Counts go through the records' capping setters, so they stay within the game's limits.
+
+void BarManager::OnTempIncreaseSupplyBox() {
+    if (!Inv()) return;
+    Inv()->items.SetSupplyBoxCnt(Inv()->items.SupplyBoxCnt() + 5);
+    WriteBoxCount();
+}
+
+void BarManager::RefreshDebuggingVar() {
+    if (!Inv() || !GlobalState::userStatus) return;
+    auto& p = GlobalState::userStatus->passiveItems;
+    supplyBoxCnt = Inv()->items.SupplyBoxCnt();
+    infinityBarCnt = p.InfinityBarCnt();
+    isInfinityBarBuy = p.IsInfinityBarBuy();
+    WriteBoxCount();
+}
+
+void BarManager::AddSupplyBox() {
+    supplyBoxCnt = 3;
+    if (!Inv()) return;
+    Inv()->items.SetSupplyBoxCnt(Inv()->items.SupplyBoxCnt() + supplyBoxCnt);
+    WriteBoxCount();
+}
+
+void BarManager::ApplySupplyBox() {
+    if (!Inv()) return;
+    Inv()->items.SetSupplyBoxCnt(supplyBoxCnt);
+    WriteBoxCount();
+}
+
+void BarManager::MakeZeroSupplyBox() {
+    if (!Inv()) return;
+    Inv()->items.SetSupplyBoxCnt(0);
+    WriteBoxCount();
+}
+
+void BarManager::AddInfinityBar() {
+    infinityBarCnt = 3;
+    if (!GlobalState::userStatus) return;
+    auto& p = GlobalState::userStatus->passiveItems;
+    p.SetInfinityBarCnt(p.InfinityBarCnt() + infinityBarCnt);
+    if (goBarBuyBtn) ToggleInfinityBarStatus();
+}
+
+void BarManager::MakeZeroInifityBar() {
+    if (!GlobalState::userStatus) return;
+    GlobalState::userStatus->passiveItems.SetInfinityBarCnt(0);
+    if (goBarBuyBtn) ToggleInfinityBarStatus();
+}
+
+void BarManager::ToggleInifinityBarBuyFlag() {
+    if (!GlobalState::userStatus) return;
+    auto& p = GlobalState::userStatus->passiveItems;
+    p.SetIsInfinityBarBuy(!p.IsInfinityBarBuy());
+    if (goBarBuyBtn) ToggleInfinityBarStatus();
+}
+
+void BarManager::MakeZeroGuage() {
+    SetGauge(0);
+}
+
 } // namespace inventory

@@ -33,6 +33,20 @@ public:
         type.Operation("DecreaseGauge", &BarManager::DecreaseGauge);
         type.Operation("CompleteNormalBar", &BarManager::CompleteNormalBar);
         type.Operation("ResetAfterUseInfinityBar", &BarManager::ResetAfterUseInfinityBar);
+        type.Operation("OnTempIncreaseSupplyBox", &BarManager::OnTempIncreaseSupplyBox);
+        // Developer settings and commands, run from the inspector while the tab is open.
+        type.Field("refreshDebugVariables", &BarManager::refreshDebugVariables);
+        type.Field("supplyBoxCnt", &BarManager::supplyBoxCnt);
+        type.Field("infinityBarCnt", &BarManager::infinityBarCnt);
+        type.Field("isInfinityBarBuy", &BarManager::isInfinityBarBuy);
+        type.Operation("RefreshDebuggingVar", &BarManager::RefreshDebuggingVar);
+        type.Operation("AddSupplyBox", &BarManager::AddSupplyBox);
+        type.Operation("ApplySupplyBox", &BarManager::ApplySupplyBox);
+        type.Operation("MakeZeroSupplyBox", &BarManager::MakeZeroSupplyBox);
+        type.Operation("AddInfinityBar", &BarManager::AddInfinityBar);
+        type.Operation("MakeZeroInifityBar", &BarManager::MakeZeroInifityBar);
+        type.Operation("ToggleInifinityBarBuyFlag", &BarManager::ToggleInifinityBarBuyFlag);
+        type.Operation("MakeZeroGuage", &BarManager::MakeZeroGuage);
     }
 
     static inline engine::Ref<BarManager> instance;
@@ -51,6 +65,11 @@ public:
     float boxOpenAddValue = 0.1f;
     bool isStartUseBar = false;
     bool isOkClickEvt = false;
+    // Developer fields: nothing in the game reads them.
+    bool refreshDebugVariables = false;
+    int supplyBoxCnt = 5;
+    int infinityBarCnt = 30;
+    bool isInfinityBarBuy = false;
 
     static void ShowShortMessage(int shortMsgID);
 
@@ -73,6 +92,18 @@ public:
     bool UnboxSupplyBox(int& itemID, int& shortMsgID, std::string& systemErrMsg);
     bool GetItemFromBox(int& itemID, int& shortMsgID, std::string& systemErrMsg);
     float Gauge() const;
+
+    /// Developer shortcuts, run from the inspector: five more boxes at once, and commands that
+    /// copy, set or clear the box count, the infinite bars and the gauge.
+    void OnTempIncreaseSupplyBox();
+    void RefreshDebuggingVar();
+    void AddSupplyBox();
+    void ApplySupplyBox();
+    void MakeZeroSupplyBox();
+    void AddInfinityBar();
+    void MakeZeroInifityBar();
+    void ToggleInifinityBarBuyFlag();
+    void MakeZeroGuage();
 
 private:
     void SwitchFigure(FreemanAnimState state);

@@ -119,6 +119,10 @@ void GameDataManager::OnSignIn() {
 
 void GameDataManager::OnGoogleSignIn() {
     AddStatusText("Calling SignIn");
+    ShowSignInDialog();
+}
+
+void GameDataManager::ShowSignInDialog() {
     const auto& last = GlobalState::userStatus ? GlobalState::userStatus->GoogleEmail() : std::nullopt;
     emailField->SetText(last.value_or(""));
     passwordField->SetText("");
@@ -155,6 +159,28 @@ engine::Routine GameDataManager::CoSignIn(std::string email, std::string passwor
     AddStatusText("Welcome: " + user.displayName + "!");
     AddStatusText("Email = " + user.email);
     VexilUtil::DebugLog("[SignIn] " + user.displayName);
+}
+
+void GameDataManager::OnSignInSilently() {
+    AddStatusText("Calling SignIn Silently");
+    const auto& last = GlobalState::userStatus ? GlobalState::userStatus->GoogleEmail() : std::nullopt;
+    // An empty address would sign out instead; a place that checks a password cannot be entered
+    // without asking for it.
+    if (!last || last->empty() || Cloud().AsksPassword()) {
+        AddStatusText("Got Error: no account to sign in with silently");
+        return;
+    }
+    StartRoutine(CoSignIn(*last, ""));
+}
+
+void GameDataManager::OnGamesSignIn() {
+    AddStatusText("Calling Games SignIn");
+    ShowSignInDialog();
+}
+
+void GameDataManager::OnDisconnect() {
+    AddStatusText("Calling Disconnect");
+    Cloud().SignOut();
 }
 
 void GameDataManager::OnCancelSignIn() {

@@ -64,6 +64,9 @@ public:
         type.Operation("OnConfirmSignOut", &GameDataManager::OnConfirmSignOut);
         type.Operation("OnSaveData", &GameDataManager::OnSaveData);
         type.Operation("OnLoadData", &GameDataManager::OnLoadData);
+        type.Operation("OnSignInSilently", &GameDataManager::OnSignInSilently);
+        type.Operation("OnGamesSignIn", &GameDataManager::OnGamesSignIn);
+        type.Operation("OnDisconnect", &GameDataManager::OnDisconnect);
         type.Operation("TempToggleStatus", &GameDataManager::TempToggleStatus);
         type.Operation("TempClearLog", &GameDataManager::TempClearLog);
         type.Operation("TempBackupGameData", &GameDataManager::TempBackupGameData);
@@ -112,6 +115,11 @@ public:
     void OnCancelSignOut();
     void OnConfirmSignOut();
     void OnGoogleSignOut();
+    // Developer buttons of the status panel: sign in again with the last account without asking,
+    // open the account dialog without the player's checks, and drop the account.
+    void OnSignInSilently();
+    void OnGamesSignIn();
+    void OnDisconnect();
     bool CheckInternet();
     void ShowShortMessage(int shortMsgID);
     void AddStatusText(const std::string& text);
@@ -164,6 +172,7 @@ private:
     };
 
     engine::Routine CoSignIn(std::string email, std::string password);
+    void ShowSignInDialog();
     engine::Routine OnCloudStorageSaveData();
     engine::Routine UploadKeyAndGameData();
     engine::Routine UploadFromByte(std::string remotePath, std::string fileContents);

@@ -1,5 +1,6 @@
 #include "shell/loading/LoadingManager.h"
 
+#include "common/AtlasImages.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/Engine.h"
@@ -78,10 +79,24 @@ engine::Routine LoadingManager::Init() {
     co_await engine::Until([] { return data::HasRows(GlobalState::itemItemInfoDatas); });
     loadingMaxDataCnt += static_cast<int>(GlobalState::itemItemInfoDatas->size());
     SheetDataProcess(loadingMaxDataCnt);
+    atlasImgs = common::AtlasImages::ParseList(atlases);
+    SetAtlasImage(atlasImgs);
     loadingMaxDataCnt += 1; // the version check
     StartRoutine(CoProgress());
     if (localManager) localManager->SetStaticLocalizationObject(localManager->labelObjects);
     if (AudioManager::instance) AudioManager::instance->isReady = true;
+}
+
+void LoadingManager::SetAtlasImage(const std::vector<common::AtlasImages::Entry>& atlasImgs) {
+    GlobalState::atlasImgs = std::make_shared<common::AtlasImages>();
+    for (const auto& entry : atlasImgs) {
+        if (entry.type == common::AtlasImages::AtalsType::None) {
+            VexilUtil::DebugLog("아틀라스 이미지 타입이 지정되지 않음 : " + entry.spriteAtlas,
+                                VexilUtil::BuildType::EDITOR);
+            continue;
+        }
+        GlobalState::atlasImgs->Of(entry.type).name = entry.spriteAtlas;
+    }
 }
 
 void LoadingManager::SheetDataProcess(int& stepCount) {

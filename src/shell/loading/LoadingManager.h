@@ -7,6 +7,7 @@
 /// The bar counts one step a frame; the frame loop runs unthrottled while it does, so the
 /// start button is ready within a couple of seconds.
 
+#include "common/AtlasImages.h"
 #include "common/LocalizationManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
@@ -30,6 +31,7 @@ public:
         type.Child("btnPlay", &LoadingManager::btnPlay, "startBtn/on");
         type.Child("policy", &LoadingManager::policy, "Contents/Policy");
         type.Field("localManager", &LoadingManager::localManager);
+        type.Field("atlases", &LoadingManager::atlases);
         type.Operation("OnMoveScene", &LoadingManager::OnMoveScene);
     }
 
@@ -37,6 +39,9 @@ public:
     engine::Ref<engine::ui::Image> loadingBar;
     engine::Ref<engine::ui::Text> loadingText;
     engine::Ref<common::LocalizationManager> localManager;
+    /// The sprite atlases to install, as the scene lists them ("kind:atlas;...", kind by number).
+    std::string atlases;
+    std::vector<common::AtlasImages::Entry> atlasImgs;
     int loadingMaxDataCnt = 0;
     int loadingBarMax = 0;
 
@@ -52,6 +57,8 @@ public:
     static void SheetDataProcess(int& stepCount);
     static void SheetDataDailyMission();
     void SetLoadingStatus(int loadingValueNow);
+    /// Makes the run's atlas set from `atlasImgs`; a later entry of a kind replaces an earlier one.
+    static void SetAtlasImage(const std::vector<common::AtlasImages::Entry>& atlasImgs);
 
 private:
     engine::Routine Init();

@@ -2,17 +2,34 @@
 
 #include "data/GlobalState.h"
 #include "engine/Engine.h"
+#include "engine/core/Error.h"
 #include "engine/scene/Object.h"
 #include "platform/Services.h"
 #include "save/UserStatus.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
+#include "shell/TextKey.h"
 #include "shell/opening/PolicyPages.h"
 
 namespace shell {
 
 using data::GlobalState;
+
+namespace {
+
+constexpr int kNoticeText = 45;      // timed row of the notice
+constexpr int kConsentAllText = 108; // GUI row of the agree-to-all button
+
+} // namespace
+
+void PolicyManager::Awake() {
+    contractList.assign(2, {});
+    contractList[PolicyPages::Privacy].ui.type = data::PolicyTypeEnumData::Privacy;
+    contractList[PolicyPages::Terms].ui.type = data::PolicyTypeEnumData::Terms;
+    for (size_t i = 0; i < contractList.size() && i < labelTxts.size(); ++i)
+        contractList[i].ui.labelTxt = labelTxts[i];
+}
 
 void PolicyManager::Start() {
     StartRoutine(CoStart());
@@ -25,19 +42,32 @@ engine::Routine PolicyManager::CoStart() {
                data::HasRows(GlobalState::policyContractData) && ModalManager::instance &&
                GlobalState::settings && GlobalState::userStatus;
     });
+    contractDic.clear();
+    for (const auto& row : *GlobalState::policyContractData)
+        if (!contractDic.emplace(row.PolicyType, row).second)
+            engine::Fail("PolicyContract: the document type {} stands twice",
+                         static_cast<int>(row.PolicyType));
     popup->SetActive(true);
+    description->SetText(TextKey::Timed(kNoticeText));
+    consentBtnTxt->SetText(TextKey::Gui(kConsentAllText));
+    for (auto& contract : contractList) {
+        auto row = contractDic.find(contract.ui.type);
+        if (row != contractDic.end() && contract.ui.labelTxt)
+            contract.ui.labelTxt->SetText(TextKey::Gui(row->second.labelTxtID));
+    }
 }
 
 void PolicyManager::OnToggle(int i) {
-    if (i < 0 || i > 1) return;
-    isChecked[i] = !isChecked[i];
+    if (i < 0 || static_cast<size_t>(i) >= contractList.size()) return;
+    auto& contract = contractList[static_cast<size_t>(i)];
+    contract.isChecked = !contract.isChecked;
     auto& policy = GlobalState::userStatus->policy;
-    if (static_cast<Document>(i) == Document::Terms)
-        policy.isTerms = isChecked[i];
+    if (contract.ui.type == data::PolicyTypeEnumData::Terms)
+        policy.isTerms = contract.isChecked;
     else
-        policy.isPrivacy = isChecked[i];
+        policy.isPrivacy = contract.isChecked;
     if (static_cast<size_t>(i) < checkMarks.size() && checkMarks[static_cast<size_t>(i)])
-        checkMarks[static_cast<size_t>(i)]->SetActive(isChecked[i]);
+        checkMarks[static_cast<size_t>(i)]->SetActive(contract.isChecked);
 }
 
 void PolicyManager::OnLink(int i) {

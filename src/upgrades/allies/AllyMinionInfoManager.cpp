@@ -239,4 +239,24 @@ void AllyMinionInfoManager::OnSelectUnitPanel(int panelIdx) {
     shell::AudioManager::Play(data::SFXKeyEnumData::OK);
 }
 
+// Developer toggles --------------------------------------------------------------------------
+
+AllyMinionStatUpgradeManager* AllyMinionInfoManager::PanelAtSlotIdx() const {
+    if (slotIdx_ < 0 || slotIdx_ >= static_cast<int>(unitPanels.size())) return nullptr;
+    return unitPanels[static_cast<size_t>(slotIdx_)].Get();
+}
+
+void AllyMinionInfoManager::ToggleActivate() {
+    if (auto* panel = PanelAtSlotIdx(); panel && panel->lockRoot)
+        panel->lockRoot->SetActive(!panel->lockRoot->ActiveSelf());
+}
+
+void AllyMinionInfoManager::ToggleMedalActive() {
+    if (auto* panel = PanelAtSlotIdx()) panel->SetIsActiveStatusMedal(!panel->isActiveStatusMedal);
+}
+
+void AllyMinionInfoManager::ToggleUnitActive() {
+    if (auto* panel = PanelAtSlotIdx()) panel->SetIsActiveStatusUnit(!panel->isActiveStatusUnit);
+}
+
 } // namespace upgrades

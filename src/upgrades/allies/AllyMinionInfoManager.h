@@ -18,6 +18,9 @@ public:
         type.Operation("SetPanelInfoAll", &AllyMinionInfoManager::SetPanelInfoAll);
         type.Operation("OnSelectUnitPanel", &AllyMinionInfoManager::OnSelectUnitPanel);
         type.Operation("SetSlotIdx", &AllyMinionInfoManager::SetSlotIdx);
+        type.Operation("ToggleActivate", &AllyMinionInfoManager::ToggleActivate);
+        type.Operation("ToggleMedalActive", &AllyMinionInfoManager::ToggleMedalActive);
+        type.Operation("ToggleUnitActive", &AllyMinionInfoManager::ToggleUnitActive);
     }
 
     static inline engine::Ref<AllyMinionInfoManager> instance;
@@ -42,7 +45,14 @@ public:
     void OnSelectUnitPanel(int panelIdx);
     static void SetUnitLvBgColor(AllyMinionStatUpgradeManager& panel, int attackLv, int hpLv);
 
+    /// Developer toggles for looking at a lock cover: they flip the cover or one of its two
+    /// condition marks on the panel at the selected slot's position, and change no record.
+    void ToggleActivate();
+    void ToggleMedalActive();
+    void ToggleUnitActive();
+
 private:
+    AllyMinionStatUpgradeManager* PanelAtSlotIdx() const;
     int slotIdx_ = 0;
 };
 

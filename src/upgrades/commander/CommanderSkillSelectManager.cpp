@@ -2,9 +2,14 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "save/Commander.h"
 #include "save/SavedSlot.h"
+#include "save/SavedSlotInfoList.h"
 #include "shell/audio/AudioManager.h"
 #include "upgrades/UpgradeText.h"
 #include "upgrades/commander/CommanderSkillSelectItem.h"
@@ -26,6 +31,17 @@ template <class T> T* At(engine::Object* root, const char* path) {
     if (!root) return nullptr;
     engine::Object* o = root->Find(path);
     return o ? o->Get<T>() : nullptr;
+}
+
+// A guided tutorial phase drives this tab itself; taps are not read while one runs.
+bool TutorialPhaseRuns() {
+    const engine::TypeInfo* type = engine::FindType("Tutorial2Manager");
+    if (!type || !GlobalState::savedSlotInfoList) return false;
+    auto* info = GlobalState::savedSlotInfoList->GetListData(GlobalState::currentSaveSlotId);
+    if (!info || info->GetCurrentPhase() == data::PhaseTypeEnumData::None) return false;
+    for (auto* c : engine::World::Get().FindComponents<engine::Component>(true))
+        if (c->type().IsA(*type) && !c->object().IsTemplate()) return true;
+    return false;
 }
 
 } // namespace
@@ -165,6 +181,25 @@ void CommanderSkillSelectManager::SetSkillLv() {
             item.skillSlider->SetValue(static_cast<float>(info.attackLv + 1), false);
         }
     }
+}
+
+// A press anywhere but on a skill box puts out the lit slot; the box's own button does the rest.
+void CommanderSkillSelectManager::Update() {
+    auto down = engine::Input::PointerDownThisFrame();
+    if (!down || TutorialPhaseRuns()) return;
+    for (auto* hit = engine::ui::EventSystem::HitTest(*down); hit; hit = hit->Parent())
+        for (auto& box : boxes)
+            if (box.Get() == hit) return;
+    OnPressOutsideBoxes();
+}
+
+void CommanderSkillSelectManager::OnPressOutsideBoxes() {
+    for (auto& slot : skillSlots)
+        if (slot.slotOn && slot.slotOn->ActiveSelf()) {
+            slot.slotOn->SetActive(false);
+            InvokeLight();
+            return;
+        }
 }
 
 void CommanderSkillSelectManager::InvokeLight() {

@@ -50,6 +50,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void OnSelectSkillSlot(int index);
@@ -60,6 +61,9 @@ public:
     void SetSkillLv();
     void SetSkillSlot(data::SkillTypeEnumData kind);
     void ResetSkillSelected();
+    /// A press that lands on no skill box: the first lit slot goes out (the chosen slot index
+    /// stays) and the boxes' light flips back.
+    void OnPressOutsideBoxes();
 
 private:
     void InvokeLight();
