@@ -184,14 +184,15 @@ def AllyStats(p, items):
             food, tool = items.Of(0, tier), items.Of(2, tier)
             # A group's first steps ask for the items the first stages drop, one stage later for
             # each later group, and three steps in a row ask for the same item, so that a new
-            # player can train with what a few wins brought.
+            # player can train with what a few wins brought. The count climbs 1, 1, 2, 2, 3 over
+            # each five levels: drops are shared among many items, and more stalls the training.
             pick = u // 3 + (lv - 2) // 3
             att.append({"ID": len(att), "AllyMinionID": u, "Lv": lv, "MainProjDamage": int(round(main * a["attGrowth"] ** (lv - 1))),
                         "SubProjDamage": int(round(sub * a["attGrowth"] ** (lv - 1))), "KnockbackAmount": knock,
                         "StunTime": stun, "DebuffDamage": R(debuff * a["attGrowth"] ** (lv - 1), 1),
-                        "UpgradeItemID": tool[pick % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5, "UpgradeGold": gold})
+                        "UpgradeItemID": tool[pick % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 2, "UpgradeGold": gold})
             hp.append({"ID": len(hp), "AllyMinionID": u, "Lv": lv, "HP": R(bhp * a["hpGrowth"] ** (lv - 1), 0), "Defence": 0,
-                       "UpgradeItemID": food[pick % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5, "UpgradeGold": gold})
+                       "UpgradeItemID": food[pick % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 2, "UpgradeGold": gold})
     return att, hp
 
 
@@ -269,15 +270,33 @@ def ItemColumns(p, items, stages):
 
 def Unlocks(p, stages):
     """An ally's unlock price is a few wins' gold of the stage whose clear opens it, and the unit
-    it asks for trained only as far as the chapter."""
+    it asks for trained only as far as the player will have trained it by then."""
     battles = [s["RewardGold"] for s in stages if s["StageType"] == 0]
+    rules = tablefile.Read("UnitAllyMinion_UnLocks")
+    allies = tablefile.Read("UnitAllyMinion")
+    opens = {a["ID"]: rules[a["UnLockID"]]["MedalCnt"] for a in allies if a["UnLockID"] >= 0}
+
+    def HandedOver(hired, unit, clears):
+        # Opening a unit puts it in its group's slot, so a unit whose group opened another one
+        # earlier no longer fights and is no longer trained.
+        group = allies[hired]["OriginID"]
+        return any(a["OriginID"] == group and a["ID"] not in (hired, unit) and opens.get(a["ID"], clears) < clears
+                   for a in allies)
+
     rows = []
-    for row in tablefile.Read("UnitAllyMinion_UnLocks"):
+    for row in rules:
         row = dict(row)
+        unit = next(a["ID"] for a in allies if a["UnLockID"] == row["ID"])
         gold = battles[max(0, min(len(battles), row["MedalCnt"]) - 1)] * p["unlockWins"]
         row["GoldCnt"] = int(round(gold / 50.0)) * 50
-        # The unit that must be trained first need not be far along: a chapter's worth of levels.
-        row["HiredAllyMinMinionLv"] = max(1, min(row["HiredAllyMinMinionLv"], 3 + row["MedalCnt"] // 10))
+        # A unit still in its slot is asked for a level for every three clears it has fought; one
+        # that handed its slot over, a level for every two and a half chapters.
+        hired = row["HiredAllyMinionID"]
+        if HandedOver(hired, unit, row["MedalCnt"]):
+            cap = 1 + row["MedalCnt"] // 25
+        else:
+            cap = 1 + (row["MedalCnt"] - opens.get(hired, 0)) // 3
+        row["HiredAllyMinMinionLv"] = max(1, min(row["HiredAllyMinMinionLv"], cap))
         rows.append(row)
     return rows
 
