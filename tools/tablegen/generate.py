@@ -90,6 +90,7 @@ SUBMISSIONS = [
 def Stages(p, items, stats):
     st = p["stage"]
     drops = {k: items.Of(k, 1) for k in range(7)}
+    air = [bool(u["IsAir"]) for u in tablefile.Read("UnitEnemyMinion")]
     stages, fire, food, chapters = [], [], [], []
     for d, diff in enumerate(p["difficulty"]):
         for c, ch in enumerate(p["chapters"]):
@@ -113,7 +114,10 @@ def Stages(p, items, stats):
                 if kind == 0:
                     roster = ch["roster"]
                     seen = roster[:min(len(roster), 2 + s // 2)]
-                    row["EnemyMinionDefaultIDs"] = ["%d/%d" % (stats[(d, c, e)], 3 if e in ch["new"] else 2) for e in seen]
+                    # A wave draws the chapter's new kinds more often, but aircraft least: only
+                    # anti-air shots reach them, and one or two slots carry those.
+                    row["EnemyMinionDefaultIDs"] = ["%d/%d" % (stats[(d, c, e)], 1 if air[e] else 3 if e in ch["new"] else 2)
+                                                    for e in seen]
                     row["EnemyDefaultTime"] = R((st["waveStart"] + (st["waveEnd"] - st["waveStart"]) * s / 9) * diff["wave"])
                     newest = seen[-1]
                     row["EnemyMinionRequiredIDs"] = ["%d/%d" % (stats[(d, c, newest)], t) for t in (30, 90, 150)[: 1 + s // 4]]
@@ -182,17 +186,17 @@ def AllyStats(p, items):
             last = lv == a["levels"]
             gold = 0 if last else int(round(a["goldBase"] * a["goldGrowth"] ** (lv - 1) * (1 + offset * 0.5)))
             food, tool = items.Of(0, tier), items.Of(2, tier)
-            # A group's first steps ask for the items the first stages drop, one stage later for
-            # each later group, and three steps in a row ask for the same item, so that a new
-            # player can train with what a few wins brought. The count climbs 1, 1, 2, 2, 3 over
+            # A unit's first steps ask for the items the first stages drop, one stage later for
+            # each later unit, and three steps in a row ask for the same item, so that a new
+            # player can train with what a few wins brought. The count climbs 1, 1, 1, 2, 2 over
             # each five levels: drops are shared among many items, and more stalls the training.
-            pick = u // 3 + (lv - 2) // 3
+            pick = u + (lv - 2) // 3
             att.append({"ID": len(att), "AllyMinionID": u, "Lv": lv, "MainProjDamage": int(round(main * a["attGrowth"] ** (lv - 1))),
                         "SubProjDamage": int(round(sub * a["attGrowth"] ** (lv - 1))), "KnockbackAmount": knock,
                         "StunTime": stun, "DebuffDamage": R(debuff * a["attGrowth"] ** (lv - 1), 1),
-                        "UpgradeItemID": tool[pick % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 2, "UpgradeGold": gold})
+                        "UpgradeItemID": tool[pick % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 3, "UpgradeGold": gold})
             hp.append({"ID": len(hp), "AllyMinionID": u, "Lv": lv, "HP": R(bhp * a["hpGrowth"] ** (lv - 1), 0), "Defence": 0,
-                       "UpgradeItemID": food[pick % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 2, "UpgradeGold": gold})
+                       "UpgradeItemID": food[pick % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 3, "UpgradeGold": gold})
     return att, hp
 
 
