@@ -9,6 +9,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "units/base/EbaseManager.h"
+#include "units/boss/BattleBossManager.h"
 #include "units/deploy/AllyMinionBattleSlotManager.h"
 #include "units/minions/AllyMinionBattleManager.h"
 
@@ -40,11 +42,6 @@ int Param(const std::vector<std::string>& params, size_t i, int fallback) {
     }
 }
 
-engine::Object* Shown(const std::string& name) {
-    engine::Object* o = engine::World::Get().Find(name);
-    return o && o->ActiveInHierarchy() ? o : nullptr;
-}
-
 // The nearest thing of a side to the right of x, as the player sees it on the field.
 float Nearest(const char* tag, float x) {
     float best = 1e9f;
@@ -71,11 +68,22 @@ engine::Object* Autoplayer::Hud(const std::string& name) {
 std::string Autoplayer::Summary() const {
     auto* bm = battle::BattleManager::instance.Get();
     if (!bm) return "autoplay: no battle";
-    const char* result = bm->currentBattleState == battle::FightState::Defeat ? "lost"
-                         : Ended()                                            ? "won"
-                                                                              : "still fighting";
-    return fmt::format("autoplay: {} at {:.0f} s of battle; first contact at {:.0f} s", result,
-                       bm->battleTime, contactAt_);
+    const bool lost = bm->currentBattleState == battle::FightState::Defeat;
+    const char* result = lost ? "lost" : Ended() ? "won" : "still fighting";
+    std::string why;
+    if (lost) {
+        // What a tuner wants to know of a defeat: how it came, and how near the win was.
+        auto* commander = battle::PlayerManager::instance.Get();
+        why = commander && commander->battleState == battle::BattleState::Timeout ? " (time ran out"
+                                                                                  : " (the commander fell";
+        if (auto* base = units::EbaseManager::instance; base && base->maxHP > 0)
+            why += fmt::format(", enemy base at {:.0f}%", 100 * std::max(0.f, base->currentHP) / base->maxHP);
+        if (auto* boss = units::BattleBossManager::instance.Get(); boss && bossFullHp_ > 0)
+            why += fmt::format(", boss at {:.0f}%", 100 * std::max(0.f, boss->currentHp) / bossFullHp_);
+        why += ")";
+    }
+    return fmt::format("autoplay: {} at {:.0f} s of battle{}; first contact at {:.0f} s", result,
+                       bm->battleTime, why, contactAt_);
 }
 
 bool Autoplayer::Ended() const {
@@ -92,19 +100,19 @@ std::string Autoplayer::Play(float seconds) {
     const int thinkEvery = std::max(1, static_cast<int>(kThinkEvery / kFrame));
     for (int i = 0; i < frames; ++i) {
         if (Ended()) {
-            if (!walking_.empty()) hands_.release(walking_);
+            if (!walking_.empty()) hands_.release();
             walking_.clear();
             return {};
         }
         if (i % thinkEvery == 0) Think();
-        hands_.step();
+        if (!hands_.step()) return "stopped";
     }
     return fmt::format("the battle had no result after {} s", seconds);
 }
 
 void Autoplayer::Think() {
-    if (Hud("btnStart")) {
-        hands_.tap("btnStart");
+    if (engine::Object* start = Hud("btnStart")) {
+        hands_.tap(*start);
         return;
     }
     auto* bm = battle::BattleManager::instance.Get();
@@ -114,6 +122,8 @@ void Autoplayer::Think() {
     if (home_ > 1e8f) home_ = x;
     const float enemy = Nearest("enemyGround", x);
 
+    if (auto* boss = units::BattleBossManager::instance.Get())
+        bossFullHp_ = std::max(bossFullHp_, boss->currentHp);
     if (!goalsRead_) ReadGoals();
     Deploy();
     if (contactAt_ < 0) {
@@ -136,21 +146,21 @@ void Autoplayer::Think() {
             auto* control = child->Get<battle::CommanderSkillControllerManager>();
             const bool blade = control && !battle::FlightOf(control->type).moves;
             if (enemy - x > (blade ? kSwordReach : kInSight)) continue;
-            hands_.tap("SkillSlotBox/" + child->Name() + "/btn");
+            hands_.tap(*btn);
             break;
         }
 
     // Anger at the top of a level, when there is someone to be angry with.
     const auto& anger = bm->angerSkill;
-    if (anger.currentAngerLv >= angerLevel_ && enemy - x < kInSight && Shown("btnAnger"))
-        hands_.tap("btnAnger");
+    if (anger.currentAngerLv >= angerLevel_ && enemy - x < kInSight)
+        if (engine::Object* button = Hud("btnAnger")) hands_.tap(*button);
 
     // The airborne while coins last, once the fight has come near.
     if (enemy - x < kInSight && !noAirborne_)
         if (engine::Object* count = Hud("ig_UI_countAirborne"))
             if (auto* text = count->Get<engine::ui::Text>();
                 text && !text->PlainText().empty() && text->PlainText() != "0")
-                hands_.tap("btnAirborne");
+                if (engine::Object* button = Hud("btnAirborne")) hands_.tap(*button);
 
     Walk(enemy);
 }
@@ -197,7 +207,7 @@ void Autoplayer::Deploy() {
         auto want = wanted_.find(slot->unitData.selectedID);
         if (want == wanted_.end() || want->second <= 0) continue;
         if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
-            hands_.tap("unitAniBG/" + child->Name());
+            hands_.tap(*child);
             --want->second;
         }
         return; // food is saved for it
@@ -210,7 +220,7 @@ void Autoplayer::Deploy() {
             continue;
         }
         if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
-            hands_.tap("unitAniBG/" + card.Name());
+            hands_.tap(card);
             ++nextCard_;
         }
         return;
@@ -237,9 +247,10 @@ void Autoplayer::Walk(float enemy) {
     const bool stuck = !want.empty() && want == walking_ && std::abs(x - lastX_) < 0.01f;
     lastX_ = x;
     if (want == walking_ && !stuck) return;
-    if (!walking_.empty()) hands_.release(walking_);
+    if (!walking_.empty()) hands_.release();
     walking_ = want;
-    if (!want.empty()) hands_.press(want);
+    if (!want.empty())
+        if (engine::Object* button = Hud(want)) hands_.press(*button);
 }
 
 } // namespace drive

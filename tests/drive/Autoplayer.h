@@ -22,10 +22,12 @@ namespace drive {
 
 class Autoplayer {
 public:
-    /// What the player's fingers can do; each returns why it could not, or nothing.
+    /// What the player's fingers can do on a button he sees; each returns why it could not, or
+    /// nothing. One finger holds a walk button while the other taps.
     struct Hands {
-        std::function<std::string(const std::string& path)> tap, press, release;
-        std::function<void()> step; // one frame
+        std::function<std::string(engine::Object& button)> tap, press;
+        std::function<void()> release; // lifts the walking finger
+        std::function<bool()> step;    // one frame; false once the run is being stopped
     };
 
     explicit Autoplayer(Hands hands, bool forStars = true) : hands_(std::move(hands)), forStars_(forStars) {}
@@ -61,6 +63,7 @@ private:
     bool resting_ = false;       // fallen back to heal
     float lastX_ = 0;            // where the commander stood at the last glance
     float contactAt_ = -1;       // battle time when the sides first came within reach
+    float bossFullHp_ = 0;       // the boss's health when first seen, for the defeat's summary
 };
 
 } // namespace drive

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fmt/format.h>
 #include <vector>
@@ -22,16 +23,21 @@ namespace {
 using Planned = Campaign::Planned;
 using data::DifficultyEnumData;
 
-// The battle stages of Normal from its first chapter on, in the order the map opens them.
+constexpr int kNormalChapters = 10; // Hard's chapters are counted on after Normal's
+
+// The battle stages of the first `chapters` chapters, Normal's then Hard's, in the order the map
+// opens them.
 std::vector<Planned> BattleStages(int chapters) {
     std::vector<Planned> stages;
     if (!data::GlobalState::stageStageDatas) return stages;
-    for (auto& row : *data::GlobalState::stageStageDatas)
-        if (row.Difficulty == DifficultyEnumData::Normal &&
-            row.StageType == data::StageTypeEnumData::Battle && row.Chapter <= chapters)
-            stages.push_back({row.ID, row.Chapter, row.StageNum});
+    for (auto& row : *data::GlobalState::stageStageDatas) {
+        const bool hard = row.Difficulty == DifficultyEnumData::Hard;
+        if (row.StageType == data::StageTypeEnumData::Battle &&
+            row.Chapter + (hard ? kNormalChapters : 0) <= chapters)
+            stages.push_back({row.ID, row.Difficulty, row.Chapter, row.StageNum});
+    }
     std::sort(stages.begin(), stages.end(), [](const Planned& a, const Planned& b) {
-        return std::tie(a.chapter, a.num) < std::tie(b.chapter, b.num);
+        return std::tie(a.difficulty, a.chapter, a.num) < std::tie(b.difficulty, b.chapter, b.num);
     });
     return stages;
 }
@@ -69,14 +75,22 @@ bool Cleared(const Planned& stage) {
     return info && info->isCleared;
 }
 
-// Stars a chapter still lacks before the next chapter opens.
-int StarsShort(int chapter) {
-    auto row = save::Stage::GetChapterData(DifficultyEnumData::Normal, chapter);
+// Stars the chapter of `stage` still lacks before the next chapter opens.
+int StarsShort(const Planned& stage) {
+    auto row = save::Stage::GetChapterData(stage.difficulty, stage.chapter);
     if (!row) return 0;
-    return std::max(0, row->StarCnt - Records().GetStars(DifficultyEnumData::Normal, chapter));
+    return std::max(0, row->StarCnt - Records().GetStars(stage.difficulty, stage.chapter));
+}
+
+void OnStopSignal(int) {
+    Driver::Stop();
 }
 
 } // namespace
+
+std::string Campaign::Planned::Name() const {
+    return fmt::format("{}{}-{}", difficulty == DifficultyEnumData::Hard ? "hard " : "", chapter, num);
+}
 
 std::string Campaign::ToMap() {
     if (InScene("Chapter")) return {};
@@ -103,28 +117,31 @@ std::string Campaign::ToMap() {
     return driver_.Do("wait 1.5");
 }
 
-std::string Campaign::ShowChapter(int chapter) {
-    // The map opens on the chapter of the next battle; the arrows page to any other.
+std::string Campaign::ShowChapter(const Planned& stage) {
+    // The map opens on the chapter of the next battle; the level buttons switch between Normal
+    // and Hard, and the arrows page to any other chapter.
+    const int chapter = stage.chapter;
     for (int i = 0; i < 25; ++i) {
         auto* map = campaign::ChapterManager::instance.Get();
         if (!map) return "no chapter map";
-        if (map->currDifficulty != DifficultyEnumData::Normal) {
-            driver_.Do("tap selectLevel/btnNormal");
+        if (map->currDifficulty != stage.difficulty) {
+            driver_.Do(stage.difficulty == DifficultyEnumData::Hard ? "tap selectLevel/btnHard"
+                                                                    : "tap selectLevel/btnNormal");
         } else if (map->currChapter == chapter) {
             return {};
         } else if (auto problem =
                        driver_.Do(map->currChapter < chapter ? "tap baseMenu/btnNex" : "tap baseMenu/btnPre");
                    !problem.empty()) {
-            return fmt::format("paging to chapter {}: {}", chapter, problem);
+            return fmt::format("paging to {}: {}", stage.Name(), problem);
         }
         driver_.Do("wait 0.4");
     }
-    return fmt::format("the map did not page to chapter {}", chapter);
+    return fmt::format("the map did not page to the chapter of {}", stage.Name());
 }
 
 std::string Campaign::Enter(const Planned& stage) {
     if (auto problem = ToMap(); !problem.empty()) return problem;
-    if (auto problem = ShowChapter(stage.chapter); !problem.empty()) return problem;
+    if (auto problem = ShowChapter(stage); !problem.empty()) return problem;
     if (auto problem = driver_.Do(fmt::format("tap inGame{:02d}", stage.num)); !problem.empty())
         return problem;
     driver_.Do("wait 0.5");
@@ -209,10 +226,10 @@ std::string Campaign::LeaveResult(bool won) {
     return {};
 }
 
-const Planned* Campaign::StarHunt(int chapter) {
+const Planned* Campaign::StarHunt(const Planned& of) {
     const Planned* best = nullptr;
     for (auto& stage : stages_)
-        if (stage.chapter == chapter && Cleared(stage) && StarsOf(stage) < 3 &&
+        if (stage.SameChapter(of) && Cleared(stage) && StarsOf(stage) < 3 &&
             (!best || hunted_[stage.id] < hunted_[best->id]))
             best = &stage;
     return best;
@@ -226,7 +243,8 @@ const Planned* Campaign::Fallback(const Planned& stuckAt, const char*& why) {
     const Planned* drops = nullptr;
     int best = 0;
     for (auto& stage : stages_) {
-        if (&stage == &stuckAt || !Cleared(stage) || stage.chapter > stuckAt.chapter) continue;
+        if (&stage == &stuckAt) break; // only stages the map has opened before
+        if (!Cleared(stage)) continue;
         latest = &stage;
         int chance = 0;
         for (auto& entry :
@@ -243,99 +261,129 @@ const Planned* Campaign::Fallback(const Planned& stuckAt, const char*& why) {
     why = "for its drops";
     if (drops) return drops;
     why = "for stars";
-    for (int chapter : {stuckAt.chapter, stuckAt.chapter - 1})
-        if (auto* hunt = StarHunt(chapter)) return hunt;
+    if (auto* hunt = StarHunt(stuckAt)) return hunt;
+    if (auto* before = ChapterBefore(static_cast<size_t>(&stuckAt - stages_.data())))
+        if (auto* hunt = StarHunt(*before)) return hunt;
     why = "for gold";
     return latest;
 }
 
-int Campaign::Run() {
-    const auto started = std::chrono::steady_clock::now();
-    if (auto problem = driver_.Do("given recruit"); !problem.empty()) {
-        std::fprintf(stderr, "campaign: %s\n", problem.c_str());
-        return 1;
-    }
-    stages_ = BattleStages(chapters_);
-    // One battle of a stage other than the one the player is after, with its result left behind.
-    auto again = [&](const Planned& stage, const char* why) {
-        bool won = false;
-        driver_.autoplayForStars = true;
-        std::string problem = Fight(stage, won);
-        if (problem.empty()) problem = LeaveResult(won);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "campaign: replaying %d-%d %s: %s\n", stage.chapter, stage.num, why,
-                         problem.c_str());
-            return false;
-        }
-        ++replays_;
-        replaysWon_ += won ? 1 : 0;
-        std::printf("  replayed %d-%d %s: %s, %d stars, %lld gold\n", stage.chapter, stage.num, why,
-                    won ? "won" : "lost", StarsOf(stage), Gold());
-        return true;
-    };
-    int cleared = 0;
-    for (auto& stage : stages_) {
-        int tries = 0, hunts = 0;
-        const int replaysBefore = replays_, wonBefore = replaysWon_;
-        const float secondsBefore = battleSeconds_;
-        bool won = false, gated = false;
-        while (!won && tries < kTriesPerStage) {
-            // A chapter opens only on the stars of the one before: those are won first.
-            if (style_ != Style::Idle && stage.num == 1 && stage.chapter > 1 &&
-                StarsShort(stage.chapter - 1) > 0) {
-                const Planned* hunt = StarHunt(stage.chapter - 1);
-                if (!hunt || hunts >= kStarHunts) {
-                    gated = true;
-                    break;
-                }
-                ++hunts;
-                ++hunted_[hunt->id];
-                if (!again(*hunt, "for stars")) return 1;
-                continue;
-            }
-            // A stage lost again and again is fought to be won, side goals or not.
-            driver_.autoplayForStars = tries < kStuckEvery;
-            if (auto problem = Fight(stage, won); !problem.empty()) {
-                std::fprintf(stderr, "campaign: stage %d-%d: %s\n", stage.chapter, stage.num,
-                             problem.c_str());
-                return 1;
-            }
-            ++tries;
-            if (!won && tries == kTriesPerStage && style_ == Style::Idle) {
-                // Given up: back home through the defeat screen's headquarters button.
-                driver_.Do("tap ResultIngameDefeat/BtnHQ/btn");
-                driver_.Do("wait 2");
-                break;
-            }
-            if (auto problem = LeaveResult(won); !problem.empty()) {
-                std::fprintf(stderr, "campaign: stage %d-%d, leaving the result: %s\n", stage.chapter,
-                             stage.num, problem.c_str());
-                return 1;
-            }
-            // Stuck: an earlier stage is won again for its stars, or for its gold and items.
-            if (!won && style_ == Style::Sensible && tries % kStuckEvery == 0 && tries < kTriesPerStage)
-                if (const char* why = ""; auto* earlier = Fallback(stage, why)) {
-                    if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];
-                    if (!again(*earlier, why)) return 1;
-                }
-        }
-        std::printf(
-            "stage %d-%d: %s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays won%s\n", stage.chapter,
-            stage.num, won ? "cleared" : "not cleared", tries, battleSeconds_ - secondsBefore, StarsOf(stage),
-            Gold(), replaysWon_ - wonBefore, replays_ - replaysBefore,
-            gated ? fmt::format(", held at the star gate ({} short)", StarsShort(stage.chapter - 1)).c_str()
-                  : "");
-        std::fflush(stdout);
-        if (!won) break; // the next stage stays shut on the map
-        ++cleared;
-    }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+const Planned* Campaign::ChapterBefore(size_t index) const {
+    for (size_t i = index; i-- > 0;)
+        if (!stages_[i].SameChapter(stages_[index])) return &stages_[i];
+    return nullptr;
+}
+
+void Campaign::Report(int cleared) const {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     std::fputs(headquarters_.Bought().c_str(), stdout);
     std::printf("played %d battles (%d of them replays, %d won) in %.0f s, %.1f s a battle (%.0f s of it "
                 "fighting), %.0f s of battle time\n",
                 battles_, replays_, replaysWon_, wall, battles_ ? wall / battles_ : 0.0, fightingWall_,
                 battleSeconds_);
     std::printf("cleared %d of %zu stages in %d battles\n", cleared, stages_.size(), battles_);
+    std::fflush(stdout);
+}
+
+std::string Campaign::Replay(const Planned& stage, const char* why) {
+    bool won = false;
+    driver_.autoplayForStars = true;
+    std::string problem = Fight(stage, won);
+    if (problem.empty()) problem = LeaveResult(won);
+    if (!problem.empty()) return fmt::format("replaying {} {}: {}", stage.Name(), why, problem);
+    ++replays_;
+    replaysWon_ += won ? 1 : 0;
+    std::printf("  replayed %s %s: %s, %d stars, %lld gold\n", stage.Name().c_str(), why,
+                won ? "won" : "lost", StarsOf(stage), Gold());
+    return {};
+}
+
+std::string Campaign::PlayStage(size_t index, Progress& progress) {
+    const Planned& stage = stages_[index];
+    // A chapter opens only on the stars of the one before: those are won first.
+    const Planned* gate = style_ != Style::Idle && (index == 0 || !stage.SameChapter(stages_[index - 1]))
+                              ? ChapterBefore(index)
+                              : nullptr;
+    int hunts = 0;
+    while (!progress.won && progress.tries < kTriesPerStage) {
+        if (gate && StarsShort(*gate) > 0) {
+            const Planned* hunt = StarHunt(*gate);
+            if (!hunt || hunts >= kStarHunts) {
+                progress.gate = gate;
+                return {};
+            }
+            ++hunts;
+            ++hunted_[hunt->id];
+            if (auto problem = Replay(*hunt, "for stars"); !problem.empty()) return problem;
+            continue;
+        }
+        // A stage lost again and again is fought to be won, side goals or not.
+        driver_.autoplayForStars = progress.tries < kStuckEvery;
+        if (auto problem = Fight(stage, progress.won); !problem.empty())
+            return fmt::format("stage {}: {}", stage.Name(), problem);
+        ++progress.tries;
+        if (!progress.won && progress.tries == kTriesPerStage && style_ == Style::Idle) {
+            // Given up: back home through the defeat screen's headquarters button.
+            driver_.Do("tap ResultIngameDefeat/BtnHQ/btn");
+            driver_.Do("wait 2");
+            return {};
+        }
+        if (auto problem = LeaveResult(progress.won); !problem.empty())
+            return fmt::format("stage {}, leaving the result: {}", stage.Name(), problem);
+        // Stuck: an earlier stage is won again for its stars, or for its gold and items.
+        if (!progress.won && style_ == Style::Sensible && progress.tries % kStuckEvery == 0 &&
+            progress.tries < kTriesPerStage)
+            if (const char* why = ""; auto* earlier = Fallback(stage, why)) {
+                if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];
+                if (auto problem = Replay(*earlier, why); !problem.empty()) return problem;
+            }
+    }
+    return {};
+}
+
+void Campaign::PrintStage(const Progress& progress, bool stopped) const {
+    const Planned& stage = *progress.stage;
+    std::string held;
+    if (progress.gate)
+        held = fmt::format(", held at the star gate of {} ({} short)", progress.gate->Name(),
+                           StarsShort(*progress.gate));
+    std::printf("stage %s: %s%s, %d tries, %.0f s, %d stars, %lld gold, %d of %d replays won%s\n",
+                stage.Name().c_str(), progress.won ? "cleared" : "not cleared", stopped ? ", stopped" : "",
+                progress.tries, battleSeconds_ - progress.secondsBefore, StarsOf(stage), Gold(),
+                replaysWon_ - progress.wonBefore, replays_ - progress.replaysBefore, held.c_str());
+    std::fflush(stdout);
+}
+
+int Campaign::Run() {
+    started_ = std::chrono::steady_clock::now();
+    // A kill ends the run between two frames, with the lines so far.
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
+    int cleared = 0;
+    Progress progress;
+    // A failed step ends the run. When it failed because the run is being stopped, the stage
+    // under way gets its line first.
+    auto end = [&](const std::string& problem) {
+        if (Driver::Stopping()) {
+            if (progress.stage) PrintStage(progress, true);
+            Report(cleared + (progress.won ? 1 : 0));
+            return 128 + SIGTERM;
+        }
+        std::fprintf(stderr, "campaign: %s\n", problem.c_str());
+        Report(cleared);
+        return 1;
+    };
+    if (auto problem = driver_.Do("given recruit"); !problem.empty()) return end("a new slot: " + problem);
+    stages_ = BattleStages(chapters_);
+    for (size_t index = 0; index < stages_.size(); ++index) {
+        progress = {&stages_[index], 0, false, nullptr, battleSeconds_, replays_, replaysWon_};
+        if (auto problem = PlayStage(index, progress); !problem.empty()) return end(problem);
+        PrintStage(progress, false);
+        if (!progress.won) break; // the next stage stays shut on the map
+        ++cleared;
+    }
+    progress = {};
+    Report(cleared);
     return 0;
 }
 

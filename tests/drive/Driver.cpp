@@ -17,6 +17,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/scenes/MgmtScene.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -152,12 +153,24 @@ std::ofstream& FrameTimes() {
     }();
     return file;
 }
+
+std::atomic<bool> stopAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
+
 } // namespace
+
+void Driver::Stop() {
+    stopAsked = true;
+}
+
+bool Driver::Stopping() {
+    return stopAsked;
+}
 
 void Driver::Step(int frames) {
     using Clock = std::chrono::steady_clock;
     auto& frameTimes = FrameTimes();
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !Stopping(); ++i) {
         auto begun = Clock::now();
         app_.Frame(kFrame, frameTimes.is_open());
         if (frameTimes.is_open())
@@ -173,6 +186,7 @@ std::string Driver::Until(const std::function<bool()>& done, const std::string& 
     int limit = static_cast<int>(std::lround(kUntilLimit / kFrame));
     for (int i = 0; i < limit; ++i) {
         if (done()) return {};
+        if (Stopping()) return "stopped";
         Step();
         if (engine::ErrorCount() > 0) return {}; // reported by the caller
     }
@@ -184,9 +198,12 @@ std::string Driver::PointAt(const std::string& path, engine::Vec2& point) {
     if (matches.empty()) return "no object " + path;
     auto first = std::find_if(matches.begin(), matches.end(), [](auto* o) { return o->ActiveInHierarchy(); });
     if (first == matches.end()) return path + " is hidden";
-    engine::Object* shown = *first;
-    auto at = engine::ui::EventSystem::TapPoint(*shown);
-    if (!at) return path + " cannot be reached: covered, clipped or off-screen";
+    return PointAt(**first, point);
+}
+
+std::string Driver::PointAt(engine::Object& shown, engine::Vec2& point) {
+    auto at = engine::ui::EventSystem::TapPoint(shown);
+    if (!at) return shown.Path() + " cannot be reached: covered, clipped or off-screen";
     point = *at;
     return {};
 }
@@ -489,26 +506,28 @@ std::string Driver::Autoplay(float seconds) {
     // A second finger holds the walk button while the first taps the rest.
     constexpr int kWalkFinger = 2;
     Autoplayer::Hands hands;
-    hands.tap = [this](const std::string& path) {
+    hands.tap = [this](engine::Object& button) {
         engine::Vec2 at;
-        if (auto problem = PointAt(path, at); !problem.empty()) return problem;
+        if (auto problem = PointAt(button, at); !problem.empty()) return problem;
         engine::Input::InjectPointer(Pointer(engine::PointerEvent::Down, at));
         Step();
         engine::Input::InjectPointer(Pointer(engine::PointerEvent::Up, at));
         return std::string();
     };
-    hands.press = [this](const std::string& path) {
+    hands.press = [this](engine::Object& button) {
         engine::Vec2 at;
-        if (auto problem = PointAt(path, at); !problem.empty()) return problem;
+        if (auto problem = PointAt(button, at); !problem.empty()) return problem;
         walkAt_ = at;
         engine::Input::InjectPointer(Pointer(engine::PointerEvent::Down, at, kWalkFinger));
         return std::string();
     };
-    hands.release = [this](const std::string&) {
+    hands.release = [this] {
         engine::Input::InjectPointer(Pointer(engine::PointerEvent::Up, walkAt_, kWalkFinger));
-        return std::string();
     };
-    hands.step = [this] { Step(); };
+    hands.step = [this] {
+        Step();
+        return !Stopping();
+    };
     Autoplayer player(hands, autoplayForStars);
     std::string problem = player.Play(seconds);
     std::printf("%s\n", player.Summary().c_str());

@@ -57,6 +57,11 @@ public:
     /// The visible tree: one line an object with its path, its text and whether it can be tapped.
     static std::string Tree();
 
+    /// Asks the run to end (safe inside a signal handler): from then on no frame is played, and
+    /// `until` and the autoplayer give up at once, so that every caller unwinds quickly.
+    static void Stop();
+    static bool Stopping();
+
     /// Plays one command; empty when it passed, else why it failed.
     std::string Execute(const Command& c);
 
@@ -96,6 +101,7 @@ private:
     void Step(int frames = 1);
     std::string Until(const std::function<bool()>& done, const std::string& what);
     std::string PointAt(const std::string& path, engine::Vec2& point);
+    std::string PointAt(engine::Object& shown, engine::Vec2& point);
 
     app::Application& app_;
     std::optional<engine::Vec2> held_; // where `press` put the finger down
