@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tablefile  # noqa: E402
 
 T = {}
+STEPS_A_BATTLE = 0.8  # level steps the campaign player could buy a battle, measured on its runs
 
 
 def Table(sheet):
@@ -91,7 +92,8 @@ def LevelCost(unit, level):
 
 def Expected():
     """Per battle stage: the best ally power the gold of the first clears so far (times the replay
-    share) buys, spread over the units unlocked by then, against the stage's pressure."""
+    share) buys, spread over the units unlocked by then, and capped by the levels the drops allow,
+    against the stage's pressure."""
     stages = [s for s in Table("StageStage") if s["StageType"] == 0]
     unlocks = Table("UnitAllyMinion_UnLocks")
     allies = Table("UnitAllyMinion")[:30]
@@ -106,6 +108,10 @@ def Expected():
         level = 1
         while level < 30 and sum(LevelCost(u, level + 1) for u in best) <= budget:
             level += 1
+        # Drops bind before gold does: the campaign runs raise about 0.8 level steps (health or
+        # attack) a battle, shared by one unit in each open slot.
+        slots = len({allies[u]["OriginID"] for u in open_units})
+        level = min(level, 1 + int(STEPS_A_BATTLE * n * replays / (2 * max(1, slots))))
         power = max(AllyPower(u, level) for u in best)
         pressure = Pressure(s)
         out.append({"stage": "%s%d-%d" % ("H" if s["Difficulty"] else "N", s["Chapter"], s["StageNum"]),
@@ -116,12 +122,14 @@ def Expected():
 
 
 def Tries(paths):
+    """Battles a campaign run needed for each stage, keyed by ("N" or "H", chapter, stage)."""
     tries = {}
+    line = re.compile(r"stage (hard )?(\d+)-(\d+): (?:cleared|not cleared)(?:, stopped)?, (\d+) tries")
     for path in paths:
-        for line in open(path, encoding="utf-8"):
-            m = re.match(r"stage (\d+)-(\d+): (cleared|not cleared), (\d+) tries", line)
+        for text in open(path, encoding="utf-8", errors="replace"):
+            m = line.match(text)
             if m:
-                key = (int(m.group(1)), int(m.group(2)))
+                key = ("H" if m.group(1) else "N", int(m.group(2)), int(m.group(3)))
                 tries.setdefault(key, []).append(int(m.group(4)))
     return tries
 
@@ -148,17 +156,16 @@ def Svg(rows, tries):
         most = max(max(v) for v in tries.values())
         bar = plot_w / n * 0.7
         for i, r in enumerate(rows):
-            if r["stage"][0] != "N":
-                continue
             ch, st = (int(v) for v in r["stage"][1:].split("-"))
-            if (ch, st) in tries:
-                t = max(tries[(ch, st)])
+            key = (r["stage"][0], ch, st)
+            if key in tries:
+                t = max(tries[key])
                 bh = plot_h * 0.35 * t / max(15, most)
                 out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="#e0a526" opacity="0.8"/>'
                            % (x(i) - bar / 2, top + plot_h - bh, bar, bh))
-    legend = [("#b03a2e", "enemy strength arriving a second"), ("#1f7a8c", "ally strength a second of food buys, at the levels the gold so far pays for")]
+    legend = [("#b03a2e", "enemy strength arriving a second"), ("#1f7a8c", "ally strength a second of food buys, at the levels the gold and drops so far allow")]
     if tries:
-        legend.append(("#e0a526", "battles the campaign player needed for the stage (most of three seeds; full height 15)"))
+        legend.append(("#e0a526", "battles the campaign player needed for the stage (most over the runs drawn; full height 15)"))
     for k, (colour, text) in enumerate(legend):
         out.append('<rect x="%d" y="%d" width="14" height="10" fill="%s"/>' % (left + 10, top + 6 + 16 * k, colour))
         out.append('<text x="%d" y="%d" fill="#333">%s</text>' % (left + 30, top + 15 + 16 * k, text))
