@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
     int chapters = 1;
     std::string style = "sensible";
     auto* campaign =
-        cli.add_subcommand("campaign", "Play a new slot's campaign by the screens' buttons from Normal 1 on");
-    campaign->add_option("--chapters", chapters, "How many chapters, from Normal 1")
+        cli.add_subcommand("campaign", "Play a new slot's campaign by the screens' buttons from Normal 1 on; "
+                                       "a kill stops it with its summary");
+    campaign->add_option("--chapters", chapters, "How many chapters, from Normal 1: 11 to 20 go on into Hard")
         ->check(CLI::Range(1, 20));
     campaign->add_option("--style", style, "How the player plays")
         ->check(CLI::IsMember({"sensible", "idle", "no-upgrades"}));
