@@ -19,7 +19,7 @@ static void ContactsLane(benchmark::State& state) {
     std::vector<Object*> units;
     for (int i = 0; i < state.range(0); ++i) {
         Object& o = World::Get().Create("u" + std::to_string(i));
-        o.transform.SetLocalPosition({i * 0.6f, static_cast<float>(i % 3) * 0.1f, 0});
+        o.transform.SetLocalPosition({static_cast<float>(i) * 0.6f, static_cast<float>(i % 3) * 0.1f, 0});
         o.Add<BoxCollider>();
         o.Add<Hearing>();
         units.push_back(&o);
@@ -29,7 +29,8 @@ static void ContactsLane(benchmark::State& state) {
         // Everyone walks a little, so the pairs change and the sort has work to do.
         shift = shift > 1 ? 0 : shift + 0.05f;
         for (size_t i = 0; i < units.size(); ++i)
-            units[i]->transform.SetLocalPosition({i * 0.6f + (i % 2 ? shift : -shift), 0, 0});
+            units[i]->transform.SetLocalPosition(
+                {static_cast<float>(i) * 0.6f + (i % 2 ? shift : -shift), 0, 0});
         ContactSystem::Get().Step();
     }
     state.counters["pairTests"] = static_cast<double>(ContactSystem::Get().LastPairTests());

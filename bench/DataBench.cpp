@@ -62,7 +62,12 @@ static void SaveBeforeFlush(benchmark::State& state) {
     for (auto _ : state) {
         std::string text = type == save::StorageType::Type::Stage ? slot.Stage()->ToSaveText()
                                                                   : slot.Inventory()->ToSaveText();
-        auto bytes = save::LocalStorage::EncodeFile(*save::LocalStorage::Encrypt(text));
+        auto cipher = save::LocalStorage::Encrypt(text);
+        if (!cipher) {
+            state.SkipWithError("the save did not encrypt");
+            break;
+        }
+        auto bytes = save::LocalStorage::EncodeFile(*cipher);
         benchmark::DoNotOptimize(bytes);
         state.counters["bytes"] = static_cast<double>(bytes.size());
     }

@@ -34,9 +34,20 @@ struct Pose {
 };
 Pose PoseOf(int i, int t) {
     float phase = static_cast<float>(i) * 0.37f + static_cast<float>(t) * 0.05f;
-    return {-4.5f + static_cast<float>(i % 40) * 0.23f + 0.3f * std::sin(phase),
-            -2.5f + static_cast<float>(i / 40) * 0.2f + 0.3f * std::cos(phase),
+    const int column = i % 40, row = i / 40;
+    return {-4.5f + static_cast<float>(column) * 0.23f + 0.3f * std::sin(phase),
+            -2.5f + static_cast<float>(row) * 0.2f + 0.3f * std::cos(phase),
             static_cast<float>(t + i) * 2.0f};
+}
+
+/// The sprite page's pixels: a red-green ramp, opaque.
+std::vector<uint32_t> PagePixels() {
+    constexpr size_t kSide = 256;
+    std::vector<uint32_t> pixels(kSide * kSide);
+    for (size_t y = 0; y < kSide; ++y)
+        for (size_t x = 0; x < kSide; ++x)
+            pixels[y * kSide + x] = 0xff000000u | static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 8;
+    return pixels;
 }
 
 Scene& Shared() {
@@ -48,10 +59,7 @@ Scene& Shared() {
             std::fprintf(stderr, "kestrava-bench: %s\n", Renderer::Get().LastError().c_str());
             std::exit(1);
         }
-        std::vector<uint32_t> pixels(256 * 256);
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x)
-                pixels[y * 256 + x] = 0xff000000u | static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 8;
+        const std::vector<uint32_t> pixels = PagePixels();
         s.page = Renderer::Get().CreateTexture(256, 256, pixels.data());
         s.sprite = {"bench/quad", s.page, {64, 64, 64, 64}, {64, 64}};
         auto& camera = World::Get().Create("Main Camera");
@@ -100,15 +108,12 @@ void DrawBare(benchmark::State& state) {
     SDL_Texture* texture = nullptr;
     {
         // The same pixels as the engine's page, as a plain SDL texture.
-        std::vector<uint32_t> pixels(256 * 256);
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x)
-                pixels[y * 256 + x] = 0xff000000u | static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 8;
+        const std::vector<uint32_t> pixels = PagePixels();
         texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 256, 256);
         SDL_UpdateTexture(texture, nullptr, pixels.data(), 256 * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    std::vector<SDL_Vertex> vertices(kSprites * 4);
+    std::vector<SDL_Vertex> vertices(static_cast<size_t>(kSprites) * 4);
     std::vector<int> indices;
     for (int i = 0; i < kSprites; ++i)
         for (int k : {0, 1, 2, 0, 2, 3})

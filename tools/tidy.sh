@@ -20,11 +20,17 @@ PY
 )
 # Headers count only below the paths asked for, so one folder can be made clean at a time.
 filter="^$root/($(printf '%s\n' "$@" | sed 's:/*$::; s/[.]/[.]/g' | paste -sd '|'))/"
-jobs=${KV_JOBS:-2}
+jobs=${KV_JOBS:-$(nproc)}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# One source a call, so that a crash of clang-tidy names its source and spares the others; a
+# crash counts as a finding (xargs would otherwise stop at the first and leave the rest unread).
 printf '%s\n' "${files[@]}" |
-  xargs -P "$jobs" -n 4 clang-tidy-16 -p "$build" --quiet --header-filter="$filter" 2>/dev/null >"$log" || true
+  xargs -P "$jobs" -n 1 sh -c '
+    clang-tidy-16 -p "$0" --quiet --header-filter="$1" "$2" 2>/dev/null
+    rc=$?
+    [ "$rc" -lt 128 ] || echo "$PWD/$2:1:1: error: clang-tidy crashed here (signal $((rc - 128)))"
+    exit 0' "$build" "$filter" >"$log"
 [ -z "${KV_TIDY_LOG:-}" ] || cp "$log" "$KV_TIDY_LOG"
 # The same header finding shows once per source that includes it.
 findings=$(grep -E '^/.*: (warning|error): ' "$log" | sort -u || true)

@@ -62,6 +62,8 @@ bool Application::Start() {
         add();
     auto& world = engine::World::Get();
     world.sceneBuilder = [](engine::Scene& scene, const std::string& name) {
+        // What the new scene finds and draws from here on keeps its atlas pages; the rest go soon.
+        engine::render::BeginScenePages();
         // A screen not made yet is an empty scene and a logged error, so the rest still runs.
         if (!engine::Assets::Exists("Scenes/" + name + ".xml")) {
             engine::LogError("scene \"{}\" has no file Scenes/{}.xml", name, name);

@@ -14,7 +14,6 @@
 #include "engine/ui/Register.h"
 #include "inventory/Register.h"
 #include "save/Register.h"
-#include "inventory/Register.h"
 #include "shell/Register.h"
 #include "shell/ScreensRegister.h"
 #include "tutorial/Register.h"

@@ -70,6 +70,9 @@ std::string Desc(int id) {
 std::string Guide(int id) {
     return Loc() ? Loc()->GetGuideMsgText(id) : std::string();
 }
+std::string StageHeading(int chapter, int stageIdx) {
+    return fmt::format("{0}-{1}. {2}", chapter, stageIdx + 1, Loc() ? Loc()->GetChapterText(chapter) : "");
+}
 
 std::string ItemName(int itemId) {
     auto& row = data::RowAt(GlobalState::itemItemInfoDatas, itemId, "ItemItemInfo");

@@ -39,6 +39,8 @@ void Show(const engine::Object& root, std::string_view path, bool shown);
 std::string Gui(int id);
 std::string Desc(int id);
 std::string Guide(int id);
+/// A stage's heading on the map's dialogs: "chapter-number. chapter name" (stageIdx counts from 0).
+std::string StageHeading(int chapter, int stageIdx);
 std::string ItemName(int itemId);
 /// The icon of an item as the item atlas names it; the kind's picture when the item has none of its own.
 std::string ItemSprite(int itemId);

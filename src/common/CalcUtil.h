@@ -16,8 +16,6 @@ public:
 
     /// cnt × percent, or 0 when that is not positive.
     static float GetDeviation(float cnt, float percent = 0.3f);
-    /// projSight moved by a random amount within ±percent (both ends included).
-    static float GetDeviateProjSight(float projSight, float percent = 0.3f);
 };
 
 } // namespace common

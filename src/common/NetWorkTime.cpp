@@ -58,6 +58,9 @@ void NetWorkTime::UpdateDate(bool isSetUTC) {
         isUpdateTime = false;
         StartRoutine(CoGetTime());
     }
+    // Before the first answer there is no day to move to, and on a fresh account a made-up
+    // 0001-01-01 would be stored as its first day and the real day would count as a second one.
+    if (utcTime == MinDateTime()) return;
     std::string today = FormatPattern(utcTime, "yyyy-MM-dd");
     if (!GlobalState::userStatus) throw engine::Error("the account record is not loaded");
     auto& attendance = GlobalState::userStatus->rewardAtten;

@@ -64,14 +64,21 @@ public:
     static inline std::optional<std::map<std::string, std::vector<RewardsDailyData>>> indexedRewardsDaily;
 };
 
+/// Every row of a table; a table that is not loaded is a DataError naming it.
+template <class Row>
+const std::vector<Row>& RowsOf(const Table<Row>& table, const char* tableName = "table") {
+    if (!table) throw engine::Error(std::string(tableName) + " is not loaded");
+    return *table;
+}
+
 /// The row at position `id`; a missing table or an id outside it is a DataError naming the table.
 template <class Row>
 const Row& RowAt(const Table<Row>& table, long long id, const char* tableName = "table") {
-    if (!table) throw engine::Error(std::string(tableName) + " is not loaded");
-    if (id < 0 || id >= static_cast<long long>(table->size()))
+    const std::vector<Row>& rows = RowsOf(table, tableName);
+    if (id < 0 || id >= static_cast<long long>(rows.size()))
         throw engine::Error(std::string(tableName) + ": row " + std::to_string(id) + " is outside 0.." +
-                            std::to_string(static_cast<long long>(table->size()) - 1));
-    return (*table)[static_cast<size_t>(id)];
+                            std::to_string(static_cast<long long>(rows.size()) - 1));
+    return rows[static_cast<size_t>(id)];
 }
 
 /// True when the table is loaded and holds at least one row (what the early readers wait for).

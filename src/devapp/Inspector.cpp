@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InputField.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_sdl.h>
@@ -66,6 +67,12 @@ void Guarded(engine::Component& c, const char* what, const std::function<void()>
     engine::World::RunCallback(c, what, work);
 }
 
+// What a player types into a password box is shown to nobody, the developer included.
+bool IsSecret(const engine::Component& c, const engine::FieldInfo& f) {
+    auto* box = dynamic_cast<const engine::ui::InputField*>(&c);
+    return box && box->password && f.name == "text";
+}
+
 void ComponentPanel(engine::Component& c, int index) {
     auto& s = S();
     const engine::TypeInfo& type = c.type();
@@ -73,6 +80,10 @@ void ComponentPanel(engine::Component& c, int index) {
     if (!ImGui::CollapsingHeader(head.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) return;
     ImGui::PushID(index);
     for (const engine::FieldInfo* f : type.AllFields()) {
+        if (IsSecret(c, *f)) {
+            ImGui::Text("%s: (hidden)", f->name.c_str());
+            continue;
+        }
         std::string current = f->format ? f->format(c) : std::string();
         if (f->isReference || !f->parse) {
             ImGui::Text("%s: %s", f->name.c_str(), current.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 /// AdBlockerManager: the overlay over a screen's watch-advert button while no advert can be
-/// shown. It says why ("Loading", "Offline"), and a touch on it explains with a timed message.
+/// shown. It says why (the advert is still coming, or there is no network), and a touch on it
+/// explains with a timed message.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"

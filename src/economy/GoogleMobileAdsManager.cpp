@@ -17,6 +17,7 @@
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
+#include "shell/TextKey.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +30,9 @@ namespace {
 constexpr int kOffline = 2;
 constexpr int kAdCoinEarned = 50;
 constexpr int kNoFill = 3;
+// The overlay's word for why no advert shows: still coming, or no network.
+constexpr int kAdComing = 89;   // GUI text
+constexpr int kNoNetwork = 102; // guide message
 
 const char* ErrorName(int code) {
     switch (code) {
@@ -222,7 +226,7 @@ void GoogleMobileAdsManager::CheckNetworkAndToggleAdBtn() {
         actionAdBtnBlock(true);
         isAdLoading = false;
     }
-    adBlockerMgr->OnChangeText(online ? "Loading" : "Offline");
+    adBlockerMgr->OnChangeText(online ? shell::TextKey::Gui(kAdComing) : shell::TextKey::Guide(kNoNetwork));
 }
 
 void GoogleMobileAdsManager::OnAdLoad(ADRequest request) {

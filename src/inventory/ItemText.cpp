@@ -26,5 +26,8 @@ std::string Desc(int id) {
 std::string Item(int id) {
     return Lookup(data::GlobalState::localizationItemDatas, id, "LocalizationItem");
 }
+std::string Label(int id) {
+    return Lookup(data::GlobalState::localizationLabelDatas, id, "LocalizationLabel");
+}
 
 } // namespace inventory::text

@@ -10,5 +10,6 @@ std::string Gui(int id);
 std::string Guide(int id);
 std::string Desc(int id);
 std::string Item(int id);
+std::string Label(int id);
 
 } // namespace inventory::text

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -93,6 +94,12 @@ public:
     void Tick();
     /// Drops the waiting calls and stops the worker (after the call in progress).
     void Shutdown();
+
+    /// Whether a call is still waiting for its answer (or its time-out).
+    bool Waiting() const {
+        return std::any_of(pending_.begin(), pending_.end(),
+                           [](const Pending& p) { return !p.task->IsCompleted(); });
+    }
 
     /// The metadata file of an object as text, one "name=value" line each.
     static std::string MetadataText(const std::map<std::string, std::string>& metadata);

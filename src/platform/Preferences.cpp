@@ -54,6 +54,11 @@ bool Preferences::Has(std::string_view key) {
     return Loaded().values.count(key) > 0;
 }
 
+void Preferences::Delete(std::string_view key) {
+    auto& v = Loaded().values;
+    if (auto it = v.find(key); it != v.end()) v.erase(it);
+}
+
 void Preferences::DeleteAll() {
     Loaded().values.clear();
 }

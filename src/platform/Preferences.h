@@ -13,6 +13,7 @@ public:
     static std::optional<std::string> Get(std::string_view key);
     static void Set(std::string_view key, std::string value);
     static bool Has(std::string_view key);
+    static void Delete(std::string_view key);
     static void DeleteAll();
     /// Writes the store now; false when the file could not be replaced.
     static bool Save();

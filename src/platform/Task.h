@@ -43,6 +43,8 @@ public:
     }
     /// The result; absent unless the job finished well.
     const std::optional<T>& Result() const { return result_; }
+    /// The same as a pointer, null unless the job finished well: for code that reads it at once.
+    const T* Answer() const { return result_ ? &*result_ : nullptr; }
 
 private:
     std::optional<T> result_;

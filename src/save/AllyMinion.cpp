@@ -74,13 +74,6 @@ void AllyMinion::SetData(const std::shared_ptr<AllyMinion>& loaded) {
     SaveData();
 }
 
-std::optional<data::UnitAllyMinionData> AllyMinion::GetAirbourneData() {
-    std::optional<data::UnitAllyMinionData> found;
-    for (auto& r : *GlobalState::unitAllyMinionsDatas)
-        if (r.PrfName == "min_ally_airb") found = r;
-    return found;
-}
-
 void AllyMinion::SaveData() {
     if (!GlobalState::isLoaded || LocalStorage::IsReading()) return;
     if (!GlobalState::savedSlot) engine::Fail("savedSlot클래스가 초기화 되지 않았음");

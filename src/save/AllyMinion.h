@@ -43,7 +43,6 @@ public:
 
     void SetObservableData(const std::vector<std::pair<int, AllyMinionStat>>& stats);
     void SetData(const std::shared_ptr<AllyMinion>& loaded);
-    static std::optional<data::UnitAllyMinionData> GetAirbourneData();
     static void SaveData();
 
     template <class V> void Fields(V& v) {

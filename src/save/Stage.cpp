@@ -77,7 +77,8 @@ bool Stage::SetStageCleared(int stageId, bool isCleared, int clearCnt, float cle
         ClearStatus next;
         next.isCleared = isCleared;
         next.clearCnt = clearCnt;
-        next.clearTime = std::min(old.clearTime, clearTime);
+        // A stage never cleared has no time yet: its 0 is a placeholder, not a best.
+        next.clearTime = old.isCleared ? std::min(old.clearTime, clearTime) : clearTime;
         next.starCnt = std::max(old.starCnt, starCnt);
         next.submissionStatus = starCnt < old.starCnt ? old.submissionStatus : std::move(submissionStatus);
         status.Set(stageId, next, isSkipStorageSave);

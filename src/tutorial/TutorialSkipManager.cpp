@@ -24,10 +24,10 @@ using R = data::TutorialRewardTypeEnumData;
 namespace {
 // The texts of the offer and of the gift list.
 constexpr int kSkipTitle = 280, kRewardTitle = 281, kTakeThem = 284;                     // guide messages
-constexpr int kSkipOffer = 1230;                                                         // description
-constexpr int kSkipButton = 260, kPlayButton = 261, kAdCoinName = 262, kItemsName = 263; // GUI texts
+constexpr int kSkipOffer = 689;                                                          // description
+constexpr int kSkipButton = 133, kPlayButton = 134, kAdCoinName = 262, kItemsName = 137; // GUI texts
 constexpr int kGoldName = 3;                                                             // store text
-constexpr int kStillGiving = 105;                                                        // timed message
+constexpr int kStillGiving = 62;                                                         // timed message
 
 engine::Object* ChildNamedWith(engine::Object& parent, const char* part) {
     for (auto& c : parent.Children())

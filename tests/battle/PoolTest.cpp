@@ -1,3 +1,6 @@
+#include "battle/hud/DamageManager.h"
+#include "battle/hud/FloatingDamageManager.h"
+#include "battle/hud/HPManager.h"
 #include "battle/pools/ObjectGenerate.h"
 #include "battle/pools/ObjectPool.h"
 #include "engine/scene/Object.h"
@@ -39,4 +42,22 @@ TEST(ObjectPool, ShotKeysFollowTheUnitsSide) {
     EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_ally_shid", false), "min_ally_shid_bullet_s");
     EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_enemy_16", true), "min_enemy_16_bullet");
     EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_enemy_16", false), "min_enemy_16_bullet");
+}
+
+TEST(ObjectPool, FloatingNumbersStopGrowingUnderEndlessHits) {
+    auto& world = engine::World::Get();
+    auto& numbers = world.Create("DamageManager").Add<battle::DamageManager>();
+    engine::Object& number = world.Create("FloatDmg");
+    number.Add<battle::FloatingDamageManager>();
+    number.SetActive(false);
+    numbers.floatDmgTemplate = &number;
+    auto& bar = world.Create("HPBarEnemy").Add<battle::HPManager>();
+    // A splash landing on a crowd that never dies, many times in one frame.
+    for (int hit = 0; hit < 500; ++hit)
+        numbers.CallFloatingDamageObj(-(hit % 90) - 1, bar);
+    size_t copies = numbers.object().Children().size(), live = 0;
+    for (const auto& child : numbers.object().Children())
+        live += child->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(copies, battle::DamageManager::kMostNumbers);
+    EXPECT_EQ(live, battle::DamageManager::kMostNumbers);
 }

@@ -99,6 +99,18 @@ TEST_F(NetworkTimeTest, NetWorkTimeKeepsItsTimeWhenNobodyAnswers) {
     EXPECT_EQ(engine::ErrorCount(), 0);
 }
 
+TEST_F(NetworkTimeTest, AFreshAccountTakesItsFirstDayOnlyFromTheSite) {
+    GlobalState::userStatus = std::make_shared<save::UserStatus>();
+    TinyServer server(Response("200 OK", kDate, "hello"));
+    UseServices(server.Url());
+    auto& time = World::Get().Create("time").Add<common::NetWorkTime>();
+    time.UpdateDate(false); // the attendance box asks before any answer has come
+    EXPECT_EQ(GlobalState::userStatus->rewardAtten.GreetDate(), std::nullopt);
+    ASSERT_TRUE(FramesUntil([&] { return time.isUpdateTime; }));
+    EXPECT_EQ(GlobalState::userStatus->rewardAtten.GreetDate(), "2024-03-05");
+    EXPECT_EQ(GlobalState::userStatus->rewardAtten.RewardIndex(), 0);
+}
+
 TEST_F(NetworkTimeTest, TimeUtilCallsBackOnlyWithATime) {
     TinyServer server(Response("200 OK", kDate, ""));
     struct Case {

@@ -184,11 +184,20 @@ void Driver::Step(int frames) {
 
 std::string Driver::Until(const std::function<bool()>& done, const std::string& what) {
     int limit = static_cast<int>(std::lround(kUntilLimit / kFrame));
-    for (int i = 0; i < limit; ++i) {
+    // Frames run back to back, so on a busy machine the virtual limit can pass before a cloud
+    // call's answer arrives; while one is out the wait goes on at the wall clock's pace, up to as
+    // many real seconds (the call's own time-out is in real seconds too).
+    const auto wallLimit =
+        std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kUntilLimit));
+    auto waitingForCloud = [&] {
+        return platform::Services::Get().Cloud().Waiting() && std::chrono::steady_clock::now() < wallLimit;
+    };
+    for (int i = 0; i < limit || waitingForCloud(); ++i) {
         if (done()) return {};
         if (Stopping()) return "stopped";
         Step();
         if (engine::ErrorCount() > 0) return {}; // reported by the caller
+        if (i >= limit) std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     return done() ? std::string() : fmt::format("{} did not happen within {} s", what, kUntilLimit);
 }
@@ -415,14 +424,24 @@ std::string Driver::Execute(const Command& c) {
     return "unknown command " + c.verb;
 }
 
-// The battle's end as its state machine would set it, so that a journey reaches each result screen.
-std::string Driver::SetResult(const std::string& state) {
-    auto* bm = battle::BattleManager::instance.Get();
-    if (!bm) return "no battle is running";
+namespace {
+
+// The fight's states by the names `result` and the battle's end commands give them.
+const std::map<std::string, battle::FightState>& FightStates() {
     static const std::map<std::string, battle::FightState> states = {
         {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
         {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
         {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    return states;
+}
+
+} // namespace
+
+// The battle's end as its state machine would set it, so that a journey reaches each result screen.
+std::string Driver::SetResult(const std::string& state) {
+    auto* bm = battle::BattleManager::instance.Get();
+    if (!bm) return "no battle is running";
+    const auto& states = FightStates();
     bm->currentBattleState = states.at(state);
     Step();
     return {};
@@ -490,10 +509,7 @@ std::string Driver::EnterBattle(int stageId, const std::string& scene) {
 std::string Driver::BattleIs(const std::string& state) {
     auto* bm = battle::BattleManager::instance.Get();
     if (!bm) return "no battle is running";
-    static const std::map<std::string, battle::FightState> states = {
-        {"battle", battle::FightState::InBattle}, {"pause", battle::FightState::Paused},
-        {"victory", battle::FightState::Victory}, {"empty", battle::FightState::EmptyHandedVictory},
-        {"defeat", battle::FightState::Defeat},   {"advert", battle::FightState::AdPause}};
+    const auto& states = FightStates();
     auto it = states.find(state);
     if (it == states.end()) return "no battle state " + state;
     if (bm->currentBattleState != it->second)

@@ -20,7 +20,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "campaign/ScreenKit.h"
+#include "campaign/map/ChapterCheckStarManager.h"
 #include "campaign/map/ChapterManager.h"
+#include "campaign/duel/FireFightManager.h"
+#include "campaign/duel/FireFightModalManager.h"
 #include "inventory/ModalItemCheckManager.h"
 #include "inventory/ModalItemCheckResManager.h"
 #include "inventory/ItemSlotListUtil.h"
@@ -29,9 +32,12 @@
 #include "inventory/modals/ModalItemLv1PlaceInfoManager.h"
 #include "inventory/modals/ModalItemMixManager.h"
 #include "inventory/modals/ModalItemSellManager.h"
+#include "economy/ModalBuyMedalManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
+#include "upgrades/commander/CommanderSkillUpgradeManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
+#include "upgrades/commander/ModalResetTacticsManager.h"
 #include "upgrades/commander/ModalSkillInfoManager.h"
 
 #include <algorithm>
@@ -523,6 +529,17 @@ void Gallery::Screens(const fs::path& dir, const std::string& language) {
             inventory::ModalItemMixManager::OnOpenModal(mixItem, inventory::CurrentTab::None, kind);
         else if (kind == shell::Modal::CommAttackUpgrade || kind == shell::Modal::CommTrainUpgrade)
             upgrades::ModalCommSkillUpgradeManager::OnOpenModal(0, kind == shell::Modal::CommTrainUpgrade);
+        else if (kind == shell::Modal::BuyMedal) {
+            // The medal pack of the tactics tab.
+            const auto& pack = data::RowAt(GlobalState::storeRubyDatas, 1, "StoreRuby");
+            economy::ModalBuyMedalManager::OnOpenModal(static_cast<int>(pack.SalePrice), pack.Qty, [] {});
+        } else if (kind == shell::Modal::ResetTactics)
+            upgrades::ModalResetTacticsManager::OnOpenModal(
+                static_cast<int>(data::RowAt(GlobalState::unitDefaultValueDatas,
+                                             static_cast<int>(data::UnitDefaultKeyEnumData::TacticsResetRuby),
+                                             "UnitDefaultValue")
+                                     .Value),
+                upgrades::ModalResetTacticsManager::Type::Ruby, [] {});
         else
             dialog = registry->InitModal(kind, already);
         if (!dialog && registry->renderedModals.contains(kind)) dialog = registry->renderedModals[kind].Get();
@@ -625,21 +642,41 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (auto* result = dialog->GetInChildren<inventory::ModalItemCheckResManager>(true))
             openers[dialog->Name()] = [result, sold] { result->OnOpen(sold, true, 0, [] {}); };
     }
-    // A commander skill's card shows the first skill.
+    // The star gate asks for the stars of the first chapter.
+    for (auto* dialog : dialogs)
+        if (auto* gate = dialog->Get<campaign::ChapterCheckStarManager>())
+            openers[dialog->Name()] = [gate] {
+                gate->OnOpen(data::RowAt(GlobalState::stageChapterDatas, 0, "StageChapter").StarCnt);
+            };
+    // A commander skill's card shows the first skill, opened from the skill tab when the screen
+    // has one, so that the card copies the figures the tab shows.
     for (auto* dialog : dialogs)
         if (auto* info = dialog->GetInChildren<upgrades::ModalSkillInfoManager>(true))
-            openers[dialog->Name()] = [dialog, info] {
+            openers[dialog->Name()] = [this, dialog, info] {
+                if (Driver::FindShown("tabBtn2")) {
+                    Play("tap tabBtn2");
+                    Step(10);
+                }
+                if (auto* tab = upgrades::CommanderSkillUpgradeManager::instance.Get()) {
+                    tab->SetSkillInfo(0);
+                    tab->OpenSkillInfoModal();
+                    return;
+                }
                 dialog->SetActive(true);
                 info->SetSKillInfo(
                     data::RowAt(GlobalState::unitCommanderSkillDatas, 0, "UnitCommanderSkill").ID);
             };
     // The battle's pause and advert offer follow the fight's state: they open and close with it.
     std::map<std::string, std::function<void()>> closers;
+    for (auto* dialog : dialogs)
+        if (dialog->GetInChildren<upgrades::ModalSkillInfoManager>(true) && Driver::FindShown("tabBtn1"))
+            closers[dialog->Name()] = [this] { Play("tap tabBtn1"); };
     if (scene == "Battle") {
         openers["ModalPause"] = [this] { Play("result pause"); };
         openers["ModalADCoin"] = [this] { Play("result advert"); };
         closers["ModalPause"] = closers["ModalADCoin"] = [this] { Play("result battle"); };
     }
+    if (scene == "FireFight") DuelDialogs(openers, closers);
     for (auto* dialog : dialogs) {
         engine::Ref<engine::Object> alive = dialog;
         std::string name = dialog->Name();
@@ -652,6 +689,28 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (auto closer = closers.find(name); closer != closers.end()) closer->second();
         Step(2);
     }
+}
+
+void Gallery::DuelDialogs(std::map<std::string, std::function<void()>>& openers,
+                          std::map<std::string, std::function<void()>>& closers) {
+    auto* boards = campaign::duel::FireFightModalManager::instance.Get();
+    auto* rules = campaign::duel::FireFightManager::instance.Get();
+    if (!boards || !rules) return;
+    // The duel opens on its first guide page (the screen's own picture); the other dialogs are
+    // shown over the field in play, as the player meets them.
+    auto leaveGuide = [boards] { boards->OnCloseGuide(); };
+    leaveGuide();
+    for (int page = 2; page <= 4; ++page) {
+        openers[fmt::format("Guide{}", page)] = [boards, page] { boards->OnOpenGuide(page - 1); };
+        closers[fmt::format("Guide{}", page)] = leaveGuide;
+    }
+    openers["turnBoardEnemy"] = [boards, rules] { boards->OnOpenEnemyTurn(rules->fightInfoData.Accuracy); };
+    openers["ModalADCoin"] = [boards] { boards->OnOpenBattleHelper(); };
+    openers["ResultMinigameWin"] = [boards, rules] { boards->OnOpenWinGame(rules->stageData.RewardGold); };
+    openers["ResultMinigameDefeat"] = [boards] { boards->OnOpenDefeatGame(); };
+    closers["ResultMinigameWin"] = [boards] { boards->OnCloseWinGame(); };
+    closers["ResultMinigameDefeat"] = [boards] { boards->OnCloseDefeatGame(); };
+    closers["ModalADCoin"] = [boards] { boards->OnCloseBattleHelper(); };
 }
 
 void Gallery::Shoot(const fs::path& dir, const std::string& name) {
@@ -739,8 +798,10 @@ void Gallery::CheckTexts(const std::string& picture) {
             const Ink &a = inks[i], &b = inks[j];
             if (a.canvas != b.canvas || a.object->Parent() != b.object->Parent()) continue;
             // Line boxes carry leading above and below the letters; only the middle of each counts.
+            // Hangul fills its line box nearly to the top and bottom (a tenth of the size is left
+            // on each side in our faces), so lines that touch in Korean are caught here.
             auto core = [](const Ink& k) {
-                float trim = 0.2f * k.size;
+                float trim = 0.1f * k.size;
                 return Rect{k.rect.x, k.rect.y + trim, k.rect.w, std::max(0.0f, k.rect.h - 2 * trim)};
             };
             Rect p = core(a), q = core(b);

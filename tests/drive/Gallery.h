@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +57,9 @@ private:
     void Screens(const std::filesystem::path& dir, const std::string& language);
     void Screen(const std::filesystem::path& dir, const std::string& name);
     void Dialogs(const std::filesystem::path& dir, const std::string& scene);
+    /// The duel's boards open through its own openers, each alone over the field.
+    void DuelDialogs(std::map<std::string, std::function<void()>>& openers,
+                     std::map<std::string, std::function<void()>>& closers);
     void Shoot(const std::filesystem::path& dir, const std::string& name);
     /// Reads every shown text and notes its faults under the picture's name.
     void CheckTexts(const std::string& picture);

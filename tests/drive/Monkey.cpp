@@ -86,6 +86,8 @@ CLI::App* Monkey::AddCommand(CLI::App& cli, Plan& plan) {
     monkey->add_option("--from", plan.from, "new: a new player; veteran: a slot with all of Normal won")
         ->check(CLI::IsMember({"new", "veteran"}));
     monkey->add_flag("!--no-restarts", plan.restarts, "Never kill the game and start it again");
+    monkey->add_flag("--keep", plan.keep,
+                     "Go on with the data folder as it is, neither emptied nor given the veteran first");
     // Carried over a restart.
     monkey->add_option("--done", plan.done)->group("");
     monkey->add_option("--restarted", plan.restartCount)->group("");
@@ -277,7 +279,7 @@ int Monkey::Run() {
     // Links the settings offer go to nothing, not to the desktop's browser.
     platform::Services::Get().Opener() = platform::Links("true");
     std::string problem;
-    if (plan_.done == 0 && plan_.restartCount == 0 && plan_.from == "veteran") {
+    if (plan_.FirstStart() && !plan_.keep && plan_.from == "veteran") {
         Command given;
         given.verb = "given";
         given.text = "given veteran";

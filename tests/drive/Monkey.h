@@ -36,6 +36,7 @@ public:
         std::string from = "new"; // "new": a fresh data folder; "veteran": `given veteran` first
         unsigned long seed = 1;
         bool restarts = true;
+        bool keep = false; // play on the data folder as it is: neither emptied nor given the veteran
         // Carried over a restart.
         int done = 0;
         int restartCount = 0;

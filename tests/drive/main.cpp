@@ -6,6 +6,7 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
 #include "drive/Monkey.h"
+#include "drive/SaveCheck.h"
 #include "drive/Script.h"
 #include "engine/core/Random.h"
 
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 20));
     campaign->add_option("--style", style, "How the player plays")
         ->check(CLI::IsMember({"sensible", "idle", "no-upgrades"}));
+    auto* saves = cli.add_subcommand(
+        "saves", "Start the game on the data folder as it is and read every slot's records; fails on any "
+                 "that cannot be read");
     cli.require_subcommand(1);
     CLI11_PARSE(cli, argc, argv);
 
@@ -88,10 +92,10 @@ int main(int argc, char** argv) {
     }
     std::stringstream text;
     if (monkey->parsed()) {
-        if (plan.FirstStart()) fs::remove_all(userDir);
+        if (plan.FirstStart() && !plan.keep) fs::remove_all(userDir);
     } else if (file == "-") {
         text << std::cin.rdbuf();
-    } else {
+    } else if (run->parsed()) {
         std::ifstream in(file);
         if (!in) {
             std::fprintf(stderr, "kestrava-drive: cannot read %s\n", file.c_str());
@@ -102,7 +106,7 @@ int main(int argc, char** argv) {
     if (name.empty()) name = file;
     if (resumeAt > 0 && name == "-") fs::remove(file); // the copy a restart made of standard input
     auto script = drive::Script::Parse(text.str());
-    if (!monkey->parsed() && !script.Ok()) {
+    if (run->parsed() && !script.Ok()) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), script.error.c_str());
         return 2;
     }
@@ -123,6 +127,11 @@ int main(int argc, char** argv) {
         scenes);
     if (!application.Start()) return 1;
     engine::Random::Seed(seed);
+    if (saves->parsed()) {
+        auto problem = drive::CheckSaves();
+        if (!problem.empty()) std::fprintf(stderr, "saves: %s\n", problem.c_str());
+        return problem.empty() ? 0 : 1;
+    }
 
     // A restart is a new process on the same folder, without a clean quit: the image is replaced
     // while the game runs, as when a phone kills it.

@@ -3,15 +3,14 @@
 // loopback port, with its DAV module and basic authentication, from a config written into a
 // folder of the test's own. It dies with the process that started it.
 
-#include <arpa/inet.h>
+#include "net/Loopback.h"
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
 #include <string>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -32,7 +31,7 @@ public:
         namespace fs = std::filesystem;
         fs::create_directories(dir_ / "root");
         fs::create_directories(dir_ / "tmp");
-        port_ = FreePort();
+        port_ = FreeLoopbackPort();
         std::ofstream(dir_ / "htpasswd") << user << ":{PLAIN}" << password << "\n";
         std::string d = dir_.string();
         std::ofstream(dir_ / "nginx.conf")
@@ -76,30 +75,9 @@ public:
     std::filesystem::path Root() const { return dir_ / "root"; }
 
     /// Whether something takes connections on the loopback port.
-    static bool Answers(int port) {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<uint16_t>(port));
-        bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-        ::close(fd);
-        return ok;
-    }
+    static bool Answers(int port) { return LoopbackAnswers(port); }
 
 private:
-    static int FreePort() {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        ::close(fd);
-        return ntohs(addr.sin_port);
-    }
-
     std::filesystem::path dir_;
     int port_ = 0;
     pid_t pid_ = -1;

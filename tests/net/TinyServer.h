@@ -1,9 +1,9 @@
 #pragma once
 // A one-answer-per-connection HTTP server on 127.0.0.1, for the tests of the outside services.
 
-#include <arpa/inet.h>
+#include "net/Loopback.h"
+
 #include <atomic>
-#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -14,14 +14,7 @@ namespace net {
 class TinyServer {
 public:
     explicit TinyServer(std::string response) : response_(std::move(response)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        port_ = BindFreeLoopback(fd_);
         ::listen(fd_, 4);
         thread_ = std::thread([this] { Serve(); });
     }

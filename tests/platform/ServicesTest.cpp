@@ -1,3 +1,4 @@
+#include "net/Loopback.h"
 #include "net/TinyServer.h"
 #include "platform/Analytics.h"
 #include "platform/HttpClient.h"
@@ -8,15 +9,12 @@
 #include "platform/ServiceSettings.h"
 #include "platform/TimeSource.h"
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sstream>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -117,17 +115,12 @@ TEST(TimeSource, NobodyListeningIsAConnectionError) {
 
 TEST(HttpClient, ASlowServerNeverHoldsUpTheCaller) {
     // Accepts and never answers: the request must come back by itself after the time-out.
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    int fd = -1;
+    int port = net::BindFreeLoopback(fd);
     ::listen(fd, 1);
     auto start = std::chrono::steady_clock::now();
     std::optional<platform::HttpResponse> answer;
-    platform::HttpClient::Get().GetAsync("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/",
+    platform::HttpClient::Get().GetAsync("http://127.0.0.1:" + std::to_string(port) + "/",
                                          [&](platform::HttpResponse r) { answer = std::move(r); });
     EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
     ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
@@ -257,15 +250,7 @@ TEST(HttpClient, AnUntrustedCertificateIsRefused) {
                               .c_str()),
               0);
     // A free port from the system, then a self-signed server on it.
-    int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
-    int port = ntohs(addr.sin_port);
-    ::close(probe);
+    int port = net::FreeLoopbackPort();
     std::string pidFile = (dir / "pid").string();
     ASSERT_EQ(std::system(("openssl s_server -accept 127.0.0.1:" + std::to_string(port) + " -cert " + cert +
                            " -key " + key + " -www -quiet >/dev/null 2>&1 & echo $! > " + pidFile)

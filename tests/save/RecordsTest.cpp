@@ -205,6 +205,22 @@ TEST_F(RecordsTest, EveryRecordRoundTrips) {
     EXPECT_FALSE(tree.contains("tacticsInfo"));
 }
 
+TEST_F(RecordsTest, StageResultsKeepTheBestTimeAndStars) {
+    NewGame();
+    auto& stage = *GlobalState::savedSlot->Stage();
+    stage.SetStageCleared(0, true, 1, 80.f, 3, {{0, true}}, true);
+    EXPECT_FLOAT_EQ(stage.stageClearStatus[0].clearTime,
+                    80.f); // the first clear's time, not the new game's 0
+    stage.SetStageCleared(0, true, 2, 95.f, 2, {{0, false}}, true);
+    const auto& kept = stage.stageClearStatus[0];
+    EXPECT_FLOAT_EQ(kept.clearTime, 80.f);
+    EXPECT_EQ(kept.starCnt, 3);
+    EXPECT_EQ(kept.clearCnt, 2);
+    EXPECT_TRUE(kept.submissionStatus.at(0));
+    stage.SetStageCleared(0, true, 3, 61.5f, 3, {}, true);
+    EXPECT_FLOAT_EQ(stage.stageClearStatus[0].clearTime, 61.5f);
+}
+
 TEST_F(RecordsTest, SaveTextMatchesTheJsonWithItsContainersMoved) {
     NewGame();
     auto& slot = *GlobalState::savedSlot;

@@ -154,7 +154,7 @@ TEST_P(CloudRestoreTest, LeavesOneMessageTheSavesAndKeyAsTheyWereAndLaterProgres
         break;
     case Fault::WriteError:
         // A folder where the restore must write a file.
-        fs::create_directories(user / "Kestrava/UserStatus.kv.tmp");
+        fs::create_directories(user / "Kestrava/incoming/UserStatus.kv.tmp");
         before = Snapshot(user);
         break;
     case Fault::ServerGone:
@@ -205,15 +205,14 @@ TEST_P(CloudRestoreTest, LeavesOneMessageTheSavesAndKeyAsTheyWereAndLaterProgres
     } else {
         ASSERT_EQ(Play(attempt, ""), 0) << Read(dir / "out");
     }
-    if (c.fault == Fault::WriteError) fs::remove_all(user / "Kestrava/UserStatus.kv.tmp");
+    if (c.fault == Fault::WriteError) fs::remove_all(user / "Kestrava/incoming");
     auto after = Snapshot(user);
     // Only what playing on rewrites may differ: the slot's inventory (its gold), and the slot list,
     // which stamps every change with its time. The next start reads both back below.
     const std::string gold = "Kestrava/slots/0/Inventory.kv";
     if (c.fault != Fault::Killed) EXPECT_NE(after[gold], before[gold]);
     for (auto* files : {&before, &after})
-        for (auto* name :
-             {"Kestrava/slots/0/Inventory.kv", "Kestrava/SavedSlotInfoList.kv", "Kestrava/UserStatus.kv.tmp"})
+        for (auto* name : {"Kestrava/slots/0/Inventory.kv", "Kestrava/SavedSlotInfoList.kv"})
             files->erase(name);
     EXPECT_EQ(Differences(before, after), "");
 
@@ -279,4 +278,35 @@ TEST_F(CloudMachines, ABackupWhoseDataCannotFollowItsKeyLeavesTheEarlierBackupWh
                    ""),
               0)
         << Read(dir / "out");
+}
+
+TEST_F(CloudMachines, ARestoreKilledInTheMiddleOfItsSwapIsUndoneAtTheNextStart) {
+    ASSERT_EQ(Play("network off\ngiven veteran\nwait 1\ngive gold 1111\nwait 1\n", ""), 0)
+        << Read(dir / "out");
+    auto before = Snapshot(user);
+    // What a kill leaves once the old saves are in the archive and the backup's files and key
+    // have begun to take their place.
+    fs::path saves = user / "Kestrava";
+    fs::create_directories(saves / "archive");
+    for (auto& e : fs::directory_iterator(saves))
+        if (e.is_regular_file() && e.path().extension() == ".kv")
+            fs::rename(e.path(), saves / "archive" / e.path().filename());
+    fs::rename(saves / "slots", saves / "archive/slots");
+    std::ofstream(saves / "UserStatus.kv") << "written under the backup's key";
+    auto prefs = nlohmann::json::parse(Read(user / "preferences.json"));
+    prefs["kr"] = prefs["k"];
+    prefs["ka"] = "1";
+    prefs["k"] = "dGhlIGJhY2t1cCdzIGtleSwgbm90IHRoaXMgbWFjaGluZSdzIQ==";
+    std::ofstream(user / "preferences.json") << prefs.dump();
+
+    ASSERT_EQ(Play("network off\n" + kToSlot +
+                       "tap btn05\ntap btn05\nuntil scene Shop\nwait 1\nexpect text wallet/Gold/Cnt 1,111\n",
+                   ""),
+              0)
+        << Read(dir / "out");
+    auto after = Snapshot(user);
+    for (auto* files : {&before, &after})
+        files->erase("Kestrava/SavedSlotInfoList.kv"); // stamped with the time of each visit
+    EXPECT_EQ(Differences(before, after), "");
+    EXPECT_FALSE(nlohmann::json::parse(Read(user / "preferences.json")).contains("kr"));
 }

@@ -1,8 +1,8 @@
 // The cloud backup's rules that need no scene: what a bundle may name, where an account's objects
 // and a manual download may go, and how metadata lines are read.
 #include "shell/cloud/CloudArchive.h"
+#include "shell/cloud/CloudBackupRules.h"
 #include "shell/cloud/GameDataFile.h"
-#include "shell/cloud/GameDataManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +11,9 @@
 
 namespace fs = std::filesystem;
 using shell::GameDataFile;
-using shell::GameDataManager;
+using shell::ManualTarget;
+using shell::ParseMetadataLines;
+using shell::StorageReference;
 
 TEST(GameDataFile, OnlySlotNumbersZeroToFourNameASlot) {
     struct Case {
@@ -45,9 +47,8 @@ TEST(GameDataFile, OnlySlotNumbersZeroToFourNameASlot) {
     EXPECT_FALSE(GameDataFile::Parse(R"({"Settings": 3})"));
 }
 
-TEST(GameDataManager, AnAccountNamesItsFoldersOnlyWithPlainNames) {
-    EXPECT_EQ(GameDataManager::StorageReference("wren@freebrigades.kv", "1a2b", "key.kv"),
-              "wren@freebrigades.kv/1a2b/key.kv");
+TEST(CloudBackupRules, AnAccountNamesItsFoldersOnlyWithPlainNames) {
+    EXPECT_EQ(StorageReference("wren@freebrigades.kv", "1a2b", "key.kv"), "wren@freebrigades.kv/1a2b/key.kv");
     for (auto [email, uid] : {std::pair{"", "1a2b"},
                               {"wren@x", ""},
                               {".", "1a2b"},
@@ -55,24 +56,23 @@ TEST(GameDataManager, AnAccountNamesItsFoldersOnlyWithPlainNames) {
                               {"wren@x", ".."},
                               {"a/b@x", "1a2b"},
                               {"wren@x", "1a\\2b"}})
-        EXPECT_FALSE(GameDataManager::StorageReference(email, uid, "key.kv")) << email << " " << uid;
+        EXPECT_FALSE(StorageReference(email, uid, "key.kv")) << email << " " << uid;
 }
 
-TEST(GameDataManager, AManualDownloadStaysInsideTheSaves) {
+TEST(CloudBackupRules, AManualDownloadStaysInsideTheSaves) {
     fs::path root = "/data/Kestrava";
-    EXPECT_EQ(GameDataManager::ManualTarget("1a2b", "wren@x/1a2b/slots/0/Stage.kv", root),
+    EXPECT_EQ(ManualTarget("1a2b", "wren@x/1a2b/slots/0/Stage.kv", root),
               fs::path("/data/Kestrava/slots/0/Stage.kv"));
-    EXPECT_EQ(GameDataManager::ManualTarget("1a2b", "wren@x/1a2b/UserStatus.kv", root),
+    EXPECT_EQ(ManualTarget("1a2b", "wren@x/1a2b/UserStatus.kv", root),
               fs::path("/data/Kestrava/UserStatus.kv"));
     for (auto* address : {"wren@x/1a2b/../x", "wren@x/1a2b/slots/../../x", "wren@x/1a2b//etc/passwd",
                           "wren@x/1a2b/", "wren@x/1a2b/.", "wren@x/other/UserStatus.kv", "UserStatus.kv"})
-        EXPECT_FALSE(GameDataManager::ManualTarget("1a2b", address, root)) << address;
-    EXPECT_FALSE(GameDataManager::ManualTarget("..", "wren@x/../UserStatus.kv", root));
+        EXPECT_FALSE(ManualTarget("1a2b", address, root)) << address;
+    EXPECT_FALSE(ManualTarget("..", "wren@x/../UserStatus.kv", root));
 }
 
-TEST(GameDataManager, MetadataLinesThatDoNotSplitInTwoAreSkipped) {
-    auto metadata =
-        GameDataManager::StringToMetadataChange("user=Wren=the Brave\n\nemail=wren@x\nnoequals\n");
+TEST(CloudBackupRules, MetadataLinesThatDoNotSplitInTwoAreSkipped) {
+    auto metadata = ParseMetadataLines("user=Wren=the Brave\n\nemail=wren@x\nnoequals\n");
     EXPECT_EQ(metadata, (std::map<std::string, std::string>{{"email", "wren@x"}}));
 }
 

@@ -85,9 +85,11 @@ TEST(CrowdMix, FortyGunsNeitherClipNorDrownTheMusic) {
     const data::SFXKeyEnumData guns[] = {data::SFXKeyEnumData::InfantryRifleFire,
                                          data::SFXKeyEnumData::MachineGunnerFire,
                                          data::SFXKeyEnumData::TankCatMainGunFire};
+    constexpr int kShots = 40;
     std::vector<double> onsets;
+    onsets.reserve(kShots);
     engine::Random::Seed(3);
-    for (int n = 0; n < 40; ++n)
+    for (int n = 0; n < kShots; ++n)
         onsets.push_back(engine::Random::Range(0.0f, 1.0f));
     std::sort(onsets.begin(), onsets.end());
     size_t fired = 0;
@@ -102,7 +104,7 @@ TEST(CrowdMix, FortyGunsNeitherClipNorDrownTheMusic) {
 
     std::vector<int16_t> samples(fs::file_size(recording) / 2);
     std::ifstream(recording, std::ios::binary)
-        .read(reinterpret_cast<char*>(samples.data()), samples.size() * 2);
+        .read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
     Stretch music = Measure(samples, musicFrom, musicTo);
     Stretch crowd = Measure(samples, crowdFrom, crowdTo);
     Stretch all = Measure(samples, musicFrom, samples.size());

@@ -37,13 +37,26 @@ bool RunUntilSoundIsReady(app::Application& application) {
     return audio && !audio->sceneBgmDic.empty() && !audio->sfxDic.empty();
 }
 
+// The real game, started on a fresh data folder, with its sound service ready.
+class Music : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(application.Start());
+        ASSERT_TRUE(RunUntilSoundIsReady(application));
+    }
+    void TearDown() override {
+        EXPECT_EQ(engine::ErrorCount(), 0);
+        application.Quit();
+        fs::remove_all(options.userDir);
+    }
+
+    app::Options options = Fresh();
+    app::Application application{options};
+};
+
 } // namespace
 
-TEST(Music, EveryBuiltSceneHasATrackAndTheBattleDrawsAmongItsThree) {
-    auto options = Fresh();
-    app::Application application(options);
-    ASSERT_TRUE(application.Start());
-    ASSERT_TRUE(RunUntilSoundIsReady(application));
+TEST_F(Music, EveryBuiltSceneHasATrackAndTheBattleDrawsAmongItsThree) {
     auto& audio = shell::AudioManager::instance;
 
     const auto& scenes = engine::World::Get().BuildList();
@@ -81,16 +94,9 @@ TEST(Music, EveryBuiltSceneHasATrackAndTheBattleDrawsAmongItsThree) {
         audio->SetSceneBGMSound(data::SceneEnumData::Lobby);
         EXPECT_EQ(audio->bgmAudio->Clip(), "menus");
     }
-    EXPECT_EQ(engine::ErrorCount(), 0);
-    application.Quit();
-    fs::remove_all(options.userDir);
 }
 
-TEST(Music, TheBattleReachesTheSoundService) {
-    auto options = Fresh();
-    app::Application application(options);
-    ASSERT_TRUE(application.Start());
-    ASSERT_TRUE(RunUntilSoundIsReady(application));
+TEST_F(Music, TheBattleReachesTheSoundService) {
     auto& audio = shell::AudioManager::instance;
 
     battle::BattleServices::Sfx(data::SFXKeyEnumData::EnemyAppearSiren);
@@ -107,18 +113,11 @@ TEST(Music, TheBattleReachesTheSoundService) {
     services.replayBgm();
     EXPECT_EQ(audio->bgmAudio->Clip(), audio->FirstSceneClip(data::SceneEnumData::Loading));
     EXPECT_TRUE(audio->bgmAudio->IsPlaying());
-    EXPECT_EQ(engine::ErrorCount(), 0);
-    application.Quit();
-    fs::remove_all(options.userDir);
 }
 
 // Objects with a sound of their own follow the effect volume and mute from their first showing,
 // are silent while hidden, and drop out of the followers once gone.
-TEST(Music, OwnSoundsFollowTheEffectVolumeAndMute) {
-    auto options = Fresh();
-    app::Application application(options);
-    ASSERT_TRUE(application.Start());
-    ASSERT_TRUE(RunUntilSoundIsReady(application));
+TEST_F(Music, OwnSoundsFollowTheEffectVolumeAndMute) {
     auto& audio = shell::AudioManager::instance;
     auto& world = engine::World::Get();
     for (int frame = 0; frame < 30; ++frame) // the first scene is in place before the object joins it
@@ -156,7 +155,4 @@ TEST(Music, OwnSoundsFollowTheEffectVolumeAndMute) {
     application.Frame(1.0f / 60, false);
     audio->SFXSoundVolumeChange(0.3f);
     audio->OnSFXSoundMute();
-    EXPECT_EQ(engine::ErrorCount(), 0);
-    application.Quit();
-    fs::remove_all(options.userDir);
 }

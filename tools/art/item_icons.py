@@ -5,6 +5,7 @@ whose shape tells the kind (plate: food, nut: tools, banner: skill manuals, hear
 supplies) and whose colour tells the level. Run from the repository root."""
 import colorsys
 import json
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -36,6 +37,25 @@ def line(d, colour, w=4):
     return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>'
 
 
+def around(n, radius, turn, cx=64, cy=64):
+    """n points around (cx, cy), the i-th at angle i * turn and distance radius(i)."""
+    return [(cx + radius(i) * math.cos(i * turn), cy + radius(i) * math.sin(i * turn)) for i in range(n)]
+
+
+def points(pairs):
+    return ' '.join(f'{x:.1f},{y:.1f}' for x, y in pairs)
+
+
+# The backings' outline: a soft ink line, so the motif's own outline reads first.
+SOFT = f'stroke="{INK}" stroke-width="3" stroke-opacity="0.45"'
+
+
+def raised(shape, base, shade):
+    """A backing shape over its own shadow, dropped 4 px."""
+    return (f'<{shape} fill="{shade}" transform="translate(0 4)"/>'
+            f'<{shape} fill="{base}" fill-opacity="0.55" {SOFT} stroke-linejoin="round"/>')
+
+
 LEVEL = {1: ('#c98a4b', '#9a6330'), 2: ('#b8c0d0', '#8a93a8'), 3: ('#f2b63c', '#b97f16'),
          4: ('#2f9c95', '#1f6f70'), 5: ('#b23a48', '#7a2438'), 6: ('#8a5fbf', '#5e3d8a'), 0: ('#e8736f', '#b23a48')}
 
@@ -44,21 +64,16 @@ def backing(kind, level):
     base, shade = LEVEL.get(level, LEVEL[0])
     if kind in (0, 1, 5):  # a plate
         return (f'<circle cx="64" cy="70" r="52" fill="{shade}"/>'
-                f'<circle cx="64" cy="66" r="52" fill="{base}" fill-opacity="0.55" stroke="{INK}" stroke-width="3" stroke-opacity="0.45"/>')
+                f'<circle cx="64" cy="66" r="52" fill="{base}" fill-opacity="0.55" {SOFT}/>')
     if kind in (2, 3, 6):  # a hex nut
-        pts = '64,12 110,38 110,92 64,118 18,92 18,38'
-        return (f'<polygon points="{pts}" fill="{shade}" transform="translate(0 4)"/>'
-                f'<polygon points="{pts}" fill="{base}" fill-opacity="0.55" stroke="{INK}" stroke-width="3" stroke-opacity="0.45" stroke-linejoin="round"/>')
+        return raised('polygon points="64,12 110,38 110,92 64,118 18,92 18,38"', base, shade)
     if kind == 4:  # a banner
-        d = 'M22 14 L106 14 L106 104 L64 122 L22 104 Z'
-        return (f'<path d="{d}" fill="{shade}" transform="translate(0 4)"/>'
-                f'<path d="{d}" fill="{base}" fill-opacity="0.55" stroke="{INK}" stroke-width="3" stroke-opacity="0.45" stroke-linejoin="round"/>')
+        return raised('path d="M22 14 L106 14 L106 104 L64 122 L22 104 Z"', base, shade)
     if kind == 7:  # a heart
         d = 'M64 118 C20 88 8 60 22 38 C36 18 58 24 64 40 C70 24 92 18 106 38 C120 60 108 88 64 118 Z'
-        return f'<path d="{d}" fill="#f7c6d0" stroke="{INK}" stroke-width="3" stroke-opacity="0.45"/>'
-    pts = ' '.join(f'{64 + (54 if i % 2 == 0 else 38) * __import__("math").cos(i * 3.14159 / 8):.1f},'
-                   f'{66 + (54 if i % 2 == 0 else 38) * __import__("math").sin(i * 3.14159 / 8):.1f}' for i in range(16))
-    return f'<polygon points="{pts}" fill="#ffe2a0" stroke="{INK}" stroke-width="3" stroke-opacity="0.45" stroke-linejoin="round"/>'
+        return f'<path d="{d}" fill="#f7c6d0" {SOFT}/>'
+    pts = points(around(16, lambda i: 54 if i % 2 == 0 else 38, 3.14159 / 8, cy=66))
+    return f'<polygon points="{pts}" fill="#ffe2a0" {SOFT} stroke-linejoin="round"/>'
 
 
 # Motifs: each draws in the 128 square, around the middle, with base, shade and highlight.
@@ -244,13 +259,8 @@ def plate(p):
 
 
 def gear(p):
-    import math
-    pts = []
-    for i in range(16):
-        r = 46 if i % 4 in (0, 1) else 34
-        a = i * math.pi / 8
-        pts.append(f'{64 + r * math.cos(a):.1f},{64 + r * math.sin(a):.1f}')
-    return (f'<polygon points="{" ".join(pts)}" {st(p["b"])}/>' + f'<circle cx="64" cy="64" r="14" {st(p["s"])}/>'
+    pts = points(around(16, lambda i: 46 if i % 4 in (0, 1) else 34, math.pi / 8))
+    return (f'<polygon points="{pts}" {st(p["b"])}/>' + f'<circle cx="64" cy="64" r="14" {st(p["s"])}/>'
             + line('M44 40 Q52 32 64 30', p['h'], 5))
 
 
@@ -282,7 +292,7 @@ def barrel(p):
 
 def ring(p):
     return (f'<circle cx="64" cy="64" r="44" {st(p["b"])}/><circle cx="64" cy="64" r="24" {st("#fff6e0")}/>'
-            + ''.join(f'<circle cx="{64 + 34 * __import__("math").cos(a / 6 * 6.283):.1f}" cy="{64 + 34 * __import__("math").sin(a / 6 * 6.283):.1f}" r="4" fill="{INK}"/>' for a in range(6))
+            + ''.join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="4" fill="{INK}"/>' for x, y in around(6, lambda i: 34, 6.283 / 6))
             + line('M34 44 Q44 30 60 26', p['h'], 5))
 
 

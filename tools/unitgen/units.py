@@ -590,23 +590,26 @@ def one_shot(controller, clip):
             f'  </Controller>\n{clip.xml()}')
 
 
+def puff(name, length, part, scale, alpha):
+    """A one-off clip in which a part swells (easing out) while it fades (evenly)."""
+    return Clip(name, length, False).track(part, "scale", scale, "out").track(part, "alpha", alpha, "linear")
+
+
 def effect_animations():
     parts = []
-    burst = Clip("shot_burst", 0.35, False).track("", "scale", [(0, "0.25"), (0.12, "0.6"), (0.35, "0.7")], "out")
-    burst.track("", "alpha", [(0, "1"), (0.2, "1"), (0.35, "0")], "linear")
+    burst = puff("shot_burst", 0.35, "", [(0, "0.25"), (0.12, "0.6"), (0.35, "0.7")],
+                 [(0, "1"), (0.2, "1"), (0.35, "0")])
     parts.append(one_shot("shot_burst", burst))
-    spark = Clip("shot_spark", 0.16, False).track("", "scale", [(0, "0.4"), (0.16, "0.9")], "out")
-    spark.track("", "alpha", [(0, "1"), (0.16, "0")], "linear")
+    spark = puff("shot_spark", 0.16, "", [(0, "0.4"), (0.16, "0.9")], [(0, "1"), (0.16, "0")])
     parts.append(one_shot("shot_spark", spark))
     flame = Clip("shot_flame", 0.1, True).track("", "scale", [(0, "1.2"), (0.05, "1.4 1.2"), (0.1, "1.2")])
     parts.append(one_shot("shot_flame", flame))
-    hit = Clip("hit_spark_pop", 0.25, False).track("spark", "scale", [(0, "0.3"), (0.1, "0.8"), (0.25, "0.9")], "out")
-    hit.track("spark", "alpha", [(0, "1"), (0.12, "1"), (0.25, "0")], "linear").event(0.25, "InActivate")
+    hit = puff("hit_spark_pop", 0.25, "spark", [(0, "0.3"), (0.1, "0.8"), (0.25, "0.9")],
+               [(0, "1"), (0.12, "1"), (0.25, "0")]).event(0.25, "InActivate")
     parts.append(one_shot("hit_spark", hit))
     for kind, scale, lift in (("infantry", 0.8, 0), ("vehicle", 1.0, 0), ("air", 0.8, 1)):
-        c = Clip(f"rip_{kind}", 4.0, False)
-        c.track("puff", "scale", [(0, "0.2"), (0.15, f"{num(scale * 0.9)}"), (0.45, f"{num(scale)}")], "out")
-        c.track("puff", "alpha", [(0, "1"), (0.25, "1"), (0.55, "0")], "linear")
+        c = puff(f"rip_{kind}", 4.0, "puff", [(0, "0.2"), (0.15, f"{num(scale * 0.9)}"), (0.45, f"{num(scale)}")],
+                 [(0, "1"), (0.25, "1"), (0.55, "0")])
         fall = [(0, f"0 {num(lift + 0.4)}"), (0.3 + 0.3 * lift, "0 0"), (0.38 + 0.3 * lift, "0 0.05"),
                 (0.45 + 0.3 * lift, "0 0")]
         c.track("stone", "position", fall, "in")
@@ -615,8 +618,8 @@ def effect_animations():
                                    (0.5, f"{num(scale)}")], "out")
         c.event(4.0, "InActivate")
         parts.append(one_shot(f"rip_{kind}", c))
-    part = Clip("base_particle", 1.0, False).track("smoke", "scale", [(0, "0.2"), (0.2, "0.6"), (1.0, "0.8")], "out")
-    part.track("smoke", "alpha", [(0, "1"), (0.4, "0.8"), (1.0, "0")], "linear")
+    part = puff("base_particle", 1.0, "smoke", [(0, "0.2"), (0.2, "0.6"), (1.0, "0.8")],
+                [(0, "1"), (0.4, "0.8"), (1.0, "0")])
     part.track("smoke", "position", [(0, "0 0"), (1.0, "0.1 0.5")], "out")
     parts.append(one_shot("base_particle", part))
     pulse = Clip("effect_pulse", 0.5, True).track("", "alpha", cycle(["1", "0.6"], 0.5))

@@ -1,5 +1,6 @@
 #include "battle/commander/BattleCommanderAngerSkillProjectileManager.h"
 
+#include "battle/commander/CommanderShot.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/pools/ObjectGenerate.h"
@@ -28,23 +29,14 @@ void BattleCommanderAngerSkillProjectileManager::Describe(
 }
 
 void BattleCommanderAngerSkillProjectileManager::OnEnable() {
-    BattleManager* bm = BattleManager::instance.Get();
-    if (bm && !registeredHide) {
-        registeredHide = true;
-        bm->SetProjectileHide(object());
-    }
-    if (bm && bm->isProjectileHide) {
-        object().SetActive(false);
-        return;
-    }
+    if (!ShowCommanderShot(object(), registeredHide)) return;
     // The template's vector is the unit of flight; the factory's speed scales it afresh each life.
     if (!vectorKept) {
         startVector = projectileVector;
         vectorKept = true;
     }
     hasHit = isDestroyed = false;
-    const float spread = std::max(0.f, projectileDamage * 0.3f);
-    projectileDamage += engine::Random::Range(-spread, spread);
+    projectileDamage = SpreadShotDamage(projectileDamage);
     hitGuids.clear();
     groundLocY = -1;
     projectileVector = {startVector.x * projectileSpeed, startVector.y * projectileSpeed};

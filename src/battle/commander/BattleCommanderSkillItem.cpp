@@ -1,16 +1,14 @@
 #include "battle/commander/BattleCommanderSkillItem.h"
 
+#include "battle/commander/CommanderShot.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleServices.h"
 #include "battle/pools/ObjectGenerate.h"
 #include "units/common/SplashObjectManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
-
-#include <algorithm>
 
 namespace battle {
 
@@ -38,15 +36,7 @@ engine::Object* BattleCommanderSkillItem::EffectObj() const {
 }
 
 void BattleCommanderSkillItem::OnEnable() {
-    BattleManager* bm = BattleManager::instance.Get();
-    if (bm && !registeredHide) {
-        registeredHide = true;
-        bm->SetProjectileHide(object());
-    }
-    if (bm && bm->isProjectileHide) {
-        object().SetActive(false);
-        return;
-    }
+    if (!ShowCommanderShot(object(), registeredHide)) return;
     isDestroy = isDestroyed = hasHit = ending = false;
     if (auto* commander = PlayerManager::instance.Get()) {
         engine::Object* from = nullptr;
@@ -68,9 +58,7 @@ void BattleCommanderSkillItem::OnEnable() {
     isRange = IsRangeSkill(skillType);
     if (auto* body = BulletObj(); body && !body->ActiveSelf()) body->SetActive(true);
     if (auto* effect = EffectObj(); effect && effect->ActiveSelf()) effect->SetActive(false);
-    float spread = std::max(0.f, projectileDamage * 0.3f);
-    projectileDamage += engine::Random::Range(-spread, spread);
-    _OnEnable();
+    projectileDamage = SpreadShotDamage(projectileDamage);
 }
 
 void BattleCommanderSkillItem::FixedUpdate() {
@@ -97,7 +85,6 @@ void BattleCommanderSkillItem::FixedUpdate() {
                 isDestroy = true;
         }
     }
-    _Update();
 }
 
 engine::Routine BattleCommanderSkillItem::CoBulletDestroy() {
@@ -132,11 +119,10 @@ void BattleCommanderSkillItem::EndShot() {
 
 void BattleCommanderSkillItem::PlayExplosionSound() {
     using T = data::SkillTypeEnumData;
-    int key = skillType == T::FlashGrenade  ? 104
-              : skillType == T::PoisonSling ? 107
-              : skillType == T::Molotov     ? 114
-                                            : -1;
-    if (key >= 0) BattleServices::Sfx(static_cast<data::SFXKeyEnumData>(key));
+    using S = data::SFXKeyEnumData;
+    if (skillType == T::FlashGrenade) BattleServices::Sfx(S::FlashGrenadeBurst);
+    if (skillType == T::PoisonSling) BattleServices::Sfx(S::PoisonSlingBurst);
+    if (skillType == T::Molotov) BattleServices::Sfx(S::MolotovBurst);
 }
 
 } // namespace battle

@@ -33,10 +33,6 @@ public:
     void EndShot();
     void PlayExplosionSound();
 
-protected:
-    virtual void _OnEnable() {}
-    virtual void _Update() {}
-
 private:
     engine::Routine CoBulletDestroy();
     engine::Object* BulletObj() const;

@@ -83,7 +83,7 @@ void EndClock() {
     if (BattleManager* bm = Bm()) bm->battleTimeState = ClockState::End;
 }
 // The template of the one boss shot that shoves the commander back.
-constexpr std::string_view kBumperShot = "boss05_bump";
+constexpr std::string_view kBumperShot = "boss_05_bumper";
 // The enemy side is beaten: the boss is dead, or without a boss the base has no HP left.
 bool EnemyBeaten() {
     if (BattleServices::Boss()) return BattleServices::Get().bossDead && BattleServices::Get().bossDead();
@@ -418,13 +418,6 @@ int PlayerManager::EquippedSkillId(T type) const {
     for (int id : CommanderSkillSlots())
         if (id >= 0 && GetSkillType(id) == type) return id;
     return -1;
-}
-
-int PlayerManager::GetCurrentSkillID() const {
-    auto* hud = BattleControllerManager::instance.Get();
-    auto slots = CommanderSkillSlots();
-    if (!hud || hud->selectedIndex < 0 || hud->selectedIndex >= static_cast<int>(slots.size())) return -1;
-    return slots[static_cast<size_t>(hud->selectedIndex)];
 }
 
 void PlayerManager::OnTriggerEnter(const engine::Contact& contact) {

@@ -100,7 +100,6 @@ public:
     void SetEmptyBulletPool(int skillType);
     /// Throws one casing of the type out of the gun.
     void SplashEmptyBullet(data::SkillTypeEnumData skillType);
-    int GetCurrentSkillID() const;
     /// The equipped skill id of a type, from the commander's slots; -1 when none is equipped.
     int EquippedSkillId(data::SkillTypeEnumData type) const;
     /// The Defence of the equipped grit-endure skill's attack row (0 when none is equipped).
@@ -132,7 +131,6 @@ private:
     int GetInt(std::string_view name) const;
     void HandOutMelee(engine::Ref<engine::Object>& keep, int sfx);
     void FireAngerShot(int level, int index);
-    void ShowHp(float change);
     void FlashHit();
     void ReadCasings();
     engine::Routine CoHandSignal();

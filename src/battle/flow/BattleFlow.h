@@ -60,9 +60,6 @@ public:
     /// The end-of-battle fallback: the result state to set, or none when a result is already set.
     std::optional<BattleState> EndFallback(float commanderHp, bool anyRewardItem) const;
 
-    /// The clock state that a resume returns to.
-    BattleTimeState ResumeState() const { return clockBeforePause; }
-
 private:
     void FollowBattleState(StepOutput& out);
     void Regenerate(const StepInput& in, StepOutput& out);

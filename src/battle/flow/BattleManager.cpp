@@ -277,6 +277,7 @@ void BattleManager::LoadAngerStats() {
         data::RowAt(GlobalState::unitCommanderDatas, slot.selectedCommanderIdx, "UnitCommander");
     angerSkill.commanderAngerMax = commanderRow.AngerMax;
     std::vector<AngerSkill::Tactic> tactics;
+    tactics.reserve(slot.tactics.size());
     for (const auto& t : slot.tactics)
         tactics.push_back({t.statID, t.tacticsLv});
     angerSkill.LoadAngerStats(tactics);
@@ -394,7 +395,7 @@ void BattleManager::CreateEnemyMinion() {
     const bool bench = isSandBoxMode && SandBox::instance;
     std::vector<int> entries = bench ? SandBox::instance->EnemySlotUnitIds() : onlyEnemyMinionDefaultIDs;
     if (!bench)
-        for (const auto& cell : stageData->EnemyMinionRequiredIDs)
+        for (const auto& cell : Stage().EnemyMinionRequiredIDs)
             entries.push_back(SpawnSchedule::IsBlank(cell) ? -1 : SpawnSchedule::ParseEntry(cell).id);
     for (int statId : entries) {
         if (statId == -1) continue;
@@ -448,7 +449,7 @@ void BattleManager::CreateCommanderSkill() {
 
 void BattleManager::SetEnemyMinionDefaultIDsProcess() {
     if (onlyEnemyMinionDefaultIDs.empty()) {
-        auto lists = SpawnSchedule::BuildWaveLists(stageData->EnemyMinionDefaultIDs);
+        auto lists = SpawnSchedule::BuildWaveLists(Stage().EnemyMinionDefaultIDs);
         onlyEnemyMinionDefaultIDs = std::move(lists.only);
         releaseEnemyMinionDefaultIDs = std::move(lists.release);
     }
@@ -458,8 +459,13 @@ void BattleManager::SetEnemyMinionDefaultIDsProcess() {
     }
 }
 
+const data::StageStageData& BattleManager::Stage() const {
+    if (!stageData) throw engine::Error("the battle has no stage row yet");
+    return *stageData;
+}
+
 void BattleManager::SetStageItemInfo() {
-    rewardItemList = RewardTable::Build(stageData->RewardItems);
+    rewardItemList = RewardTable::Build(Stage().RewardItems);
 }
 
 } // namespace battle

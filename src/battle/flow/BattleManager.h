@@ -122,6 +122,8 @@ public:
 
 private:
     engine::Object* Marker(std::string_view name) const;
+    /// The stage row the battle was set up with; asking before the set-up is a fault.
+    const data::StageStageData& Stage() const;
     UnitsBattleLink unitsLink;
     void ShowFP();
     void ShowMP();

@@ -65,21 +65,26 @@ BattleSlot BattleSlot::Read() {
             slot.storedSubmissions = status->submissionStatus;
     }
     if (auto ally = saved->AllyMinion()) {
-        if (ally->allyMinionSlotList)
-            for (const auto& s : *ally->allyMinionSlotList) {
+        if (const auto& slots = ally->allyMinionSlotList)
+            for (const auto& s : *slots) {
                 slot.deploySlots.emplace_back(s.selectedID, s.isLock);
                 if (!s.isLock) slot.deployUnits.push_back(s.selectedID);
             }
-        for (const auto& [id, stat] : ally->statDic.Entries())
-            slot.allyStats[id] = {stat.attID, stat.hpID};
+        for (const auto& entry : ally->statDic.Entries())
+            slot.allyStats[entry.first] = {entry.second.attID, entry.second.hpID};
     }
     if (auto commander = saved->Commander()) {
         slot.selectedCommanderIdx = commander->SelectedCommanderIdx();
-        if (commander->skillSlots) slot.skillSlots = *commander->skillSlots;
-        for (const auto& [type, info] : commander->tacticsInfo.Entries())
-            slot.tactics.push_back({type, info.statID, info.tacticsLv, info.BattleStat()});
-        for (const auto& [id, info] : commander->skillInfo.Entries())
-            slot.skills[id] = {static_cast<float>(info.GetMana()), info.GetCoolTime(), info.attackID};
+        if (const auto& skills = commander->skillSlots) slot.skillSlots = *skills;
+        for (const auto& entry : commander->tacticsInfo.Entries()) {
+            const auto& info = entry.second;
+            slot.tactics.push_back({entry.first, info.statID, info.tacticsLv, info.BattleStat()});
+        }
+        for (const auto& entry : commander->skillInfo.Entries()) {
+            const auto& info = entry.second;
+            slot.skills[entry.first] = {static_cast<float>(info.GetMana()), info.GetCoolTime(),
+                                        info.attackID};
+        }
     }
     if (auto inventory = saved->Inventory()) slot.adCoins = inventory->wallet.AdCnt();
     if (auto settings = data::GlobalState::settings)

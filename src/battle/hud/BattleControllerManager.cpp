@@ -137,9 +137,9 @@ void BattleControllerManager::LoadFieldBackground() {
     auto* field = battleBG ? battleBG->Get<FieldBackground>() : nullptr;
     BattleManager* bm = BattleManager::instance.Get();
     int stageId = bm ? bm->stageId : -1;
-    if (field && stageId >= 0 && data::HasRows(data::GlobalState::stageStageDatas) &&
-        stageId < static_cast<int>(data::GlobalState::stageStageDatas->size())) {
-        const std::string& name = (*data::GlobalState::stageStageDatas)[static_cast<size_t>(stageId)].BGImge;
+    const auto& stages = data::GlobalState::stageStageDatas;
+    if (field && stageId >= 0 && stages && stageId < static_cast<int>(stages->size())) {
+        const std::string& name = (*stages)[static_cast<size_t>(stageId)].BGImge;
         if (!field->Show(name)) {
             engine::LogWarning("the stage's background \"{}\" is not drawn; the first region's stands in",
                                name);
@@ -226,7 +226,7 @@ int BattleControllerManager::SetCurrentAnger(int anger, int lv, int angerMax) {
     return lv;
 }
 
-void BattleControllerManager::ShowAnger(std::string values) {
+void BattleControllerManager::ShowAnger(const std::string& values) {
     std::istringstream in(values);
     int anger = 0, lv = 0, angerMax = 0;
     in >> anger >> lv >> angerMax;
@@ -382,6 +382,7 @@ int BattleControllerManager::SetItem() {
     BattleManager* bm = BattleManager::instance.Get();
     if (!bm || bm->rewardItemList.empty()) return -1;
     std::vector<float> ranges;
+    ranges.reserve(bm->rewardItemList.size());
     for (const auto& entry : bm->rewardItemList)
         ranges.push_back(entry.range);
     const int index = RewardIndexForDraw(engine::Random::Range(0, 100), ranges);

@@ -69,7 +69,7 @@ public:
     void OnDisplayManaWarning();
     int SetCurrentAnger(int anger, int lv, int angerMax);
     /// The same from one text, "anger level maximum", as the battle sends it.
-    void ShowAnger(std::string values);
+    void ShowAnger(const std::string& values);
     void SetBattleTimeUI(float seconds);
     void SetCommHPGage(float gage, bool isInit);
     void SetEnemyHPGage(float gage, bool isInit, bool isCinematic);

@@ -16,6 +16,13 @@ void DamageManager::Awake() {
 }
 
 engine::Object* DamageManager::FreeNumber() {
+    std::erase_if(shown, [](const engine::Ref<engine::Object>& n) { return !n || !n->ActiveSelf(); });
+    if (shown.size() >= kMostNumbers) {
+        engine::Object* oldest = shown.front().Get();
+        shown.pop_front();
+        oldest->SetActive(false); // switched on again below, which starts its clip afresh
+        return oldest;
+    }
     if (ObjectGenerate* factory = ObjectGenerate::instance.Get())
         if (engine::Object* pooled = factory->GetFloatDmgGen()) return pooled;
     for (auto& n : numbers)
@@ -36,6 +43,7 @@ void DamageManager::CallFloatingDamageObj(int damage, HPManager& bar) {
     auto p = bar.transform().Position();
     f->SetPosition({p.x, p.y, -9});
     number->SetActive(true);
+    shown.emplace_back(number);
 }
 
 } // namespace battle

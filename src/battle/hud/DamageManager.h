@@ -1,8 +1,13 @@
 #pragma once
 /// DamageManager: places a floating number over an HP bar for each change of its hit points.
+/// At most `kMostNumbers` float at once: past that the oldest one is taken for the new change,
+/// so that a crowd under splash fire cannot grow the pool without end.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+
+#include <deque>
+#include <vector>
 
 namespace battle {
 
@@ -12,6 +17,7 @@ class DamageManager : public engine::Component {
 public:
     static void Describe(engine::Type<DamageManager>& type);
     static inline engine::Ref<DamageManager> instance;
+    static constexpr size_t kMostNumbers = 48;
 
     /// The number objects; the factory's pool when it has one, else copies of this template.
     engine::Ref<engine::Object> floatDmgTemplate;
@@ -22,6 +28,7 @@ public:
 private:
     engine::Object* FreeNumber();
     std::vector<engine::Ref<engine::Object>> numbers;
+    std::deque<engine::Ref<engine::Object>> shown; // oldest first
 };
 
 } // namespace battle

@@ -51,12 +51,6 @@ void WriteText(const engine::Ref<engine::Object>& holder, const std::string& tex
 }
 } // namespace
 
-void BattleItemSlotManager::SetViewDisabled() {
-    if (engine::Object* icon = itemImg.Get())
-        if (engine::Object* on = icon->Find("On")) on->SetActive(false);
-    if (itemBox) itemBox->SetActive(true);
-}
-
 void BattleItemSlotManager::SetHaveCount(int cnt) {
     WriteText(countBox.haveCntText, std::to_string(cnt));
 }

@@ -37,8 +37,6 @@ public:
     /// The icon by sprite name of the item atlas.
     void SetImg(const std::string& name);
     void SetImgById(int itemId);
-    /// The greyed look of an item not won: the icon's highlight off, the box shown.
-    void SetViewDisabled();
     void SetHaveCount(int cnt);
     void IsMixCountShow(bool isShow);
     void SetLv(const std::string& lv);

@@ -3,13 +3,10 @@
 #include "campaign/ScreenKit.h"
 #include "campaign/duel/DuelRules.h"
 #include "campaign/map/ChapterManager.h"
-#include "common/LocalizationUtil.h"
 #include "data/GlobalState.h"
 #include "engine/core/Random.h"
 #include "save/Stage.h"
 #include "shell/scenes/MgmtScene.h"
-
-#include <fmt/format.h>
 
 namespace campaign::duel {
 
@@ -32,7 +29,7 @@ void ChapterMinigameFireManager::Init() {
     stageData = kit::StageRow(stageId);
     auto status = kit::Stage().GetStageInfo(stageId);
     int clears = status ? status->clearCnt : 0;
-    for (auto& row : *GlobalState::fireFightInfoDatas)
+    for (const auto& row : data::RowsOf(GlobalState::fireFightInfoDatas, "FireFightInfo"))
         if (row.StageID == stageId) {
             fightInfoData = row;
             break;
@@ -44,17 +41,15 @@ void ChapterMinigameFireManager::Init() {
 void ChapterMinigameFireManager::FillTexts() {
     auto* map = ChapterManager::instance.Get();
     int chapter = map ? map->currChapter : stageData.Chapter;
-    auto* loc = common::LocalizationUtil::instance;
-    kit::SetText(object(), "subTitle/txtFieldName",
-                 fmt::format("{0}-{1}. {2}", chapter, stageIdx + 1, loc ? loc->GetChapterText(chapter) : ""));
+    kit::SetText(object(), "subTitle/txtFieldName", kit::StageHeading(chapter, stageIdx));
     kit::SetText(object(), "txtInfor", kit::Desc(localIdDescTxtInfor));
     kit::SetText(object(), "txtInfor2", kit::Desc(localIdDescTxtInfor2));
     kit::SetText(object(), "btnOK/txtOK", kit::Gui(localIdGUITxtOK));
 }
 
 void ChapterMinigameFireManager::OnGoBattle() {
-    kit::Stage().currentFireFightId =
-        engine::Random::Range(0, static_cast<int>(GlobalState::fireFightStorageDatas->size()));
+    kit::Stage().currentFireFightId = engine::Random::Range(
+        0, static_cast<int>(data::RowsOf(GlobalState::fireFightStorageDatas, "FireFightStorage").size()));
     if (shell::MgmtScene::instance)
         shell::MgmtScene::instance->OnPushHistory(static_cast<int>(data::SceneEnumData::FireFight), true);
     kit::Sfx(data::SFXKeyEnumData::OK);

@@ -6,7 +6,7 @@ namespace campaign::duel {
 
 Layout ReadLayout(const std::vector<int>& fightMap) {
     Layout layout;
-    for (size_t i = 0; i < fightMap.size() && i < kGridRows * kGridCols; ++i) {
+    for (size_t i = 0; i < fightMap.size() && i < static_cast<size_t>(kGridRows) * kGridCols; ++i) {
         int v = fightMap[i];
         layout.cells[i / kGridCols][i % kGridCols] = v;
         if (v > 0) ++layout.fleetCells;

@@ -105,7 +105,7 @@ void FireFightManager::Init() {
     stageId = stage.currentStageId;
     stageData = kit::StageRow(stageId);
     bool found = false;
-    for (auto& row : *GlobalState::fireFightInfoDatas)
+    for (const auto& row : data::RowsOf(GlobalState::fireFightInfoDatas, "FireFightInfo"))
         if (row.StageID == stageId) {
             fightInfoData = row;
             found = true;

@@ -140,6 +140,7 @@ void FireFightModalManager::SetLocalization() {
 void FireFightModalManager::OnOpenGuide(int guideIdx) {
     auto* rules = FireFightManager::instance.Get();
     if (rules) rules->isPause = true;
+    if (isPlaying) SetTurnRibbonAside(true);
     for (int i = 0; i < static_cast<int>(guides.size()); ++i)
         if (auto* board = guides[i].root.Get()) kit::Show(board->Parent(), i == guideIdx);
     if (guideIdx == 2 && rules)
@@ -161,6 +162,8 @@ void FireFightModalManager::OnCloseGuide() {
     if (!isPlaying) {
         if (rules) rules->turnMy->SetActive(true);
         isPlaying = true;
+    } else {
+        SetTurnRibbonAside(false);
     }
     if (rules) rules->isPause = false;
     engine::Time::SetTimeScale(1);
@@ -186,12 +189,36 @@ void FireFightModalManager::OnCloseCommanderTurn() {
 }
 
 // The advert offer stops the clock and plays its own sounds while it is shown.
+// The duel is over: neither side's turn ribbon stays up behind the result's title.
+void FireFightModalManager::HideTurnRibbons() {
+    if (auto* rules = FireFightManager::instance.Get())
+        for (auto* ribbon : {rules->turnMy.Get(), rules->turnEnemy.Get()})
+            kit::Show(ribbon, false);
+}
+
+// Our turn's ribbon sits where the titles of the tall boards (the guide, the advert offer) do,
+// so it steps aside while one of them shows and comes back after.
+// (The enemy's ribbon stays: its clip fires the enemy's shot, and showing it again would fire twice.)
+void FireFightModalManager::SetTurnRibbonAside(bool aside) {
+    auto* rules = FireFightManager::instance.Get();
+    if (!rules || !rules->turnMy) return;
+    if (aside && !turnRibbonAside) {
+        turnRibbonAside = rules->turnMy->ActiveSelf();
+        if (turnRibbonAside) rules->turnMy->SetActive(false);
+    } else if (!aside) {
+        if (turnRibbonAside) rules->turnMy->SetActive(true);
+        turnRibbonAside = false;
+    }
+}
+
 void FireFightModalManager::OnOpenBattleHelper() {
+    SetTurnRibbonAside(true);
     battleHelper->SetActive(true);
 }
 
 void FireFightModalManager::OnCloseBattleHelper() {
     battleHelper->SetActive(false);
+    SetTurnRibbonAside(false);
 }
 
 void FireFightModalManager::OnOpenWinGame(int defaultRewardGold) {
@@ -209,6 +236,7 @@ void FireFightModalManager::OnOpenWinGame(int defaultRewardGold) {
 
     kit::Show(battleSword.Get(), raid);
     kit::SetText(rewardGold.Get(), std::to_string(gold));
+    HideTurnRibbons();
     kit::Show(resultMinigameWin.root.Get(), true);
     kit::Sfx(SFXKeyEnumData::MissionSuccess);
     if (shell::AnalyticsManager::instance) shell::AnalyticsManager::instance->OnSetBattleClear(stageID);
@@ -225,6 +253,7 @@ void FireFightModalManager::OnOpenDefeatGame() {
         int id = defeatMsgLocalIDs[engine::Random::Range(0, static_cast<int>(defeatMsgLocalIDs.size()))];
         kit::SetText(txtDefeatMsg.Get(), kit::Desc(id));
     }
+    HideTurnRibbons();
     kit::Show(resultMinigameDefeat.root.Get(), true);
     kit::Sfx(SFXKeyEnumData::MissionFail);
     engine::Time::SetTimeScale(0);
@@ -263,8 +292,8 @@ void FireFightModalManager::OnMoveToMap() {
 
 void FireFightModalManager::OnReTry() {
     if (data::HasRows(GlobalState::fireFightStorageDatas))
-        kit::Stage().currentFireFightId =
-            engine::Random::Range(0, static_cast<int>(GlobalState::fireFightStorageDatas->size()));
+        kit::Stage().currentFireFightId = engine::Random::Range(
+            0, static_cast<int>(data::RowsOf(GlobalState::fireFightStorageDatas, "FireFightStorage").size()));
     OnSceneMoveDefeat(true);
 }
 

@@ -39,6 +39,7 @@ public:
     std::vector<Guide> guides;
     engine::Ref<engine::ui::Text> enemyAccuracy;
     engine::Ref<engine::Object> guideClose, battleHelper;
+    bool turnRibbonAside = false; // our turn's ribbon, hidden while a tall board shows
     Board turnBoardMy, turnBoardEnemy, resultMinigameWin, resultMinigameDefeat, pause;
     engine::Ref<engine::ui::Text> turnBoardEnemyAccuracy, rewardGold, txtDefeatMsg;
     engine::Ref<engine::Object> battleSword;
@@ -58,6 +59,8 @@ public:
     void OnCloseCommanderTurn();
     void OnOpenBattleHelper();
     void OnCloseBattleHelper();
+    void HideTurnRibbons();
+    void SetTurnRibbonAside(bool aside);
     /// The advert offer's get button: asks for a rewarded advert that pays one ad coin.
     void OnOpenWinGame(int defaultRewardGold);
     void OnCloseWinGame();

@@ -35,8 +35,7 @@ void ChapterBattleInfoManager::Fill() {
     auto* map = ChapterManager::instance.Get();
     int chapter = map ? map->currChapter : kit::StageRow(stageId).Chapter;
     auto* loc = common::LocalizationUtil::instance;
-    kit::SetText(object(), "subTitle/txtFieldName",
-                 fmt::format("{0}-{1}. {2}", chapter, stageIdx + 1, loc ? loc->GetChapterText(chapter) : ""));
+    kit::SetText(object(), "subTitle/txtFieldName", kit::StageHeading(chapter, stageIdx));
     kit::SetText(object(), "infor/levelN", kit::Gui(localIdGUITxtLevelN));
     kit::SetText(object(), "infor/levelH", kit::Gui(localIdGUITxtLevelH));
     kit::SetText(object(), "btnOK/txtOK", kit::Gui(localIdGUITxtOK));

@@ -98,7 +98,8 @@ int ChapterManager::GetNextBattleStageID() {
                 save::Stage::GetChapterData(lastClearStageData->Difficulty, lastClearStageData->Chapter))
             required = ch->StarCnt;
     }
-    auto next = FindNextBattle(*GlobalState::stageStageDatas, lastClearStageData, stars, required);
+    auto next = FindNextBattle(data::RowsOf(GlobalState::stageStageDatas, "StageStage"), lastClearStageData,
+                               stars, required);
     lastClearStageId = next.lastClearStageId;
     isLastStageIsBoss = next.isLastStageIsBoss;
     nextBattleStageId = next.nextBattleStageId;
@@ -135,7 +136,7 @@ int ChapterManager::DrawRaidStage(bool isComing) const {
     auto& stage = kit::Stage();
     int lastCleared = lastClearStageData ? lastClearStageData->ID : -1;
     return raid::PlaceRaidStage(stage.BattleSwordStageId(), isComing, lastCleared,
-                                *GlobalState::stageStageDatas,
+                                data::RowsOf(GlobalState::stageStageDatas, "StageStage"),
                                 [](int lo, int hi) { return engine::Random::Range(lo, hi + 1); });
 }
 
@@ -214,7 +215,8 @@ void ChapterManager::SetChapterData() {
     common::VexilUtil::DebugLog(
         fmt::format("_starCnt: {0} / _starCntToPass: {1} / nextBattleStageId: {2} / lastClearStageId: {3}",
                     stars, required, nextBattleStageId, lastClearStageId));
-    int eagleId = NextBattleAfter(*GlobalState::stageStageDatas, nextBattleStageId);
+    int eagleId =
+        NextBattleAfter(data::RowsOf(GlobalState::stageStageDatas, "StageStage"), nextBattleStageId);
     for (size_t i = 0; i < stageIdsInChapter.size() && i < stageIcons.size(); ++i) {
         if (stageIdsInChapter[i] == nextBattleStageId) SetAllyLion(*stageIcons[i], stars > required);
         if (eagleId >= 0 && stageIdsInChapter[i] == eagleId) SetEnemyEagle(*stageIcons[i]);

@@ -3,7 +3,6 @@
 #include "campaign/ScreenKit.h"
 #include "campaign/map/ChapterManager.h"
 #include "campaign/raid/RaidRules.h"
-#include "common/LocalizationUtil.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/animation/Animator.h"
@@ -44,10 +43,8 @@ void ChapterBattleSwordFightingManager::OnOpen(int idx, bool creditKnight) {
 void ChapterBattleSwordFightingManager::OnEnable() {
     auto* map = ChapterManager::instance.Get();
     int chapter = map ? map->currChapter : 1;
-    auto* loc = common::LocalizationUtil::instance;
     auto& me = object();
-    kit::SetText(me, "subTitle/txtFieldName",
-                 fmt::format("{0}-{1}. {2}", chapter, stageIdx + 1, loc ? loc->GetChapterText(chapter) : ""));
+    kit::SetText(me, "subTitle/txtFieldName", kit::StageHeading(chapter, stageIdx));
     kit::SetText(me, "picA/txtNameA", kit::Gui(localIdGUITxtNameA));
     kit::SetText(me, "picB/txtNameB", kit::Gui(localIdGUITxtNameB));
     kit::SetText(me, "txtScript", kit::Desc(localIdDescTxtScript));

@@ -40,8 +40,7 @@ void ChapterBattleSwordManager::FillTexts() {
     int chapter = map ? map->currChapter : 1;
     auto* loc = common::LocalizationUtil::instance;
     auto& me = object();
-    kit::SetText(me, "txtFieldName",
-                 fmt::format("{0}-{1}. {2}", chapter, stageIdx + 1, loc ? loc->GetChapterText(chapter) : ""));
+    kit::SetText(me, "txtFieldName", kit::StageHeading(chapter, stageIdx));
     kit::SetText(me, "txtAlert", kit::Desc(localDescAlert));
     kit::SetText(me, "txtNameA", kit::Gui(localGUINameA));
     kit::SetText(me, "txtMercenaryA", kit::Desc(localDescMercenaryA));

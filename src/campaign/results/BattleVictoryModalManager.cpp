@@ -119,7 +119,8 @@ void BattleVictoryModalManager::Settle() {
     SetAdBlockerAction();
     engine::Time::SetTimeScale(0);
     // Next battle leads nowhere once no battle stage follows this one.
-    kit::Show(Screen("BtnNextBattle"), NextBattleAfter(*GlobalState::stageStageDatas, stageID) >= 0);
+    kit::Show(Screen("BtnNextBattle"),
+              NextBattleAfter(data::RowsOf(GlobalState::stageStageDatas, "StageStage"), stageID) >= 0);
     kit::Show(Screen("bonusMsg"), false);
     kit::Show(Screen("bonus"), true);
 }
@@ -428,7 +429,7 @@ void BattleVictoryModalManager::OnSceneMove(bool isNext) {
     GrantPendingBonus();
     engine::Time::SetTimeScale(1);
     auto& stage = kit::Stage();
-    stage.currentStageId = StageAfterWin(*GlobalState::stageStageDatas, stageID,
+    stage.currentStageId = StageAfterWin(data::RowsOf(GlobalState::stageStageDatas, "StageStage"), stageID,
                                          [&stage](int id) { return stage.GetStageInfo(id).has_value(); });
     bool warn = false;
     int boxes = 0;

@@ -43,9 +43,9 @@ int RewardBar::Draw(int stageId) {
         }
     if (table.empty()) return -1;
     int r = engine::Random::Range(0, 100);
-    if (r > 0 && r < table[0].second) return table[0].first;
+    if (r > 0 && static_cast<float>(r) < table[0].second) return table[0].first;
     for (size_t i = 1; i < table.size(); ++i)
-        if (table[i].second > r) return table[i].first;
+        if (table[i].second > static_cast<float>(r)) return table[i].first;
     return table[std::min<size_t>(3, table.size() - 1)].first;
 }
 

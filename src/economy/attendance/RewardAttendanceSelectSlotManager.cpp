@@ -172,15 +172,6 @@ void RewardAttendanceSelectSlotManager::Init() {
     }
 }
 
-void RewardAttendanceSelectSlotManager::SetSaveSlotInfo(int i) {
-    auto* list = Summaries();
-    if (!list || i < 0 || i >= static_cast<int>(list->size()) || i >= static_cast<int>(slotBoxes.size()))
-        return;
-    auto& info = (*list)[static_cast<size_t>(i)];
-    text::Write(slotBoxes[static_cast<size_t>(i)].txtDate, info.UpdatedDt());
-    text::Write(slotBoxes[static_cast<size_t>(i)].txtStage, fmt::format("{}-{}", info.chapter, info.stage));
-}
-
 void RewardAttendanceSelectSlotManager::SetSaveSlotData(int position) {
     auto* list = Summaries();
     if (!list || position < 0 || position >= static_cast<int>(list->size())) return;

@@ -63,7 +63,6 @@ public:
     void Start() override;
 
     void Init();
-    void SetSaveSlotInfo(int i);
     void SetSaveSlotData(int position);
     void SetItemsInfo();
     void SetItemSlot(int idx, int itemId);

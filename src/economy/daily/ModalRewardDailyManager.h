@@ -32,42 +32,30 @@ public:
         type.Field("resetTxtId", &ModalRewardDailyManager::resetTxtId);
         type.Child("missionStartMgr", &ModalRewardDailyManager::missionStartMgr, "dailyMissionStart");
         type.Child("getRewardMgr", &ModalRewardDailyManager::getRewardMgr, "rewardPopup");
-        type.Child("rtSafeBack", &ModalRewardDailyManager::rtSafeBack,
-                   "base/frame/body/officerBack/safeBack");
         type.Child("parentForItemMove", &ModalRewardDailyManager::parentForItemMove, "ParentForItemMove");
-        type.Child("missionScroll", &ModalRewardDailyManager::missionScroll,
-                   "base/frame/body/ScrollMissions");
-        type.Child("missionScrollContent", &ModalRewardDailyManager::missionScrollContent,
-                   "base/frame/body/ScrollMissions/Viewport/Content");
-        type.Child("txtResetTime", &ModalRewardDailyManager::txtResetTime, "base/frame/body/timer/txtTime");
-        type.Child("txtInforTxt", &ModalRewardDailyManager::txtInforTxt,
-                   "base/frame/body/officerBack/inforBallon/ballon/inforTxt");
-        type.Child("bottomMissionStatus", &ModalRewardDailyManager::bottomMissionStatus,
-                   "base/frame/body/missonTotal");
-        type.Child("loader", &ModalRewardDailyManager::loader, "base/frame/body/Loader");
-        type.Child("totalProgressBar", &ModalRewardDailyManager::totalProgressBar,
-                   "base/frame/body/missonTotal/ProgressBar");
-        type.Child("rtPbProgress", &ModalRewardDailyManager::rtPbProgress,
-                   "base/frame/body/missonTotal/ProgressBar/FillArea/Progress");
-        type.Child("rtPbReady", &ModalRewardDailyManager::rtPbReady,
-                   "base/frame/body/missonTotal/ProgressBar/FillArea/Ready");
-        type.Child("rtPbCompleted", &ModalRewardDailyManager::rtPbCompleted,
-                   "base/frame/body/missonTotal/ProgressBar/FillArea/Completed");
-        type.Child("txtMissionStatus", &ModalRewardDailyManager::txtMissionStatus,
-                   "base/frame/body/missonTotal/barTxt");
-        type.Child("txtMissionProgress", &ModalRewardDailyManager::txtMissionProgress,
-                   "base/frame/body/missonTotal/barTxtCount");
-        type.Child("rewardLight", &ModalRewardDailyManager::rewardLight,
-                   "base/frame/body/missonTotal/rewardLight");
-        type.Child("rewardRuby", &ModalRewardDailyManager::rewardRuby,
-                   "base/frame/body/missonTotal/rewardRuby");
-        type.Child("rewardRubyDim", &ModalRewardDailyManager::rewardRubyDim,
-                   "base/frame/body/missonTotal/rewardRubyDim");
-        type.Child("btnGetAll", &ModalRewardDailyManager::btnGetAll, "base/frame/body/missonTotal/btnGetAll");
-        type.Child("btnGetRuby", &ModalRewardDailyManager::btnGetRuby,
-                   "base/frame/body/missonTotal/btnGetRuby");
-        type.Child("btnGetCompleted", &ModalRewardDailyManager::btnGetCompleted,
-                   "base/frame/body/missonTotal/btnGetCompleted");
+        auto body = type.Below("base/frame/body");
+        body.Child("rtSafeBack", &ModalRewardDailyManager::rtSafeBack, "officerBack/safeBack")
+            .Child("missionScroll", &ModalRewardDailyManager::missionScroll, "ScrollMissions")
+            .Child("missionScrollContent", &ModalRewardDailyManager::missionScrollContent,
+                   "ScrollMissions/Viewport/Content")
+            .Child("txtResetTime", &ModalRewardDailyManager::txtResetTime, "timer/txtTime")
+            .Child("txtInforTxt", &ModalRewardDailyManager::txtInforTxt,
+                   "officerBack/inforBallon/ballon/inforTxt")
+            .Child("loader", &ModalRewardDailyManager::loader, "Loader");
+        auto total = type.Below("base/frame/body/missonTotal");
+        total.Child("bottomMissionStatus", &ModalRewardDailyManager::bottomMissionStatus, ".")
+            .Child("totalProgressBar", &ModalRewardDailyManager::totalProgressBar, "ProgressBar")
+            .Child("rtPbProgress", &ModalRewardDailyManager::rtPbProgress, "ProgressBar/FillArea/Progress")
+            .Child("rtPbReady", &ModalRewardDailyManager::rtPbReady, "ProgressBar/FillArea/Ready")
+            .Child("rtPbCompleted", &ModalRewardDailyManager::rtPbCompleted, "ProgressBar/FillArea/Completed")
+            .Child("txtMissionStatus", &ModalRewardDailyManager::txtMissionStatus, "barTxt")
+            .Child("txtMissionProgress", &ModalRewardDailyManager::txtMissionProgress, "barTxtCount")
+            .Child("rewardLight", &ModalRewardDailyManager::rewardLight, "rewardLight")
+            .Child("rewardRuby", &ModalRewardDailyManager::rewardRuby, "rewardRuby")
+            .Child("rewardRubyDim", &ModalRewardDailyManager::rewardRubyDim, "rewardRubyDim")
+            .Child("btnGetAll", &ModalRewardDailyManager::btnGetAll, "btnGetAll")
+            .Child("btnGetRuby", &ModalRewardDailyManager::btnGetRuby, "btnGetRuby")
+            .Child("btnGetCompleted", &ModalRewardDailyManager::btnGetCompleted, "btnGetCompleted");
         type.Child("animPerson", &ModalRewardDailyManager::animPerson, ".");
         type.Operation("OnGetRewardAll", &ModalRewardDailyManager::OnGetRewardAll);
         type.Operation("OnGetRewardRuby", &ModalRewardDailyManager::OnGetRewardRuby);

@@ -30,7 +30,6 @@ public:
     void FixedUpdate() override;
 
     void SetImage(const std::string& sprite);
-    void SetSafeBackPos(engine::Object* target) { safeBackRT = target; }
     void OnSetAnimPerson(engine::Animator* anim, const std::string& animParam);
     /// Moves the icon under `holder` where it stands on screen, and sets it flying.
     void Launch(engine::Object& holder);

@@ -305,21 +305,20 @@ void ShopManager::OnRubyToGoldExchange() {
         text::ShortMessage(refusal);
         return;
     }
-    auto& info = ShopTotalModalManager::instance->rubyModalInfo;
-    info.title = text::Store(localization.store.modalExchangeRubyTitleId);
-    info.itemQty = static_cast<int>(goldPer);
-    info.itemImg = goldImge;
-    info.rubyBuyQty = rubiesPer;
-    info.description = text::Store(localization.store.modalExchangeRubyDescriptionId);
-    ShopTotalModalManager::instance->OpenCommModal(ShopTotalModalManager::CommModalType::RubyBuy);
-    StartRoutine(ShopRubyBuyModal::CoInstallAfterBuy([goldPer] {
+    ShopTotalModalManager::RubyModalInfo info{
+        .title = text::Store(localization.store.modalExchangeRubyTitleId),
+        .description = text::Store(localization.store.modalExchangeRubyDescriptionId),
+        .itemImg = goldImge,
+        .itemQty = static_cast<int>(goldPer),
+        .rubyBuyQty = rubiesPer};
+    ShopRubyBuyModal::Open(*this, std::move(info), [goldPer] {
         auto& w = GlobalState::savedSlot->Inventory()->wallet;
         w.SetGoldCnt(w.GoldCnt() + goldPer);
         if (save::WalletManager::instance) {
             save::WalletManager::instance->SetRubyCnt(GlobalState::userStatus->RubyCnt());
             save::WalletManager::instance->SetGoldCnt(w.GoldCnt());
         }
-    }));
+    });
 }
 
 void ShopManager::OnGetADCoin() {

@@ -70,6 +70,23 @@ void ShopRubyBuyModal::OnCloseModal() {
     object().SetActive(false);
 }
 
+void ShopRubyBuyModal::Open(engine::Component& owner, ShopTotalModalManager::RubyModalInfo info,
+                            std::function<void()> action) {
+    if (!ShopTotalModalManager::instance) return;
+    ShopTotalModalManager::instance->rubyModalInfo = std::move(info);
+    ShopTotalModalManager::instance->OpenCommModal(ShopTotalModalManager::CommModalType::RubyBuy);
+    owner.StartRoutine(CoInstallAfterBuy(std::move(action)));
+}
+
+ShopTotalModalManager::RubyModalInfo ShopRubyBuyModal::OfferInfo(const data::StoreRubyData& row,
+                                                                 std::string image) {
+    return {.title = text::Label(row.TitleID),
+            .description = text::Desc(row.DescriptionID),
+            .itemImg = std::move(image),
+            .itemQty = row.Qty,
+            .rubyBuyQty = static_cast<int>(row.SalePrice)};
+}
+
 engine::Routine ShopRubyBuyModal::CoInstallAfterBuy(std::function<void()> action) {
     co_await engine::Until([] { return static_cast<bool>(instance); });
     instance->actionAfterBuy = std::move(action);

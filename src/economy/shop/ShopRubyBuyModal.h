@@ -3,6 +3,7 @@
 /// info holds, checks the rubies, asks the shared confirmation and, once confirmed, takes the
 /// rubies and runs the purchase installed by the screen that opened it.
 
+#include "economy/shop/ShopTotalModalManager.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -11,6 +12,11 @@
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <string>
+
+namespace data {
+struct StoreRubyData;
+} // namespace data
 
 namespace economy::shop {
 
@@ -48,11 +54,16 @@ public:
     void SetCanRubyBuy(bool value);
     void OnCloseModal();
 
-    /// Waits for the payment dialog to exist and installs the purchase on it.
-    static engine::Routine CoInstallAfterBuy(std::function<void()> action);
+    /// Opens the payment showing `info` and installs `action` as its purchase once the dialog
+    /// exists; the wait for it runs on `owner`.
+    static void Open(engine::Component& owner, ShopTotalModalManager::RubyModalInfo info,
+                     std::function<void()> action);
+    /// What the payment shows for a ruby offer row, with the offer's picture.
+    static ShopTotalModalManager::RubyModalInfo OfferInfo(const data::StoreRubyData& row, std::string image);
 
 private:
     engine::Routine CoSetButtonTexts();
+    static engine::Routine CoInstallAfterBuy(std::function<void()> action);
 };
 
 } // namespace economy::shop

@@ -52,19 +52,12 @@ void ShopRubyItemListModal::SetInfo() {
 void ShopRubyItemListModal::OnBuy() {
     if (!ShopTotalModalManager::instance) return;
     const auto& row = data::RowAt(GlobalState::storeRubyDatas, id, "StoreRuby");
-    auto& info = ShopTotalModalManager::instance->rubyModalInfo;
-    info.title = text::Label(row.TitleID);
-    info.itemImg = mainIcon ? mainIcon->sprite : "";
-    info.itemQty = row.Qty;
-    info.rubyBuyQty = static_cast<int>(row.SalePrice);
-    info.description = text::Desc(row.DescriptionID);
-    ShopTotalModalManager::instance->OpenCommModal(ShopTotalModalManager::CommModalType::RubyBuy);
     engine::Ref<ShopRubyItemListModal> self = this;
-    StartRoutine(ShopRubyBuyModal::CoInstallAfterBuy([self] {
+    ShopRubyBuyModal::Open(*this, ShopRubyBuyModal::OfferInfo(row, mainIcon ? mainIcon->sprite : ""), [self] {
         if (!self) return;
         self->status = Status::AfterBuy;
         self->SetItmeList();
-    }));
+    });
 }
 
 int ShopRubyItemListModal::GetRandomItem(const data::StoreRubyData& row) {
@@ -109,7 +102,6 @@ engine::Routine ShopRubyItemListModal::CoShowItemList() {
         if (auto* flash = slot.Children()[0]->Get<engine::ui::Image>()) StartRoutine(CoFlash(flash));
         if (auto* icon = slot.Children()[1]->Get<engine::ui::Image>())
             icon->SetSprite(text::ItemSprite(randomList[i].FileName));
-        shell::AudioManager::Play(data::SFXKeyEnumData::OK);
     }
 }
 

@@ -20,20 +20,20 @@ public:
     enum class Status { BeforeBuy = 0, AfterBuy = 1 };
 
     static void Describe(engine::Type<ShopRubyItemListModal>& type) {
-        type.Child("mainIcon", &ShopRubyItemListModal::mainIcon, "frame/body/icon");
+        auto body = type.Below("frame/body");
+        body.Child("mainIcon", &ShopRubyItemListModal::mainIcon, "icon")
+            .Child("itemZone", &ShopRubyItemListModal::itemZone, "itemZone")
+            .Child("before", &ShopRubyItemListModal::before, "before")
+            .Child("after", &ShopRubyItemListModal::after, "after")
+            .Child("titleSub", &ShopRubyItemListModal::titleSub, "titleSub")
+            .Child("description", &ShopRubyItemListModal::description, "description")
+            .Child("salePecent", &ShopRubyItemListModal::salePecent, "before/sale/txt")
+            .Child("btnPriceBefore", &ShopRubyItemListModal::btnPriceBefore, "before/btnBuy/price")
+            .Child("btnOkBefore", &ShopRubyItemListModal::btnOkBefore, "before/btnBuy")
+            .Child("btnOkAfter", &ShopRubyItemListModal::btnOkAfter, "after/btnOk")
+            .Child("soldNote", &ShopRubyItemListModal::soldNote, "soldNote");
         type.Child("bg", &ShopRubyItemListModal::bg, ".");
-        type.Child("itemZone", &ShopRubyItemListModal::itemZone, "frame/body/itemZone");
-        type.Child("before", &ShopRubyItemListModal::before, "frame/body/before");
-        type.Child("after", &ShopRubyItemListModal::after, "frame/body/after");
         type.Child("title", &ShopRubyItemListModal::title, "frame/ribbon/txt");
-        type.Child("titleSub", &ShopRubyItemListModal::titleSub, "frame/body/titleSub");
-        type.Child("description", &ShopRubyItemListModal::description, "frame/body/description");
-        type.Child("salePecent", &ShopRubyItemListModal::salePecent, "frame/body/before/sale/txt");
-        type.Child("btnPriceBefore", &ShopRubyItemListModal::btnPriceBefore,
-                   "frame/body/before/btnBuy/price");
-        type.Child("btnOkBefore", &ShopRubyItemListModal::btnOkBefore, "frame/body/before/btnBuy");
-        type.Child("btnOkAfter", &ShopRubyItemListModal::btnOkAfter, "frame/body/after/btnOk");
-        type.Child("soldNote", &ShopRubyItemListModal::soldNote, "frame/body/soldNote");
         type.Operation("OnBuy", &ShopRubyItemListModal::OnBuy);
         type.Operation("CloseModal", &ShopRubyItemListModal::CloseModal);
         type.Operation("CloseBg", &ShopRubyItemListModal::CloseBg);

@@ -50,18 +50,10 @@ void ShopRubySigleItemModal::OnBuy() {
         text::ShortMessage(29);
         return;
     }
-    if (!ShopTotalModalManager::instance) return;
-    auto& info = ShopTotalModalManager::instance->rubyModalInfo;
-    info.title = text::Label(data.TitleID);
-    info.itemImg = icon ? icon->sprite : "";
-    info.itemQty = data.Qty;
-    info.rubyBuyQty = static_cast<int>(data.SalePrice);
-    info.description = text::Desc(data.DescriptionID);
-    ShopTotalModalManager::instance->OpenCommModal(ShopTotalModalManager::CommModalType::RubyBuy);
     engine::Ref<ShopRubySigleItemModal> self = this;
-    StartRoutine(ShopRubyBuyModal::CoInstallAfterBuy([self] {
+    ShopRubyBuyModal::Open(*this, ShopRubyBuyModal::OfferInfo(data, icon ? icon->sprite : ""), [self] {
         if (self) self->AfterBuy();
-    }));
+    });
 }
 
 void ShopRubySigleItemModal::AfterBuy() {

@@ -71,7 +71,7 @@ int ItemOfLevel(const std::map<int, std::vector<Row>>& byLevel, int level, const
     return it == byLevel.end() ? -1 : ItemOfRecipe(it->second, draw);
 }
 
-template <class Row> const std::vector<Row>& RowsOf(const data::Table<Row>& table) {
+template <class Row> const std::vector<Row>& RowsOrNone(const data::Table<Row>& table) {
     static const std::vector<Row> none;
     return table ? *table : none;
 }
@@ -82,15 +82,15 @@ int GambleItem(data::ShopItemTypeEnumData pool, const Draw& draw) {
     using T = data::ShopItemTypeEnumData;
     switch (pool) {
     case T::UnitFood:
-        return ItemOfRecipe(RowsOf(GlobalState::itemMinFdDatas), draw);
+        return ItemOfRecipe(RowsOrNone(GlobalState::itemMinFdDatas), draw);
     case T::CommanderFood:
-        return ItemOfRecipe(RowsOf(GlobalState::itemComFdDatas), draw);
+        return ItemOfRecipe(RowsOrNone(GlobalState::itemComFdDatas), draw);
     case T::UnitTool:
-        return ItemOfRecipe(RowsOf(GlobalState::itemMinToDatas), draw);
+        return ItemOfRecipe(RowsOrNone(GlobalState::itemMinToDatas), draw);
     case T::CommanderTool:
-        return ItemOfRecipe(RowsOf(GlobalState::itemComToDatas), draw);
+        return ItemOfRecipe(RowsOrNone(GlobalState::itemComToDatas), draw);
     case T::CommanderSkill:
-        return ItemOfRecipe(RowsOf(GlobalState::itemComSkDatas), draw);
+        return ItemOfRecipe(RowsOrNone(GlobalState::itemComSkDatas), draw);
     }
     return -1;
 }

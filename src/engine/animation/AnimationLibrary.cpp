@@ -140,12 +140,6 @@ const AnimatorController* AnimationLibrary::FindController(std::string_view name
     return it == controllers_.end() ? nullptr : it->second.get();
 }
 
-const AnimationClip* AnimationLibrary::FindClip(std::string_view name) {
-    EnsureLoaded();
-    auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : it->second.get();
-}
-
 const std::vector<std::string>& AnimationLibrary::Errors() {
     EnsureLoaded();
     return errors_;

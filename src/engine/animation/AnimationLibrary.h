@@ -20,7 +20,6 @@ public:
     static AnimationLibrary& Get();
 
     const AnimatorController* FindController(std::string_view name);
-    const AnimationClip* FindClip(std::string_view name);
     /// Problems found in the files: bad XML, values, names, or links between them.
     const std::vector<std::string>& Errors();
 

@@ -76,9 +76,6 @@ void Animator::ResetTrigger(std::string_view name) {
 int Animator::GetInteger(std::string_view name) const {
     return static_cast<int>(std::lround(values_[ParameterIndex(name)]));
 }
-float Animator::GetFloat(std::string_view name) const {
-    return values_[ParameterIndex(name)];
-}
 bool Animator::GetBool(std::string_view name) const {
     return values_[ParameterIndex(name)] != 0;
 }
@@ -326,11 +323,12 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
     }
     // A looping clip: every pass through the clip that this frame touched, in order.
     float length = clip.length;
-    for (long loop = static_cast<long>(std::floor(from / length)); loop * length <= to; ++loop)
+    for (auto loop = static_cast<long>(std::floor(from / length)); static_cast<float>(loop) * length <= to;
+         ++loop)
         for (const ClipEvent& e : clip.events) {
             // An event at the very end of a looping clip coincides with the start of the next pass.
             if (e.t >= length) continue;
-            if (!due(loop * length + e.t)) continue;
+            if (!due(static_cast<float>(loop) * length + e.t)) continue;
             FireEvent(e);
             if (entry != entries_ || !IsActiveAndEnabled()) return;
         }

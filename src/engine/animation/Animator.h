@@ -43,7 +43,6 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     int GetInteger(std::string_view name) const;
-    float GetFloat(std::string_view name) const;
     bool GetBool(std::string_view name) const;
 
     /// Enters the state from its start, whatever the transitions say.
@@ -75,8 +74,8 @@ public:
     void OnDisable() override;
 
 private:
-    void PlayState(std::string state) { Play(state); }
-    void SetTriggerNamed(std::string name) { SetTrigger(name); }
+    void PlayState(const std::string& state) { Play(state); }
+    void SetTriggerNamed(const std::string& name) { SetTrigger(name); }
     void EnsureReady() const;
     int ParameterIndex(std::string_view name) const;
     void Enter(int state);

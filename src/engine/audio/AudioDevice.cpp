@@ -102,7 +102,7 @@ AudioClip* AudioDevice::Effect(std::string_view name) {
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     float bytesPerSecond = static_cast<float>(frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-    clip->length = bytesPerSecond > 0 ? clip->chunk->alen / bytesPerSecond : 0;
+    clip->length = bytesPerSecond > 0 ? static_cast<float>(clip->chunk->alen) / bytesPerSecond : 0;
     return effects_.emplace(std::string(name), std::move(clip)).first->second.get();
 }
 

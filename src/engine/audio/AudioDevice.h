@@ -12,7 +12,7 @@
 #include <vector>
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+typedef struct _Mix_Music Mix_Music; // NOLINT(bugprone-reserved-identifier): the sound library's own name
 
 namespace engine {
 

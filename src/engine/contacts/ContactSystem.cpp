@@ -97,7 +97,7 @@ int ContactSystem::TagIndex(const std::string& tag) {
     ignoredByIndex_.assign(n * n, 0);
     for (size_t a = 0; a < n; ++a)
         for (size_t b = 0; b < n; ++b)
-            ignoredByIndex_[a * n + b] = Ignores(tagNames_[a], tagNames_[b]);
+            ignoredByIndex_[a * n + b] = Ignores(tagNames_[a], tagNames_[b]) ? 1 : 0;
     return static_cast<int>(n - 1);
 }
 

@@ -57,7 +57,8 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     /// From 0xRRGGBB or 0xRRGGBBAA written as "#rrggbb" / "#rrggbbaa".
     static constexpr Color FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
 };
 

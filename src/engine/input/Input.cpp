@@ -90,7 +90,7 @@ Vec2 ToPixels(float x, float y) {
     SDL_GetWindowSize(window, &w, &h);
     Vec2 size = renderer.WindowSize();
     if (w <= 0 || h <= 0) return {x, y};
-    return {x * size.x / w, y * size.y / h};
+    return {x * size.x / static_cast<float>(w), y * size.y / static_cast<float>(h)};
 }
 
 void Translate(const SDL_Event& e) {

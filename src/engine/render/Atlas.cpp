@@ -15,16 +15,23 @@
 
 namespace engine::render {
 
-namespace {
-
-// A page is read from disk the first time one of its sprites is looked up, so that a run holds
-// only the pictures it shows (one region's background, not ten).
-struct Page {
+// A page is read from disk the first time one of its sprites is looked up or drawn, so that a run
+// holds only the pictures it shows (one region's background, not ten).
+struct AtlasPage {
     std::string path;
     Texture* texture = nullptr;
     bool tried = false;
+    unsigned used = 0; // the scene change in whose time the page was last found or drawn
     std::vector<Sprite*> sprites;
 };
+
+namespace {
+
+using Page = AtlasPage;
+
+// Frames a new scene has to find and draw what it shows before the other pages are let go: its
+// opening frames build and show it, and then the pages the last scene alone used can go.
+constexpr int kSettleFrames = 30;
 
 struct Entry {
     std::unique_ptr<Sprite> sprite;
@@ -36,6 +43,8 @@ struct AtlasStore {
     std::map<std::string, Entry, std::less<>> byFullName;
     // Bare names: the entry, or nullptr when more than one atlas has that name.
     std::map<std::string, const Entry*, std::less<>> byShortName;
+    unsigned sceneChanges = 0;
+    int settleIn = 0; // frames until the pages not used since the change are let go
 };
 
 AtlasStore& Store() {
@@ -50,28 +59,35 @@ Texture* LoadPage(const std::string& relative) {
         LogError("{}: cannot read the page: {}", relative, IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
         LogError("{}: cannot convert the page: {}", relative, SDL_GetError());
         return nullptr;
     }
-    // Rows may be padded; copy them into a tight buffer.
-    std::vector<uint32_t> pixels(static_cast<size_t>(rgba->w) * rgba->h);
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w,
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+    const auto* rows = static_cast<const uint32_t*>(rgba->pixels);
+    // Padded rows are copied into a tight buffer; tight ones (the usual case) are handed over as
+    // they are, since a page is large and every copy counts while the pages of a scene load.
+    std::vector<uint32_t> tight;
+    if (rgba->pitch != rgba->w * 4) {
+        tight.resize(static_cast<size_t>(rgba->w) * rgba->h);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(tight.data() + static_cast<size_t>(y) * rgba->w,
+                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4);
+        rows = tight.data();
+    }
+    Texture* texture = Renderer::Get().CreateTexture(rgba->w, rgba->h, rows);
     SDL_UnlockSurface(rgba);
-    Texture* texture = Renderer::Get().CreateTexture(rgba->w, rgba->h, pixels.data());
     SDL_FreeSurface(rgba);
     return texture;
 }
 
-const Sprite* Ready(const Entry* entry) {
-    if (!entry) return nullptr;
-    Page& page = *entry->page;
+void Read(Page& page) {
+    page.used = Store().sceneChanges;
     // Without a window (the checker) only the names are known.
     if (!page.tried && Renderer::Get().IsOpen()) {
         page.tried = true;
@@ -79,6 +95,19 @@ const Sprite* Ready(const Entry* entry) {
         for (Sprite* s : page.sprites)
             s->texture = page.texture;
     }
+}
+
+void LetGo(Page& page) {
+    if (page.texture) Renderer::Get().DestroyTexture(page.texture);
+    page.texture = nullptr;
+    page.tried = false;
+    for (Sprite* s : page.sprites)
+        s->texture = nullptr;
+}
+
+const Sprite* Ready(const Entry* entry) {
+    if (!entry) return nullptr;
+    Read(*entry->page);
     return entry->sprite.get();
 }
 
@@ -123,7 +152,10 @@ bool LoadAtlas(std::string_view indexPath) {
                 continue;
             }
             auto sprite = std::make_unique<Sprite>();
-            sprite->name = atlas + "/" + name;
+            sprite->name = atlas;
+            sprite->name += '/';
+            sprite->name += name;
+            sprite->page = pages[page];
             pages[page]->sprites.push_back(sprite.get());
             sprite->pixels = {s.at("x").get<float>(), s.at("y").get<float>(), s.at("w").get<float>(),
                               s.at("h").get<float>()};
@@ -158,6 +190,31 @@ std::vector<std::string> SpriteNames() {
     for (auto& [name, sprite] : Store().byFullName)
         names.push_back(name);
     return names;
+}
+
+const Texture* TextureOf(const Sprite& sprite) {
+    if (sprite.page) Read(*sprite.page);
+    return sprite.texture;
+}
+
+void BeginScenePages() {
+    auto& store = Store();
+    ++store.sceneChanges;
+    store.settleIn = kSettleFrames;
+}
+
+void SettleScenePages() {
+    auto& store = Store();
+    if (store.settleIn <= 0 || --store.settleIn > 0) return;
+    for (auto& page : store.pages)
+        if (page->used != store.sceneChanges && page->texture) LetGo(*page);
+}
+
+int PagesInMemory() {
+    int n = 0;
+    for (auto& page : Store().pages)
+        n += page->texture != nullptr;
+    return n;
 }
 
 void UnloadAtlases() {

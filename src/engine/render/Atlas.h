@@ -25,5 +25,13 @@ bool LoadAtlas(std::string_view indexPath);
 /// Every loaded sprite's full name, sorted (for the checker and the inspector).
 std::vector<std::string> SpriteNames();
 void UnloadAtlases();
-
+/// The texture of the sprite's page, read again when it was let go; counts as a use of the page.
+const Texture* TextureOf(const Sprite& sprite);
+/// Called as a new scene is built: the pages found or drawn from here on are the new scene's.
+void BeginScenePages();
+/// Called once a frame: a few frames after a change of scene, lets go of the pages that nothing
+/// has found or drawn since it began.
+void SettleScenePages();
+/// Pages whose pictures are in memory (for tests and measurements).
+int PagesInMemory();
 } // namespace engine::render

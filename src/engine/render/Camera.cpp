@@ -67,13 +67,4 @@ Vec2 Camera::WorldToWindow(Vec2 world) const {
     return {r.x + r.w / 2 + (world.x - p.x) * ppu, r.y + r.h / 2 - (world.y - p.y) * ppu};
 }
 
-Vec2 Camera::WindowToWorld(Vec2 pixels) const {
-    Vec2 window = Renderer::Get().WindowSize();
-    Rect r = PixelRect(window);
-    float ppu = PixelsPerUnit(window);
-    Vec3 p = transform().Position();
-    if (ppu <= 0) return p.XY();
-    return {p.x + (pixels.x - r.x - r.w / 2) / ppu, p.y - (pixels.y - r.y - r.h / 2) / ppu};
-}
-
 } // namespace engine::render

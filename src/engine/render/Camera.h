@@ -36,9 +36,8 @@ public:
     Vec2 ViewSize(Vec2 window) const;
     /// The world rectangle the camera sees (lower-left corner and size).
     Rect ViewRect(Vec2 window) const;
-    /// World units to window pixels (y down) and back, for the current window.
+    /// World units to window pixels (y down), for the current window.
     Vec2 WorldToWindow(Vec2 world) const;
-    Vec2 WindowToWorld(Vec2 windowPixels) const;
     /// Window pixels a world unit covers.
     float PixelsPerUnit(Vec2 window) const;
 };

@@ -48,6 +48,8 @@ void AddRenderSystems() {
         if (Input::GetKeyDown("f11")) renderer.SetFullscreen(!renderer.IsFullscreen());
     });
     Engine::Get().AddSystem(Phase::Draw, [] { render::DrawFrame(); });
+    // Pages only the last scene showed are let go a little after a change of scene.
+    Engine::Get().AddSystem(Phase::Input, render::SettleScenePages);
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,10 +21,13 @@ struct Texture {
 
 namespace {
 
+// A colour channel of 0..1 as the nearest byte.
+Uint8 ChannelByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
 uint32_t PackColor(const Color& c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_Color s{static_cast<Uint8>(byte(c.r)), static_cast<Uint8>(byte(c.g)), static_cast<Uint8>(byte(c.b)),
-                static_cast<Uint8>(byte(c.a))};
+    SDL_Color s{ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
     uint32_t out;
     std::memcpy(&out, &s, sizeof out);
     return out;
@@ -34,6 +39,91 @@ bool NoDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return !(x && *x) && !(wayland && *wayland);
+}
+
+// A quad as the painters send it: corners 0 1 2 3 drawn as triangles 0 1 2 and 0 2 3, with edges
+// 0-1 and 2-3 level, 1-2 and 3-0 upright, the texture laid the same way, and one colour.
+bool IsLevelQuad(const Vertex* q) {
+    return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+           q[1].position.x == q[2].position.x && q[3].position.x == q[0].position.x &&
+           q[0].uv.y == q[1].uv.y && q[2].uv.y == q[3].uv.y && q[1].uv.x == q[2].uv.x &&
+           q[3].uv.x == q[0].uv.x && q[0].color == q[1].color && q[0].color == q[2].color &&
+           q[0].color == q[3].color;
+}
+
+bool QuadIndices(std::span<const int> indices, size_t vertices) {
+    if (vertices % 4 != 0 || indices.size() != vertices / 4 * 6) return false;
+    for (size_t k = 0; k < vertices / 4; ++k) {
+        const int* i = indices.data() + 6 * k;
+        int b = static_cast<int>(4 * k);
+        if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3)
+            return false;
+    }
+    return true;
+}
+
+// The software renderer draws a level quad as a scaled copy of whole texels, and a copy that
+// hangs over the window's edge is first scaled whole into a scratch picture the size of the quad:
+// a panel zoomed far past the window cost a quarter of a gigabyte for that moment. So quads larger
+// than the window are cut to what can be seen before they are sent; smaller ones cost little and
+// are left as they are.
+enum class Cut {
+    Hidden,   // nothing of it shows
+    Quad,     // send it as it is now
+    Triangles // cut inside a texel: send its two triangles apart, which take parts of texels
+};
+
+constexpr float kOverhang = 64; // pixels a cut may leave beyond the edge to end on a texel boundary
+
+// Cuts one axis, the span from position a to b with texture coordinates ua to ub, to [lo, hi].
+// With `texels` (the texture's size along the axis) the cut goes on to the next texel boundary,
+// which keeps every texel where it was on screen; where that is more than kOverhang away (a
+// texel stretched wide, as in the middle of a panel) it is made at the edge, and `inside` is set.
+bool CutSpan(float& a, float& b, float& ua, float& ub, float lo, float hi, float texels, bool& inside) {
+    bool flipped = a > b;
+    if (flipped) std::swap(a, b), std::swap(ua, ub);
+    if (b <= lo || a >= hi) return false;
+    // Moves `end` towards `kept` as far as `edge`.
+    auto cut = [&](float& end, float& endU, float kept, float keptU, float edge) {
+        float t = (edge - kept) / (end - kept);
+        float u = keptU + t * (endU - keptU);
+        if (texels > 0 && endU != keptU) {
+            float texel = (endU > keptU ? std::ceil(u * texels) : std::floor(u * texels)) / texels;
+            float snapped = (texel - keptU) / (endU - keptU);
+            if ((snapped - t) * std::abs(end - kept) > kOverhang) {
+                inside = true;
+            } else {
+                if (snapped >= 1) return; // the edge falls in the last texel: this end stays
+                if (snapped > t) t = snapped, u = texel;
+            }
+        }
+        end = kept + t * (end - kept);
+        endU = u;
+    };
+    if (a < lo) cut(a, ua, b, ub, lo);
+    if (b > hi) cut(b, ub, a, ua, hi);
+    if (flipped) std::swap(a, b), std::swap(ua, ub);
+    return true;
+}
+
+Cut CutQuad(Vertex* q, const Rect& view, Vec2 texels) {
+    float left = std::min(q[0].position.x, q[1].position.x),
+          right = std::max(q[0].position.x, q[1].position.x);
+    float top = std::min(q[0].position.y, q[3].position.y),
+          bottom = std::max(q[0].position.y, q[3].position.y);
+    if ((right - left) * (bottom - top) <= view.w * view.h) return Cut::Quad;
+    if (left >= view.x && right <= view.XMax() && top >= view.y && bottom <= view.YMax()) return Cut::Quad;
+    float x0 = q[0].position.x, x1 = q[1].position.x, u0 = q[0].uv.x, u1 = q[1].uv.x;
+    float y0 = q[0].position.y, y3 = q[3].position.y, v0 = q[0].uv.y, v3 = q[3].uv.y;
+    bool inside = false;
+    if (!CutSpan(x0, x1, u0, u1, view.x, view.XMax(), texels.x, inside) ||
+        !CutSpan(y0, y3, v0, v3, view.y, view.YMax(), texels.y, inside))
+        return Cut::Hidden;
+    q[0].position = {x0, y0}, q[0].uv = {u0, v0};
+    q[1].position = {x1, y0}, q[1].uv = {u1, v0};
+    q[2].position = {x1, y3}, q[2].uv = {u1, v3};
+    q[3].position = {x0, y3}, q[3].uv = {u0, v3};
+    return inside ? Cut::Triangles : Cut::Quad;
 }
 
 } // namespace
@@ -145,6 +235,34 @@ Vec2 Renderer::TextureSize(const Texture* texture) const {
 void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) {
     if (!renderer_ || vertices.empty() || indices.empty()) return;
+    if (QuadIndices(indices, vertices.size())) {
+        Vec2 window = WindowSize();
+        Rect view{0, 0, window.x, window.y};
+        if (clip_) {
+            float x0 = std::max(view.x, clip_->x), y0 = std::max(view.y, clip_->y);
+            view = {x0, y0, std::min(view.XMax(), clip_->XMax()) - x0,
+                    std::min(view.YMax(), clip_->YMax()) - y0};
+        }
+        Vec2 texels = texture ? Vec2{static_cast<float>(texture->w), static_cast<float>(texture->h)} : Vec2{};
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3}, kApart[6] = {0, 1, 2, 3, 4, 5};
+        for (size_t k = 0; k < vertices.size(); k += 4) {
+            Vertex q[4] = {vertices[k], vertices[k + 1], vertices[k + 2], vertices[k + 3]};
+            Cut cut = IsLevelQuad(q) ? CutQuad(q, view, texels) : Cut::Quad;
+            if (cut == Cut::Quad) {
+                Append(texture, q, kQuad);
+            } else if (cut == Cut::Triangles) {
+                // Triangles that share no corner are not taken for a quad, so not copied whole texels.
+                Vertex apart[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
+                Append(texture, apart, kApart);
+            }
+        }
+        return;
+    }
+    Append(texture, vertices, indices);
+}
+
+void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices) {
     if (texture != batchTexture_) {
         SendBatch();
         batchTexture_ = texture;
@@ -227,13 +345,6 @@ float Renderer::CanvasScale() const {
     return std::min(size.x / kCanvasWidth, size.y / kCanvasHeight);
 }
 
-Vec2 Renderer::CanvasSize() const {
-    Vec2 size = WindowSize();
-    float scale = CanvasScale();
-    if (scale <= 0) return {kCanvasWidth, kCanvasHeight};
-    return {std::max(kCanvasWidth, size.x / scale), std::max(kCanvasHeight, size.y / scale)};
-}
-
 bool Renderer::IsFullscreen() const {
     return window_ &&
            (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -255,8 +366,8 @@ void Renderer::BeginFrame(Color background) {
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawCalls_ = 0;
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(background.r), ChannelByte(background.g),
+                           ChannelByte(background.b), 255);
     SDL_RenderClear(renderer_);
 }
 

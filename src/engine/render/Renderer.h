@@ -55,7 +55,6 @@ public:
 
     Vec2 WindowSize() const;   // pixels
     float CanvasScale() const; // window pixels per canvas unit: min(w/1280, h/720)
-    Vec2 CanvasSize() const;   // canvas units, at least 1280x720
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 
@@ -88,6 +87,7 @@ public:
     SDL_Renderer* Sdl() const { return renderer_; }
 
 private:
+    void Append(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SendBatch();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

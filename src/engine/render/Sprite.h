@@ -11,9 +11,12 @@
 namespace engine::render {
 
 struct Texture;
+struct AtlasPage;
 
 struct Sprite {
     std::string name; // "atlas/name"
+    /// The page's texture while it is read; drawing goes through TextureOf (Atlas.h), which reads
+    /// a page that was let go again.
     Texture* texture = nullptr;
     /// Region in the texture in pixels; unlike world rects, x and y are from the page's top-left.
     Rect pixels;
@@ -21,6 +24,7 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};         // 0..1 within the region, y up
     float border[4] = {0, 0, 0, 0}; // left, bottom, right, top in pixels, for nine-slice
     float pixelsPerUnit = 128;
+    AtlasPage* page = nullptr; // none for a sprite made outside the atlases
 };
 
 const Sprite* FindSprite(std::string_view name);

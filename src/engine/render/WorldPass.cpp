@@ -125,7 +125,8 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
     for (const Item& item : items) {
         const SpriteRenderer& sr = *item.renderer;
         const Sprite& s = *sr.GetSprite();
-        if (!s.texture) continue;
+        const Texture* texture = TextureOf(s);
+        if (!texture) continue;
         float w = s.size.x / s.pixelsPerUnit, h = s.size.y / s.pixelsPerUnit;
         float x0 = -s.pivot.x * w, x1 = x0 + w;
         float y0 = -s.pivot.y * h, y1 = y0 + h;
@@ -140,11 +141,11 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
         }
         if (maxX < view.x || minX > view.XMax() || maxY < view.y || minY > view.YMax()) continue;
 
-        if (s.texture != batch) {
+        if (texture != batch) {
             send();
-            batch = s.texture;
+            batch = texture;
         }
-        Vec2 tex = renderer.TextureSize(s.texture);
+        Vec2 tex = renderer.TextureSize(texture);
         float u0 = s.pixels.x / tex.x, u1 = (s.pixels.x + s.pixels.w) / tex.x;
         float v0 = s.pixels.y / tex.y, v1 = (s.pixels.y + s.pixels.h) / tex.y;
         if (sr.flipX) std::swap(u0, u1);
@@ -181,6 +182,7 @@ std::vector<const SpriteRenderer*> DrawOrder() {
     std::vector<Item> items;
     CollectItems(items);
     std::vector<const SpriteRenderer*> order;
+    order.reserve(items.size());
     for (const Item& item : items)
         order.push_back(item.renderer);
     return order;

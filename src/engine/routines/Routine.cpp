@@ -121,7 +121,7 @@ RoutineScheduler& RoutineScheduler::Get() {
     return scheduler;
 }
 
-static void Report(const Entry& e, std::exception_ptr error) {
+static void Report(const Entry& e, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& ex) {

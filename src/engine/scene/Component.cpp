@@ -42,7 +42,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return RoutineScheduler::Get().Start(*this, std::move(routine));
 }
 
-RoutineHandle Component::StartRoutine(std::string_view operation, Value argument) {
+RoutineHandle Component::StartRoutine(std::string_view operation, const Value& argument) {
     const OperationInfo* op = type_->FindOperation(operation);
     if (!op) Fail("{} has no operation {}", Describe(), operation);
     op->call(*this, argument);
@@ -56,7 +56,7 @@ void Component::StopAllRoutines() {
     RoutineScheduler::Get().StopAll(*this);
 }
 
-void Component::Call(std::string_view operation, Value argument) {
+void Component::Call(std::string_view operation, const Value& argument) {
     const OperationInfo* op = type_->FindOperation(operation);
     if (!op) Fail("{} has no operation {}", Describe(), operation);
     op->call(*this, argument);

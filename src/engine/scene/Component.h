@@ -55,12 +55,12 @@ public:
     // Routines: run at once to their first wait, then resume each frame until done.
     RoutineHandle StartRoutine(Routine routine);
     /// Starts a declared operation that returns a Routine, by name.
-    RoutineHandle StartRoutine(std::string_view operation, Value argument = {});
+    RoutineHandle StartRoutine(std::string_view operation, const Value& argument = {});
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
     // Declared operations by name.
-    void Call(std::string_view operation, Value argument = {});
+    void Call(std::string_view operation, const Value& argument = {});
     bool HasOperation(std::string_view operation) const;
     /// Calls the operation after `delay` seconds of scaled time; repeats every `rate` if > 0.
     void Invoke(std::string_view operation, float delay, Value argument = {});

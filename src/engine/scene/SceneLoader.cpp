@@ -89,8 +89,9 @@ void Annotate(pugi::xml_node node, const std::string& file, const std::string& t
     for (pugi::xml_node n = node; n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element) continue;
         auto offset = static_cast<size_t>(n.offset_debug());
-        int line = 1 + static_cast<int>(
-                           std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
+        int line = 1 + static_cast<int>(std::count(
+                           text.begin(),
+                           text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
         if (!n.attribute("_src")) n.append_attribute("_src") = fmt::format("{}:{}", file, line).c_str();
         Annotate(n.first_child(), file, text);
     }

@@ -104,10 +104,6 @@ Vec2 Transform::LossyScale() const {
     return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
 }
 
-Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    return WorldMatrix().Inverse().Apply(world);
-}
-
 Vec3 Transform::PreviousLocalPosition() const {
     return snapshotStep_ == Time::FixedStepIndex() ? previousLocalPosition_ : localPosition_;
 }

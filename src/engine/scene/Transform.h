@@ -39,7 +39,6 @@ public:
     Vec2 LossyScale() const;
     const Affine& WorldMatrix() const;
     float WorldZ() const;
-    Vec2 InverseTransformPoint(Vec2 world) const;
 
     /// Where the latest fixed step found this object, for drawing between steps.
     Vec3 PreviousLocalPosition() const;

@@ -78,13 +78,6 @@ const TypeInfo* FindType(std::type_index id) {
     return it == r.byId.end() ? nullptr : it->second;
 }
 
-std::vector<const TypeInfo*> AllTypes() {
-    std::vector<const TypeInfo*> out;
-    for (auto& [name, info] : TheRegistry().byName)
-        out.push_back(info.get());
-    return out;
-}
-
 Object* ResolvePath(Object& from, std::string_view path) {
     if (path.empty()) return nullptr;
     if (path == ".") return &from;

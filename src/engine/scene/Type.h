@@ -187,6 +187,22 @@ public:
         return *this;
     }
 
+    /// Children that sit below one common path, declared by the rest of their paths ("." is the
+    /// common path itself), so that a layout's shared part is written once.
+    class ChildrenBelow {
+    public:
+        ChildrenBelow(Type& type, std::string base) : type_(type), base_(std::move(base)) {}
+        template <class M> ChildrenBelow& Child(std::string name, M T::*member, std::string_view rest) {
+            type_.Child(std::move(name), member, rest == "." ? base_ : base_ + "/" + std::string(rest));
+            return *this;
+        }
+
+    private:
+        Type& type_;
+        std::string base_;
+    };
+    ChildrenBelow Below(std::string base) { return ChildrenBelow(*this, std::move(base)); }
+
     template <class R> Type& Operation(std::string name, R (T::*fn)()) {
         info_.operations.push_back({std::move(name), false, [fn](Component& c, const Value&) {
                                         Finish(c, (static_cast<T&>(c).*fn)());
@@ -220,7 +236,7 @@ private:
     }
     template <class R> static void Finish(Component& c, R&& result) {
         // An operation that returns a routine is started on its component.
-        if constexpr (std::is_same_v<std::decay_t<R>, Routine>) c.StartRoutine(std::move(result));
+        if constexpr (std::is_same_v<std::decay_t<R>, Routine>) c.StartRoutine(std::forward<R>(result));
     }
     TypeInfo& info_;
 };
@@ -230,7 +246,6 @@ TypeInfo& RegisterType(std::type_index id, std::string name,
                        std::function<std::unique_ptr<Component>()> create);
 const TypeInfo* FindType(std::string_view name);
 const TypeInfo* FindType(std::type_index id);
-std::vector<const TypeInfo*> AllTypes();
 
 template <class T>
 concept Describable = requires(Type<T>& t) { T::Describe(t); };

@@ -96,6 +96,7 @@ void World::Awaken(Scene& scene) {
     // An Awake may keep its object across loads, which moves that root out of this list: walk a
     // copy, or the root after it would never wake.
     std::vector<Ref<Object>> roots;
+    roots.reserve(scene.roots_.size());
     for (auto& root : scene.roots_)
         roots.emplace_back(root.get());
     for (auto& root : roots)

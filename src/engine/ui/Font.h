@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): the font library's own name
 
 namespace engine::render {
 struct Texture;

@@ -80,7 +80,7 @@ namespace {
 
 // The sprite's region as 0..1 texture coordinates (y down).
 Rect UvOf(const render::Sprite& s) {
-    Vec2 tex = render::Renderer::Get().TextureSize(s.texture);
+    Vec2 tex = render::Renderer::Get().TextureSize(render::TextureOf(s));
     if (tex.x <= 0 || tex.y <= 0) return {0, 0, 1, 1};
     return {s.pixels.x / tex.x, s.pixels.y / tex.y, s.pixels.w / tex.x, s.pixels.h / tex.y};
 }
@@ -112,7 +112,7 @@ void Image::Paint(Painter& painter) {
     } else if (s && kind == Kind::Sliced) {
         PaintSliced(painter, *s, r);
     } else {
-        painter.Quad(s ? s->texture : nullptr, r, s ? UvOf(*s) : Rect{0, 0, 1, 1}, color);
+        painter.Quad(s ? render::TextureOf(*s) : nullptr, r, s ? UvOf(*s) : Rect{0, 0, 1, 1}, color);
     }
 }
 
@@ -137,9 +137,10 @@ void Image::PaintSliced(Painter& painter, const render::Sprite& s, const Rect& r
     float w = s.size.x > 0 ? s.size.x : 1, h = s.size.y > 0 ? s.size.y : 1;
     float us[4] = {0, s.border[0] / w, 1 - s.border[2] / w, 1};
     float vs[4] = {0, s.border[1] / h, 1 - s.border[3] / h, 1};
+    const render::Texture* texture = render::TextureOf(s);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            painter.Quad(s.texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+            painter.Quad(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
                          SubUv(uv, us[i], vs[j], us[i + 1], vs[j + 1]), color);
 }
 
@@ -147,7 +148,7 @@ void Image::PaintFilled(Painter& painter, const render::Sprite* s, const Rect& r
     float amount = std::isfinite(fillAmount) ? Clamp01(fillAmount) : 0;
     if (amount <= 0) return;
     Rect uv = s ? UvOf(*s) : Rect{0, 0, 1, 1};
-    const render::Texture* tex = s ? s->texture : nullptr;
+    const render::Texture* tex = s ? render::TextureOf(*s) : nullptr;
     if (fillMethod == FillMethod::Horizontal) {
         float x0 = fillReverse ? 1 - amount : 0, x1 = fillReverse ? 1 : amount;
         painter.Quad(tex, {r.x + r.w * x0, r.y, r.w * (x1 - x0), r.h}, SubUv(uv, x0, 0, x1, 1), color);

@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectLayout.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
@@ -12,6 +14,7 @@ void LayoutGroup::Describe(Type<LayoutGroup>& type) {
     type.Field("padding", &LayoutGroup::padding);
     type.Field("childAlign", &LayoutGroup::childAlign);
     type.Field("expand", &LayoutGroup::expand);
+    type.Field("share", &LayoutGroup::share);
     type.Field("fit", &LayoutGroup::fit);
     type.Field("cell", &LayoutGroup::cell);
     type.Field("columns", &LayoutGroup::columns);
@@ -58,10 +61,13 @@ void LayoutGroup::ArrangeLine(bool horizontal) {
         float len = horizontal ? ct.sizeDelta.x : ct.sizeDelta.y;
         total += len + (i ? spacing : 0);
     }
-    if (fit) Resize(o, horizontal, total + (horizontal ? l + r : b + t));
+    if (fit && !share) Resize(o, horizontal, total + (horizontal ? l + r : b + t));
     const Rect rect = o.transform.rect;
     float inner = horizontal ? rect.w - l - r : rect.h - b - t;
     float crossLen = horizontal ? rect.h - b - t : rect.w - l - r;
+    const float shareLen =
+        children.empty() ? 0 : (inner - spacing * static_cast<float>(children.size() - 1)) / children.size();
+    if (share && !children.empty()) total = inner;
     // The block of children sits where childAlign says.
     float start = horizontal ? l + (inner - total) * childAlign.x : t + (inner - total) * (1 - childAlign.y);
     float cursor = start;
@@ -72,6 +78,7 @@ void LayoutGroup::ArrangeLine(bool horizontal) {
         ct.pivot = {0, 1};
         Vec2 size = ct.sizeDelta;
         if (expand) (horizontal ? size.y : size.x) = crossLen;
+        if (share) (horizontal ? size.x : size.y) = std::max(0.0f, shareLen);
         if (horizontal) {
             float y = -t - (crossLen - size.y) * (1 - childAlign.y);
             ct.anchoredPosition = {cursor, y};
@@ -94,10 +101,12 @@ void LayoutGroup::ArrangeGrid() {
     int cols = columns;
     if (cols <= 0) cols = std::max(1, static_cast<int>((rect.w - l - r + gap.x) / (cell.x + gap.x)));
     int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
-    float height = rows * cell.y + std::max(0, rows - 1) * gap.y + b + t;
+    float height =
+        static_cast<float>(rows) * cell.y + static_cast<float>(std::max(0, rows - 1)) * gap.y + b + t;
     if (fit) Resize(o, false, height);
     int usedCols = std::min(cols, static_cast<int>(children.size()));
-    float blockW = usedCols * cell.x + std::max(0, usedCols - 1) * gap.x;
+    float blockW =
+        static_cast<float>(usedCols) * cell.x + static_cast<float>(std::max(0, usedCols - 1)) * gap.x;
     float x0 = l + (o.transform.rect.w - l - r - blockW) * childAlign.x;
     for (size_t i = 0; i < children.size(); ++i) {
         Transform& ct = children[i]->transform;
@@ -106,7 +115,8 @@ void LayoutGroup::ArrangeGrid() {
         ct.anchorMin = ct.anchorMax = {0, 1};
         ct.pivot = {0, 1};
         ct.sizeDelta = cell;
-        ct.anchoredPosition = {x0 + col * (cell.x + gap.x), -t - row * (cell.y + gap.y)};
+        ct.anchoredPosition = {x0 + static_cast<float>(col) * (cell.x + gap.x),
+                               -t - static_cast<float>(row) * (cell.y + gap.y)};
     }
 }
 

@@ -2,8 +2,9 @@
 /// LayoutGroup: arranges its object's children: a row (left to right), a column (top to bottom)
 /// or a grid of fixed cells (rows filled left to right), with `spacing` between them and `padding`
 /// ("left bottom right top") inside the edges. Children keep their own sizes unless `expand`
-/// stretches them across the group; `fit` grows the group to hold them all along its direction
-/// (the content of a scroll view). Hidden children take no room.
+/// stretches them across the group or `share` deals the group's length out to them equally (a row
+/// of buttons that widens with the window); `fit` grows the group to hold them all along its
+/// direction (the content of a scroll view). Hidden children take no room.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -24,6 +25,7 @@ public:
     Insets padding;
     Alignment childAlign; // where the children sit as a block
     bool expand = false;  // stretch children across the group (row: height, column: width)
+    bool share = false;   // children split the length along the direction equally
     bool fit = false;     // grow along the direction to hold the children
     Vec2 cell{100, 100};  // grid
     int columns = 0;      // grid: 0 = as many as fit

@@ -20,6 +20,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectMask.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Painter.h"
 
@@ -117,23 +118,34 @@ float Text::ShownSize() {
     return LayoutAt(1, r.w, r.h).size;
 }
 
+// The pixel scale the text was last drawn at; before its first drawing, the one its canvas will
+// draw it at, so that a size measured on the frame a dialog opens wraps as the drawing will.
+float Text::MeasureScale() const {
+    if (laidScale_ > 0) return laidScale_;
+    const Canvas* canvas = Canvas::Of(object());
+    if (!canvas) return 1;
+    const Affine m = canvas->ToCanvas(object());
+    const float scale = std::sqrt(m.a * m.a + m.b * m.b) * canvas->Space().scale;
+    return scale > 0 ? scale : 1;
+}
+
 float Text::PreferredHeight() {
     const Rect r = TextRect();
-    return LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).height;
+    return LayoutAt(MeasureScale(), r.w, r.h).height;
 }
 
 float Text::PreferredWidth() {
     const Rect r = TextRect();
     bool w = wrap;
     wrap = false;
-    float width = LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).width;
+    float width = LayoutAt(MeasureScale(), r.w, r.h).width;
     wrap = w;
     return width;
 }
 
 const std::vector<TextLine>& Text::Lines() {
     const Rect r = TextRect();
-    return LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h).lines;
+    return LayoutAt(MeasureScale(), r.w, r.h).lines;
 }
 
 bool Text::IsKey() const {
@@ -143,7 +155,7 @@ bool Text::IsKey() const {
 
 Text::Fit Text::CheckFit() {
     const Rect r = TextRect();
-    const Laid& l = LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h);
+    const Laid& l = LayoutAt(MeasureScale(), r.w, r.h);
     Fit fit;
     // Line heights carry the face's leading under the baseline, which no letter fills.
     const float slack = 0.25f * l.size + 0.5f;
@@ -160,7 +172,7 @@ Text::Fit Text::CheckFit() {
 
 Rect Text::InkRect() {
     const Rect r = TextRect();
-    const Laid& l = LayoutAt(laidScale_ > 0 ? laidScale_ : 1, r.w, r.h);
+    const Laid& l = LayoutAt(MeasureScale(), r.w, r.h);
     const float top = r.y + r.h - (r.h - l.height) * (1 - align.y);
     float left = 0, right = 0;
     bool any = false;

@@ -76,6 +76,7 @@ private:
         float size = 0, height = 0, width = 0, pixelScale = 1;
     };
     const Laid& LayoutAt(float pixelScale, float width, float height);
+    float MeasureScale() const;
     Laid Compute(float pixelScale, float fontSize, float width) const;
     Laid laid_;
     std::string laidText_;

@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Binding.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine::ui {
 
@@ -51,11 +52,6 @@ void Toggle::Show() {
     }
     if (auto* c = check.Get(); c && c->ActiveSelf() != isOn) c->SetActive(isOn);
     if (auto* p = page.Get(); p && p->ActiveSelf() != isOn) p->SetActive(isOn);
-}
-
-void ToggleGroup::TurnOthersOff(Toggle& on) {
-    for (Toggle* t : World::Get().FindComponents<Toggle>(true))
-        if (t != &on && t->group.Get() == this && t->isOn) t->SetIsOn(false);
 }
 
 } // namespace engine::ui

@@ -37,14 +37,4 @@ private:
     bool offSaved_ = false;
 };
 
-class ToggleGroup : public Component {
-public:
-    static void Describe(Type<ToggleGroup>& type) {
-        type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-    }
-    bool allowSwitchOff = false;
-    /// Turns every other toggle of the group off.
-    void TurnOthersOff(Toggle& on);
-};
-
 } // namespace engine::ui

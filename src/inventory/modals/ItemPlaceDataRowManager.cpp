@@ -13,6 +13,7 @@
 namespace inventory {
 
 namespace {
+constexpr int kNormalText = 52, kHardText = 53; // GUI texts
 std::string Gui(int id) {
     return text::Gui(id);
 }
@@ -33,7 +34,9 @@ void ItemPlaceDataRowManager::SetStage(int chapter, int stage) {
 }
 
 void ItemPlaceDataRowManager::SetDifficulty(data::DifficultyEnumData difficulty) {
-    if (txtDifficulty) txtDifficulty->SetText(data::EnumName(difficulty));
+    // The difficulty's own words, as the map and the stage card write them.
+    if (txtDifficulty)
+        txtDifficulty->SetText(Gui(difficulty == data::DifficultyEnumData::Hard ? kHardText : kNormalText));
 }
 
 void ItemPlaceDataRowManager::SetPercent(int percent) {

@@ -31,7 +31,6 @@ public:
 
     void OnEnable() override;
     void SetIsCleared(bool cleared);
-    bool IsCleared() const { return isCleared; }
     void SetStage(int chapter, int stage);
     void SetDifficulty(data::DifficultyEnumData difficulty);
     void SetPercent(int percent);

@@ -25,6 +25,7 @@ using data::GlobalState;
 
 namespace {
 constexpr int kInventoryScene = 3;
+constexpr int kLevelCaption = 21; // the "Level" caption of the label table
 bool OnInventoryScreen() {
     return engine::World::Get().ActiveScene().BuildIndex() == kInventoryScene;
 }
@@ -105,7 +106,7 @@ void ModalItemInfoManager::OpenModal() {
         itemSlot->SetIsMixMark(ItemSlotManager::ItemMixType::Normal);
         itemSlot->IsImageDim(false);
     }
-    if (itemLvl) itemLvl->SetText("Level " + level);
+    if (itemLvl) itemLvl->SetText(fmt::format("{} {}", text::Label(kLevelCaption), level));
     HideMarks();
     ItemCategories c = CategoriesFor(item.Type);
     auto mark = [](std::vector<engine::Ref<engine::Object>>& list, size_t i, bool on) {

@@ -107,10 +107,6 @@ void ItemSlotManager::ShowLight() {
     if (object().ActiveInHierarchy()) StartRoutine(CoFade(true, kFlashSpeed));
 }
 
-void ItemSlotManager::HideLight() {
-    if (object().ActiveInHierarchy()) StartRoutine(CoFade(false, kFlashSpeed));
-}
-
 engine::Routine ItemSlotManager::CoFade(bool show, float speed) {
     fading = !show;
     co_await engine::Until([this] { return static_cast<bool>(flash); });

@@ -59,7 +59,6 @@ public:
     void SetIsMixMark(ItemMixType type);
     void IsImageDim(bool dim);
     void ShowLight();
-    void HideLight();
     void OnTouchSlot();
 
 private:

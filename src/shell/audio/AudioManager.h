@@ -76,7 +76,6 @@ public:
     void SetSFXSound(const std::string& name, engine::AudioSource& source);
     /// Takes the volumes and mutes of the Settings record into the live sound, as at start-up.
     void ApplySettings();
-    void OnToggleMuteSFXPool(bool isMute);
     void OnClearSFXPool();
     /// The first clip of a scene's list, or empty.
     std::string FirstSceneClip(data::SceneEnumData scene) const;

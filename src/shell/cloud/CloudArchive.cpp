@@ -94,11 +94,23 @@ void CloudArchive::MoveFromArchive(const fs::path& root) {
         common::VexilUtil::DebugLog(std::string("[") + kArchiveDirName + "] folder is not exist");
         return;
     }
-    MoveRecords(archive, root);
-    for (auto& inner : Folders(archive))
+    MoveInto(archive, root);
+}
+
+void CloudArchive::MoveInto(const fs::path& from, const fs::path& root) {
+    MoveRecords(from, root);
+    for (auto& inner : Folders(from))
         for (auto& folder : Folders(inner))
             MoveRecords(folder, root / SlotsDir() / folder.filename());
-    platform::Files::DeleteFolder(archive);
+    platform::Files::DeleteFolder(from);
+}
+
+void CloudArchive::DeleteRecords(const fs::path& folder) {
+    for (auto& file : RecordFiles(folder))
+        platform::Files::Delete(file);
+    for (auto& slot : Folders(folder / SlotsDir()))
+        for (auto& file : RecordFiles(slot))
+            platform::Files::Delete(file);
 }
 
 bool CloudArchive::IsFileExist(const fs::path& root) {

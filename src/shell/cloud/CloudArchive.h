@@ -23,6 +23,11 @@ public:
     static void MoveToArchive(const std::filesystem::path& root);
     /// Puts the archived files back, replacing files of the same name, and removes the archive.
     static void MoveFromArchive(const std::filesystem::path& root);
+    /// Moves the record files of `from` and of its slot folders into `root` and its slot folders,
+    /// replacing files of the same name, then removes `from`. Throws when a file cannot move.
+    static void MoveInto(const std::filesystem::path& from, const std::filesystem::path& root);
+    /// Deletes the record files of `folder` and of its slot folders, and nothing else.
+    static void DeleteRecords(const std::filesystem::path& folder);
     /// True when the root holds no record file and no slots folder.
     static bool IsFileExist(const std::filesystem::path& root);
 };

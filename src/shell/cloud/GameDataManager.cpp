@@ -2,9 +2,9 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/scene/Value.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/CloudStore.h"
-#include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Network.h"
 #include "platform/Preferences.h"
@@ -17,7 +17,8 @@
 #include "shell/TextKey.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/cloud/CloudArchive.h"
-#include "shell/cloud/GameDataFile.h"
+#include "shell/cloud/CloudBackupRules.h"
+#include "shell/cloud/RestoreSwap.h"
 #include "shell/scenes/MgmtScene.h"
 #include "shell/settings/SettingAchieveManager.h"
 
@@ -41,27 +42,6 @@ constexpr int kFolderAccountText = 1190, kServerAccountText = 1191;
 
 CloudStore& Cloud() {
     return platform::Services::Get().Cloud();
-}
-
-bool SafeName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos;
-}
-
-std::string Trim(std::string text) {
-    auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// Decrypts save text under a key that is not installed (yet): a downloaded backup is read before
-// anything of this machine changes.
-std::optional<std::string> DecryptWith(const std::string& keyText, const std::string& base64) {
-    auto& iv = save::LocalStorage::ivByteString;
-    if (!iv) return std::nullopt;
-    auto cipher = platform::Crypto::Base64Decode(base64);
-    if (!cipher) return std::nullopt;
-    return platform::Crypto::AesCbcDecrypt(platform::Crypto::Sha256(keyText), *iv, *cipher);
 }
 
 } // namespace
@@ -133,7 +113,7 @@ void GameDataManager::ShowSignInDialog() {
 }
 
 void GameDataManager::OnConfirmSignIn() {
-    std::string email = Trim(emailField->text);
+    std::string email = engine::Trim(emailField->text);
     // The password leaves the dialog at once: nothing keeps it but the store's sign-in.
     std::string password = passwordField->text;
     passwordField->SetText("");
@@ -146,7 +126,8 @@ engine::Routine GameDataManager::CoSignIn(std::string email, std::string passwor
     password.assign(password.size(), '\0');
     co_await engine::Until([call] { return call->IsCompleted(); });
     ShowWait(false);
-    if (call->IsFaulted()) {
+    const auto* answer = call->Answer();
+    if (call->IsFaulted() || !answer) {
         AddStatusText(fmt::format("Got Error: {0} {1}", call->Code(), call->Error()));
         VexilUtil::DebugLogWarning("[SignIn] " + call->Error());
         loginPopup->SetActive(false);
@@ -155,7 +136,7 @@ engine::Routine GameDataManager::CoSignIn(std::string email, std::string passwor
                                                                        : kTransferFailed);
         co_return;
     }
-    auto& user = *call->Result();
+    const auto& user = *answer;
     AddStatusText("Welcome: " + user.displayName + "!");
     AddStatusText("Email = " + user.email);
     VexilUtil::DebugLog("[SignIn] " + user.displayName);
@@ -249,38 +230,7 @@ void GameDataManager::ShowWait(bool shown) {
 // Backup --------------------------------------------------------------------------------------
 
 std::optional<std::string> GameDataManager::GetStorageReference(const std::string& path) const {
-    return StorageReference(authUserEmail, authUid, path);
-}
-
-std::optional<std::string> GameDataManager::StorageReference(const std::string& email, const std::string& uid,
-                                                             const std::string& path) {
-    // Both become folder names in the store: nothing that could climb out of the account.
-    if (!SafeName(email) || !SafeName(uid)) return std::nullopt;
-    return email + "/" + uid + "/" + path;
-}
-
-std::map<std::string, std::string>
-GameDataManager::StringToMetadataChange(const std::string& metadataString) {
-    std::map<std::string, std::string> metadata;
-    size_t start = 0;
-    while (start <= metadataString.size()) {
-        size_t end = metadataString.find('\n', start);
-        if (end == std::string::npos) end = metadataString.size();
-        std::string line = Trim(metadataString.substr(start, end - start));
-        start = end + 1;
-        if (line.empty()) continue;
-        int tokens = 1;
-        for (char c : line)
-            tokens += c == '=';
-        auto eq = line.find('=');
-        if (tokens != 2 || eq == 0) {
-            VexilUtil::DebugLogWarning(
-                fmt::format("Ignoring malformed metadata line '{0}' tokens={1}", line, tokens));
-            continue;
-        }
-        metadata[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return metadata;
+    return shell::StorageReference(authUserEmail, authUid, path);
 }
 
 std::optional<std::string> GameDataManager::GatherFilesAndZip() {
@@ -365,7 +315,7 @@ engine::Routine GameDataManager::UploadFromByte(std::string remotePath, std::str
         co_return;
     }
     AddStatusText(fmt::format("[UploadFromByte] Uploading From Byte to '{0}'", *reference));
-    auto metadata = StringToMetadataChange("user=" + authDisplayName + "\nemail=" + authUserEmail);
+    auto metadata = ParseMetadataLines("user=" + authDisplayName + "\nemail=" + authUserEmail);
     auto call = Cloud().Upload(
         *reference, std::move(fileContents), std::move(metadata), [remotePath](size_t sent, size_t total) {
             VexilUtil::DebugLog(
@@ -412,27 +362,26 @@ engine::Routine GameDataManager::LoadGameData() {
     GlobalState::isLoaded = false;
     failure_ = 0;
     download_.reset();
-    written_.clear();
     co_await DownloadData();
     if (!download_) {
         EndRestore(before, failure_ ? failure_ : kTransferFailed);
         co_return;
     }
-    // From here on this machine's saves change, and any fault puts them back.
-    try {
-        CloudArchive::MoveToArchive(Root());
-    } catch (const std::exception& e) {
-        VexilUtil::DebugLogWarning(std::string("[LoadGameData] ") + e.what());
-        Rollback(before, kTransferFailed);
-        co_return;
-    }
-    co_await engine::Until([this] { return CloudArchive::IsFileExist(Root()); });
-    save::LocalStorage::keyContent = download_->key;
-    platform::Preferences::Set("k", download_->key);
-    platform::Preferences::Save();
+    // The backup is written beside the saves first, so that a kill while it is written leaves
+    // this machine's saves untouched; the swap after it can be undone at the next start.
     co_await WriteFiles();
     if (failure_) {
         Rollback(before, failure_);
+        co_return;
+    }
+    try {
+        RestoreSwap::Begin(before.preferenceKey.value_or(""));
+        RestoreSwap::ArchiveLive(Root());
+        RestoreSwap::MoveInStaged(Root());
+        RestoreSwap::InstallKey(download_->key);
+    } catch (const std::exception& e) {
+        VexilUtil::DebugLogWarning(std::string("[LoadGameData] ") + e.what());
+        Rollback(before, kTransferFailed);
         co_return;
     }
     // A file that came back but does not read is a fault like any other.
@@ -440,6 +389,16 @@ engine::Routine GameDataManager::LoadGameData() {
     auto settings = save::Settings::Load();
     if ((!userStatus && download_->hasUserStatus) || (!settings && download_->hasSettings)) {
         VexilUtil::DebugLogWarning("Exception -- a restored account file does not read");
+        // The storage set the backup's unreadable copy aside; it is not this machine's to keep.
+        if (!userStatus) platform::Files::Delete(Root() / "UserStatus.kv.unreadable");
+        if (!settings) platform::Files::Delete(Root() / "Settings.kv.unreadable");
+        Rollback(before, kTransferFailed);
+        co_return;
+    }
+    try {
+        RestoreSwap::Finish();
+    } catch (const std::exception& e) {
+        VexilUtil::DebugLogWarning(std::string("[LoadGameData] ") + e.what());
         Rollback(before, kTransferFailed);
         co_return;
     }
@@ -467,82 +426,44 @@ engine::Routine GameDataManager::DownloadData() {
     download_ = CheckDownload();
 }
 
-std::optional<GameDataManager::Download> GameDataManager::CheckDownload() {
-    auto bad = [this](const std::string& why) -> std::optional<Download> {
+std::optional<BackupDownload> GameDataManager::CheckDownload() {
+    std::string why;
+    auto download =
+        ReadBackup(resultFromRemote[remoteKeyFileName], resultFromRemote[remoteDataFileName], Root(), why);
+    if (!download) {
         VexilUtil::DebugLogWarning("[DownloadData] " + why);
         AddStatusText("==> " + why);
         failure_ = kBadData;
-        return std::nullopt;
-    };
-    Download download;
-    auto keyJson = nlohmann::json::parse(resultFromRemote[remoteKeyFileName], nullptr, false);
-    if (!keyJson.is_object() || !keyJson.contains("k") || !keyJson["k"].is_string() ||
-        keyJson["k"].get<std::string>().empty())
-        return bad("the key object holds no key");
-    download.key = keyJson["k"].get<std::string>();
-    auto text = DecryptWith(download.key, resultFromRemote[remoteDataFileName]);
-    if (!text) return bad("the data object does not decrypt with its key");
-    std::string why;
-    auto bundle = GameDataFile::Parse(*text, &why);
-    if (!bundle) return bad(why);
-    fs::path root = Root();
-    auto add = [&](const fs::path& file, const std::optional<std::string>& stored) {
-        if (stored) download.files.emplace_back(file, *stored);
-    };
-    // The account files must read under the key, or the restored game would start afresh.
-    for (auto* stored : {&bundle->SavedSlotInfoList, &bundle->Settings, &bundle->UserStatus})
-        if (*stored) {
-            auto plain = DecryptWith(download.key, **stored);
-            if (!plain || !nlohmann::json::accept(*plain))
-                return bad("an account file of the backup does not read");
-        }
-    download.hasUserStatus = bundle->UserStatus.has_value();
-    download.hasSettings = bundle->Settings.has_value();
-    add(root / "SavedSlotInfoList.kv", bundle->SavedSlotInfoList);
-    add(root / "Settings.kv", bundle->Settings);
-    add(root / "UserStatus.kv", bundle->UserStatus);
-    for (auto& [id, slot] : bundle->slots) {
-        fs::path folder = root / save::LocalStorage::slotRootDirName / std::to_string(id);
-        add(folder / "AllyMinion.kv", slot.AllyMinion);
-        add(folder / "Commander.kv", slot.Commander);
-        add(folder / "Inventory.kv", slot.Inventory);
-        add(folder / "Stage.kv", slot.Stage);
     }
     return download;
 }
 
 engine::Routine GameDataManager::WriteFiles() {
-    platform::Files::CreateFolder(Root() / save::LocalStorage::slotRootDirName);
+    if (!download_) co_return;
+    fs::path root = Root();
+    RestoreSwap::PrepareStaging(root);
     for (auto& [file, text] : download_->files) {
+        fs::path staged = RestoreSwap::Staged(root, file);
         std::string error;
-        if (!platform::Files::CreateFolder(file.parent_path()) ||
-            !platform::Files::WriteAtomic(file, save::LocalStorage::EncodeFile(text), &error)) {
-            VexilUtil::DebugLogWarning("[DownloadData] cannot write " + file.string() + ": " + error);
+        if (!platform::Files::CreateFolder(staged.parent_path()) ||
+            !platform::Files::WriteAtomic(staged, save::LocalStorage::EncodeFile(text), &error)) {
+            VexilUtil::DebugLogWarning("[DownloadData] cannot write " + staged.string() + ": " + error);
             failure_ = kTransferFailed;
             co_return;
         }
-        written_.push_back(file);
         co_await engine::NextFrame();
     }
 }
 
 void GameDataManager::Rollback(const Before& before, int message) {
     fs::path root = Root();
-    // Every slot folder now was written by the restore: the old ones are in the archive.
-    platform::Files::DeleteFolder(root / save::LocalStorage::slotRootDirName);
-    for (auto& file : written_) {
-        platform::Files::Delete(file);
-        platform::Files::Delete(fs::path(file.string() + ".unreadable"));
-    }
-    written_.clear();
     try {
-        CloudArchive::MoveFromArchive(root);
+        if (!RestoreSwap::Undo(root)) platform::Files::DeleteFolder(root / RestoreSwap::kStagingDirName);
     } catch (const std::exception& e) {
+        // The note of the swap stays, so the next start tries again.
         VexilUtil::DebugLogWarning(std::string("[MoveFromArchive] ") + e.what());
     }
     save::LocalStorage::keyContent = before.keyContent;
-    platform::Preferences::Set("k", before.preferenceKey.value_or(""));
-    platform::Preferences::Save();
     GlobalState::userStatus = before.userStatus;
     GlobalState::settings = before.settings;
     GlobalState::savedSlotInfoList = before.slotList;
@@ -569,7 +490,8 @@ engine::Routine GameDataManager::GetContentFromRemote(std::string remotePath) {
     resultFromRemote.erase(remotePath);
     auto address = Cloud().GetDownloadUrl(*reference);
     co_await engine::Until([address] { return address->IsCompleted(); });
-    if (address->IsFaulted()) {
+    const std::string* url = address->Answer();
+    if (address->IsFaulted() || !url) {
         FailCallback(address->Code(), address->Error());
         VexilUtil::DebugLogWarning(fmt::format("[Fetch exception] {0}", address->Error()));
         lastCode_ = address->Code();
@@ -578,16 +500,17 @@ engine::Routine GameDataManager::GetContentFromRemote(std::string remotePath) {
     }
     // The status panel names the object, never its address.
     AddStatusText("[success] --- " + *reference);
-    auto body = Cloud().Fetch(*address->Result());
+    auto body = Cloud().Fetch(*url);
     co_await engine::Until([body] { return body->IsCompleted(); });
-    if (body->IsFaulted()) {
+    const std::string* bytes = body->Answer();
+    if (body->IsFaulted() || !bytes) {
         VexilUtil::DebugLogWarning((body->Code() == CloudStore::kProtocolError ? "HTTP Error: " : "") +
                                    body->Error());
         lastCode_ = body->Code();
         isErrorStopNetwork = true;
         co_return;
     }
-    resultFromRemote[remotePath] = *body->Result();
+    resultFromRemote[remotePath] = *bytes;
 }
 
 void GameDataManager::FailCallback(int code, const std::string& error) {
@@ -629,21 +552,6 @@ void GameDataManager::TempDownloadManually() {
     StartRoutine(OnCloudCheckStoragePath(inputField->text));
 }
 
-std::optional<fs::path> GameDataManager::ManualTarget(const std::string& uid, const std::string& address,
-                                                      const fs::path& root) {
-    if (!SafeName(uid)) return std::nullopt;
-    auto at = address.find("/" + uid + "/");
-    if (at == std::string::npos) return std::nullopt;
-    fs::path tail = address.substr(at + uid.size() + 2);
-    if (tail.empty() || tail.is_absolute()) return std::nullopt;
-    fs::path base = root.lexically_normal();
-    fs::path target = (base / tail).lexically_normal();
-    auto inside = target.lexically_relative(base);
-    if (inside.empty() || *inside.begin() == ".." || *inside.begin() == "." || target.filename().empty())
-        return std::nullopt;
-    return target;
-}
-
 engine::Routine GameDataManager::OnCloudCheckStoragePath(std::string address) {
     auto target = ManualTarget(authUid, address, platform::Files::DataRoot() / rootLocalStorageName);
     if (!target) {
@@ -656,22 +564,24 @@ engine::Routine GameDataManager::OnCloudCheckStoragePath(std::string address) {
     }
     auto location = Cloud().GetDownloadUrl(address);
     co_await engine::Until([location] { return location->IsCompleted(); });
-    if (location->IsFaulted()) {
+    const std::string* url = location->Answer();
+    if (location->IsFaulted() || !url) {
         FailCallback(location->Code(), location->Error());
         co_return;
     }
-    auto body = Cloud().Fetch(*location->Result());
+    auto body = Cloud().Fetch(*url);
     co_await engine::Until([body] { return body->IsCompleted(); });
-    if (body->IsFaulted()) {
+    const std::string* bytes = body->Answer();
+    if (body->IsFaulted() || !bytes) {
         FailCallback(body->Code(), body->Error());
         co_return;
     }
-    if (!platform::Files::WriteAtomic(*target, *body->Result())) {
+    if (!platform::Files::WriteAtomic(*target, *bytes)) {
         AddStatusText("==> cannot write " + target->string());
         co_return;
     }
-    AddStatusText(fmt::format("----> Finished downloading file {0} (size: {1})", target->string(),
-                              body->Result()->size()));
+    AddStatusText(
+        fmt::format("----> Finished downloading file {0} (size: {1})", target->string(), bytes->size()));
     std::string name = target->stem().string();
     if (name == "UserStatus") {
         if (auto loaded = save::UserStatus::Load()) GlobalState::userStatus = loaded;

@@ -12,6 +12,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "shell/cloud/CloudBackupRules.h"
 
 #include <filesystem>
 #include <map>
@@ -33,28 +34,23 @@ public:
     static void Describe(engine::Type<GameDataManager>& type) {
         type.Field("rootLocalStorageName", &GameDataManager::rootLocalStorageName);
         type.Field("cantConnectionNetworkTxtId", &GameDataManager::cantConnectionNetworkTxtId);
-        type.Child("statusArea", &GameDataManager::statusArea, "/Canvas/Contents/TEMP_Status");
-        type.Child("statusText", &GameDataManager::statusText,
-                   "/Canvas/Contents/TEMP_Status/ScrollLog/Viewport/Content");
-        type.Child("inputField", &GameDataManager::inputField,
-                   "/Canvas/Contents/TEMP_Status/InputFieldLoadPath");
-        type.Child("accountLoggedIn", &GameDataManager::accountLoggedIn,
-                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedIn");
-        type.Child("accountLoggedOut", &GameDataManager::accountLoggedOut,
-                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedOut");
-        type.Child("txtUserInfo", &GameDataManager::txtUserInfo,
-                   "/Canvas/Contents/Tab4_gamedata/data/accountLoggedIn/userInfo/Text");
-        type.Child("loginPopup", &GameDataManager::loginPopup, "/Canvas/ModalGrp/loginPopup");
-        type.Child("emailField", &GameDataManager::emailField,
-                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/email/TextBox");
-        type.Child("passwordField", &GameDataManager::passwordField,
-                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/password/TextBox");
-        type.Child("passwordRow", &GameDataManager::passwordRow,
-                   "/Canvas/ModalGrp/loginPopup/frame/body/fields/password");
-        type.Child("txtLoginDesc", &GameDataManager::txtLoginDesc,
-                   "/Canvas/ModalGrp/loginPopup/frame/body/desc");
-        type.Child("waitPopup", &GameDataManager::waitPopup, "/Canvas/ModalGrp/waitPopup");
-        type.Child("logoutPopup", &GameDataManager::logoutPopup, "/Canvas/ModalGrp/popupLogout");
+        auto status = type.Below("/Canvas/Contents/TEMP_Status");
+        status.Child("statusArea", &GameDataManager::statusArea, ".")
+            .Child("statusText", &GameDataManager::statusText, "ScrollLog/Viewport/Content")
+            .Child("inputField", &GameDataManager::inputField, "InputFieldLoadPath");
+        auto account = type.Below("/Canvas/Contents/Tab4_gamedata/data");
+        account.Child("accountLoggedIn", &GameDataManager::accountLoggedIn, "accountLoggedIn")
+            .Child("accountLoggedOut", &GameDataManager::accountLoggedOut, "accountLoggedOut")
+            .Child("txtUserInfo", &GameDataManager::txtUserInfo, "accountLoggedIn/userInfo/Text");
+        auto modals = type.Below("/Canvas/ModalGrp");
+        modals.Child("loginPopup", &GameDataManager::loginPopup, "loginPopup")
+            .Child("waitPopup", &GameDataManager::waitPopup, "waitPopup")
+            .Child("logoutPopup", &GameDataManager::logoutPopup, "popupLogout");
+        auto login = type.Below("/Canvas/ModalGrp/loginPopup/frame/body");
+        login.Child("emailField", &GameDataManager::emailField, "fields/email/TextBox")
+            .Child("passwordField", &GameDataManager::passwordField, "fields/password/TextBox")
+            .Child("passwordRow", &GameDataManager::passwordRow, "fields/password")
+            .Child("txtLoginDesc", &GameDataManager::txtLoginDesc, "desc");
         // clang-format off
         type.Operation("OnSignIn", &GameDataManager::OnSignIn);
         type.Operation("OnConfirmSignIn", &GameDataManager::OnConfirmSignIn);
@@ -132,14 +128,9 @@ public:
     /// The relative path of an object of the signed-in account, or absent when the e-mail or the
     /// user id could not safely name a folder.
     std::optional<std::string> GetStorageReference(const std::string& path) const;
-    /// The same for any account: "e-mail/user id/path".
-    static std::optional<std::string> StorageReference(const std::string& email, const std::string& uid,
-                                                       const std::string& path);
     /// The bundle of every local save file, encrypted; absent when the cipher is not ready or a
     /// file cannot be read.
     std::optional<std::string> GatherFilesAndZip();
-    /// Parses "name=value" lines; bad lines are logged and skipped.
-    static std::map<std::string, std::string> StringToMetadataChange(const std::string& metadataString);
 
     // Developer operations of the status panel.
     void TempToggleStatus();
@@ -150,10 +141,6 @@ public:
     void TempMoveFromArchive();
     void TempClearStorage();
     void TempDownloadManually();
-    /// Where a manual download of `address` would be written: `root` plus the part of the address
-    /// after the user id `uid`; absent when that would leave `root`.
-    static std::optional<std::filesystem::path>
-    ManualTarget(const std::string& uid, const std::string& address, const std::filesystem::path& root);
 
 private:
     /// What a restore must be able to put back.
@@ -163,12 +150,6 @@ private:
         std::shared_ptr<save::UserStatus> userStatus;
         std::shared_ptr<save::Settings> settings;
         std::shared_ptr<save::SavedSlotInfoList> slotList;
-    };
-    /// A downloaded backup, checked and ready to be written.
-    struct Download {
-        std::string key;
-        bool hasUserStatus = false, hasSettings = false;
-        std::vector<std::pair<std::filesystem::path, std::string>> files;
     };
 
     engine::Routine CoSignIn(std::string email, std::string password);
@@ -183,7 +164,7 @@ private:
     engine::Routine OnCloudCheckStoragePath(std::string address);
     void FailCallback(int code, const std::string& error);
     /// Reads the two downloaded objects; on a fault sets `failure` and returns absent.
-    std::optional<Download> CheckDownload();
+    std::optional<BackupDownload> CheckDownload();
     void Rollback(const Before& before, int message);
     void EndRestore(const Before& before, int message);
     void ShowWait(bool shown);
@@ -193,8 +174,7 @@ private:
     bool restoring_ = false;
     int failure_ = 0;  // the message a failed step of a restore asks for
     int lastCode_ = 0; // the cloud's code of the last failed download
-    std::optional<Download> download_;
-    std::vector<std::filesystem::path> written_;
+    std::optional<BackupDownload> download_;
     engine::RoutineHandle uploadRoutine_, loadRoutine_, restoreRoutine_;
 };
 

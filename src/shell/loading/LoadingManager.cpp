@@ -13,6 +13,7 @@
 #include "save/UserStatus.h"
 #include "shell/TextKey.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/cloud/RestoreSwap.h"
 #include "shell/loading/AppUpdateManager.h"
 #include "shell/opening/OpeningManager.h"
 #include "shell/scenes/MgmtScene.h"
@@ -25,6 +26,11 @@ namespace shell {
 using common::VexilUtil;
 using data::GlobalState;
 using save::StorageType;
+
+namespace {
+constexpr int kGettingReady = 89; // GUI text: the first quarter of the bar, before the status lines
+constexpr int kLoaded = 172;      // GUI text: the bar is full and the play button shows
+} // namespace
 
 void LoadingManager::Start() {
     engine::Engine::Get().SetUnthrottled(true);
@@ -55,6 +61,13 @@ void LoadingManager::LoadGameSettings() {
 }
 
 engine::Routine LoadingManager::Init() {
+    // A restore cut short by a kill is undone before anything looks at the saves, or the
+    // half-swapped files would pass for a first visit and lose the key of the old ones.
+    try {
+        RestoreSwap::Undo(save::LocalStorage::GetStoragePath());
+    } catch (const std::exception& e) {
+        VexilUtil::DebugLogError(std::string("[Restore] ") + e.what());
+    }
     bool isFirstVisit = CheckIsFirstVisit();
     // The storage keeps the stored key when it and a save file survive, so one lost account file
     // does not make every slot unreadable.
@@ -214,7 +227,7 @@ engine::Routine LoadingManager::CoProgress() {
     GlobalState::isFinishedLoading = true;
     engine::Engine::Get().SetUnthrottled(false);
     if (i == loadingMaxDataCnt) {
-        loadingText->SetText("End");
+        loadingText->SetText(TextKey::Gui(kLoaded));
         btnPlay->SetActive(true);
         // Launch time is measured up to this line.
         engine::LogInfo("start button shown");
@@ -223,7 +236,7 @@ engine::Routine LoadingManager::CoProgress() {
 
 std::string LoadingManager::StatusText(int value, int max) {
     float v = static_cast<float>(value), m = static_cast<float>(max);
-    if (v < m * 0.25f) return "Loading..";
+    if (v < m * 0.25f) return TextKey::Gui(kGettingReady);
     if (v < m / 3) return TextKey::Description(657);
     if (v < m * 0.5f) return TextKey::Description(658);
     if (v < m) return TextKey::Description(659);

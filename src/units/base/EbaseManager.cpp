@@ -34,8 +34,7 @@ void EbaseManager::Start() {
 }
 
 void EbaseManager::Hurt(float damage, bool showDamageState) {
-    currentHP -= damage;
-    if (HPBar) Battle().HPBarSet(*HPBar, currentHP, -damage);
+    LoseHp(currentHP, HPBar.Get(), damage);
     if (showDamageState) bodyParams.SetFloat(ebaseAnim.Get(), "Hp", rules::RoundRatio(currentHP, maxHP));
     if (currentHP > 0)
         BeforeDamage();

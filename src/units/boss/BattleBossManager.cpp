@@ -274,8 +274,7 @@ float BattleBossManager::TakeHit(engine::Object& other) {
 }
 
 void BattleBossManager::Hurt(float damage) {
-    currentHp -= damage;
-    if (hpBar) Battle().HPBarSet(*hpBar, currentHp, -damage);
+    LoseHp(currentHp, hpBar.Get(), damage);
     if (currentState != FSMState::DIE && currentHp <= 0) currentState = FSMState::DIE;
 }
 

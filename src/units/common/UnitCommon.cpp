@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "units/common/BattleLink.h"
 #include "units/common/SplashObjectManager.h"
+#include "units/projectiles/EnemyProjectileManager.h"
 
 #include <algorithm>
 
@@ -77,6 +78,33 @@ void MakeSplash(engine::Object& receiver, engine::Object* hpBar, bool isFromAlly
     float barY = hpBar ? hpBar->transform.Position().y : at.y;
     o->transform.SetPosition({at.x, rules::SplashHeight(at.y, barY), at.z});
     o->SetActive(true);
+}
+
+void LoseHp(float& hp, engine::Object* hpBar, float damage) {
+    hp -= damage;
+    if (hpBar) Battle().HPBarSet(*hpBar, hp, -damage);
+}
+
+void GainHp(float& hp, float maxHp, engine::Object* hpBar, float amount) {
+    hp = std::min(maxHp, hp + amount);
+    if (hpBar) Battle().HPBarSet(*hpBar, hp, amount);
+}
+
+bool TakeEnemyShot(engine::Object& shot, BossShot& values) {
+    auto* minionShot = shot.Get<EnemyProjectileManager>();
+    if (!minionShot) return Battle().TakeBossShot(shot, values);
+    if (minionShot->hasHit) return false;
+    minionShot->hasHit = true;
+    values = {minionShot->projectileDamage, minionShot->projectileCategory, minionShot->knockBackAmount,
+              minionShot->splashDamageRate};
+    return true;
+}
+
+void LeaveRip(const std::string& pool, engine::Vec3 at) {
+    if (engine::Object* rip = Battle().GetRipGen(pool)) {
+        rip->transform.SetPosition(at);
+        rip->SetActive(true);
+    }
 }
 
 } // namespace units

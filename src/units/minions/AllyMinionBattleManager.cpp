@@ -229,24 +229,8 @@ void AllyMinionBattleManager::EnemySearch() {
 }
 
 void AllyMinionBattleManager::ChangeBattleState(BattleState state, ProjType kind) {
-    switch (state) {
-    case BattleState::Walk:
-        OnWalk();
-        break;
-    case BattleState::Attack:
-        currProjType = kind;
-        OnAttack();
-        break;
-    case BattleState::Idle:
-        OnIdle();
-        break;
-    case BattleState::Die:
-        OnDie();
-        break;
-    default:
-        engine::LogDebug("ETC state: {}", static_cast<int>(state));
-        break;
-    }
+    if (state == BattleState::Attack) currProjType = kind;
+    EnterState(state);
 }
 
 void AllyMinionBattleManager::OnWalk() {
@@ -292,8 +276,7 @@ void AllyMinionBattleManager::ResetCoolTime() {
 void AllyMinionBattleManager::CallProjectile() {
     TriggerCoolTime();
     if (Named("shid_3")) {
-        currentHP = std::min(maxHP, currentHP + static_cast<float>(minionAttData.SubProjDamage));
-        if (HPBar) Battle().HPBarSet(*HPBar, currentHP, static_cast<float>(minionAttData.SubProjDamage));
+        GainHp(currentHP, maxHP, HPBar.Get(), static_cast<float>(minionAttData.SubProjDamage));
         return;
     }
     if (!targetPos) return; // the aim is gone: nothing to fire at
@@ -305,31 +288,22 @@ void AllyMinionBattleManager::CallProjectile() {
     auto* shot = o->Get<AllyMinionProjectileManager>();
     if (!shot) throw engine::Error(o->Name() + " has no AllyMinionProjectileManager");
     shot->allyMinBattleMg = this;
+    shot->LoadShooter(minionData, minionAttData);
     shot->projectileDamage = damage;
-    shot->knockBackAmount = minionAttData.KnockbackAmount;
     shot->trajectoryID = currTrajectoryID;
     shot->targetPos = targetPos;
     shot->targetVector = targetVector;
     shot->targetFront = targetFront;
-    auto p = transform().Position();
-    shot->unitPos = {p.x, p.y};
-    o->transform.SetPosition(bulletPosition ? bulletPosition->transform.Position() : p);
     shot->canAttackAir = canAttackAir;
     shot->projectileID = main ? minionData.MainProjectileID : minionData.SubProjectileID;
-    shot->debuffID = minionData.DebuffID;
-    shot->debuffDamage = minionAttData.DebuffDamage;
-    shot->extraSkillID1 = minionData.ExtraSkillID1;
-    shot->extraSkillID2 = minionData.ExtraSkillID2;
     shot->stunTime = rules::EffectiveExtraSkill(minionData.ExtraSkillID1, minionData.ExtraSkillID2) == 1
                          ? minionAttData.StunTime
                          : 0;
-    shot->splashDamageRate = minionData.SplashDamageRate;
-    o->SetActive(true);
+    shot->Launch(transform().Position(), bulletPosition.Get());
 }
 
 void AllyMinionBattleManager::TakeDamage(float d) {
-    currentHP -= d;
-    if (HPBar) Battle().HPBarSet(*HPBar, currentHP, -d);
+    LoseHp(currentHP, HPBar.Get(), d);
     PlayHitSound();
 }
 
@@ -344,22 +318,13 @@ void AllyMinionBattleManager::SetCollision(engine::Object* other) {
         if (Named("mdic") && shot->allyMinBattleMg == this) return;
         if (!rules::HealFits(armour.Type, shot->isMedicName)) return;
         shot->hasHit = true;
-        float heal = std::floor(shot->projectileDamage);
-        currentHP = std::min(maxHP, currentHP + heal);
-        if (HPBar) Battle().HPBarSet(*HPBar, currentHP, heal);
+        GainHp(currentHP, maxHP, HPBar.Get(), std::floor(shot->projectileDamage));
         shot->DestroySelf();
         return;
     }
     if (other->CompareTag("enemyBullet")) {
         BossShot values;
-        if (auto* shot = other->Get<EnemyProjectileManager>()) {
-            if (shot->hasHit) return;
-            shot->hasHit = true;
-            values = {shot->projectileDamage, shot->projectileCategory, shot->knockBackAmount,
-                      shot->splashDamageRate};
-        } else if (!Battle().TakeBossShot(*other, values)) {
-            return;
-        }
+        if (!TakeEnemyShot(*other, values)) return;
         if (Named("shid")) OnShieldHit();
         if (isShieldModeUnit) {
             isShieldReadyAtt = true;
@@ -422,10 +387,7 @@ void AllyMinionBattleManager::InitBodyPart() {
 void AllyMinionBattleManager::OnDie() {
     isShieldReadyAtt = false;
     object().SetActive(false);
-    if (engine::Object* rip = Battle().GetRipGen("MinionRipInf")) {
-        rip->transform.SetPosition(transform().Position());
-        rip->SetActive(true);
-    }
+    LeaveRip("MinionRipInf", transform().Position());
     if (!Named("airb") && !hasDead) {
         Battle().SetPeopleCnt(-minionData.AllyMinionCount);
         Battle().DieAllyUnit();

@@ -22,7 +22,6 @@ public:
 
     void Start() override;
     void OnMedicalSearch();
-    void SetAllyMinionBattle(AllyMinionBattleManager* unit) { ambm = unit; }
 };
 
 } // namespace units

@@ -148,26 +148,7 @@ void EnemyMinionBattleManager::EnemySearch() {
 
 void EnemyMinionBattleManager::ChangeBattleState(BattleState state) {
     if (battleState == BattleState::Die) return; // the dead wait for their next life
-    switch (state) {
-    case BattleState::Walk:
-        OnWalk();
-        break;
-    case BattleState::Attack:
-        OnAttack();
-        break;
-    case BattleState::Idle:
-        OnIdle();
-        break;
-    case BattleState::Stun:
-        OnStun();
-        break;
-    case BattleState::Die:
-        OnDie();
-        break;
-    default:
-        engine::LogDebug("ETC state: {}", static_cast<int>(state));
-        break;
-    }
+    EnterState(state);
 }
 
 void EnemyMinionBattleManager::OnWalk() {
@@ -230,8 +211,6 @@ void EnemyMinionBattleManager::CallProjectile() {
     shot->trajectoryID = currTrajectoryID;
     shot->targetPos = targetPos;
     shot->targetVector = targetVector;
-    auto p = transform().Position();
-    shot->unitPos = {p.x, p.y};
     shot->projectileID = minionData.ProjectileID;
     shot->splashDamageRate = minionData.SplashDamageRate;
     engine::Object* muzzle = bulletPosition.Get();
@@ -244,13 +223,11 @@ void EnemyMinionBattleManager::CallProjectile() {
             muzzle->transform.SetPosition({t.x, m.y, m.z});
         }
     }
-    o->transform.SetPosition(muzzle ? muzzle->transform.Position() : p);
-    o->SetActive(true);
+    shot->Launch(transform().Position(), muzzle);
 }
 
 void EnemyMinionBattleManager::ApplyDamage(float d) {
-    currentHP -= d;
-    if (HPBar) Battle().HPBarSet(*HPBar, currentHP, -d);
+    LoseHp(currentHP, HPBar.Get(), d);
     if (isTransporter && emtbm) emtbm->ReportHit();
 }
 
@@ -383,10 +360,7 @@ void EnemyMinionBattleManager::OnDie() {
     ResetDebuffStatus();
     ResetDebuffEffect();
     InActivate();
-    if (engine::Object* rip = Battle().GetRipGen(minionData.PrfDie)) {
-        rip->transform.SetPosition({p.x, p.y + (isAir ? 1.f : 0.f), p.z * 2});
-        rip->SetActive(true);
-    }
+    LeaveRip(minionData.PrfDie, {p.x, p.y + (isAir ? 1.f : 0.f), p.z * 2});
 }
 
 void EnemyMinionBattleManager::StartDebuff(int debuffId, float damage, bool byCommander) {

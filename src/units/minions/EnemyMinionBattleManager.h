@@ -101,7 +101,7 @@ public:
     void ResetDebuff();
     void ResetDebuffStatus();
     void ResetDebuffEffect();
-    void OnStun();
+    void OnStun() override;
     void ReleaseStun();
     void CancelStun();
 

@@ -88,11 +88,6 @@ void EnemyMinionTransporterBattleManager::ReportStun(float seconds) {
     stunHitSec = seconds;
 }
 
-void EnemyMinionTransporterBattleManager::InitStunStatus() {
-    isStun = false;
-    stunHitSec = 0;
-}
-
 void EnemyMinionTransporterBattleManager::Init(EnemyMinionBattleManager* unit) {
     embm = unit;
     battleState = BattleState::Walk;

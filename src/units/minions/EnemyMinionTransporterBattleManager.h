@@ -34,8 +34,6 @@ public:
 
     void ReportHit();
     void ReportStun(float seconds);
-    void InitStunStatus();
-    void SetBattleState(BattleState state) { battleState = state; }
     void Init(EnemyMinionBattleManager* unit);
     void DropItem() {}
 

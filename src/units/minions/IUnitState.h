@@ -1,18 +1,12 @@
 #pragma once
 /// IUnitState: the life of a minion, ally or enemy, in the order the battle calls it.
 
+#include "battle/flow/BattleStates.h"
+
 namespace units {
 
-enum class BattleState {
-    Walk = 0,
-    Attack = 1,
-    Idle = 2,
-    Stun = 3,
-    Die = 4,
-    WalkBack = 5,
-    Timeout = 6,
-    Victory = 7
-};
+/// A unit's states are the commander's: animators of both read the same numbers.
+using battle::BattleState;
 
 class IUnitState {
 public:
@@ -26,6 +20,12 @@ public:
     virtual void OnWalk() = 0;
     /// A new life; runs each time the pooled unit is shown.
     virtual void Init() = 0;
+    /// Only enemies can be stunned; for the others the state is merely logged.
+    virtual void OnStun();
+
+protected:
+    /// Runs the entry of a state; the states no minion enters are logged and ignored.
+    void EnterState(BattleState state);
 };
 
 } // namespace units

@@ -88,24 +88,16 @@ void TechnicalOfficerManager::FireHeal() {
     if (!o || !aim) return;
     auto* shot = o->Get<AllyMinionProjectileManager>();
     if (!shot) throw engine::Error(o->Name() + " has no AllyMinionProjectileManager");
+    shot->LoadShooter(minionData, minionAttData);
     shot->projectileDamage =
         rules::EnemyShotDamage(static_cast<float>(minionAttData.MainProjDamage), EngineDraw());
-    shot->knockBackAmount = minionAttData.KnockbackAmount;
     shot->stunTime = minionAttData.StunTime;
     shot->trajectoryID = minionData.MainTrajectoryID;
     shot->projectileID = minionData.MainProjectileID;
-    shot->debuffID = minionData.DebuffID;
-    shot->debuffDamage = minionAttData.DebuffDamage;
-    shot->extraSkillID1 = minionData.ExtraSkillID1;
-    shot->extraSkillID2 = minionData.ExtraSkillID2;
-    shot->splashDamageRate = minionData.SplashDamageRate;
     shot->targetPos = aim;
     shot->targetVector = aim->transform.Position();
     shot->canAttackAir = false;
-    auto p = transform().Position();
-    shot->unitPos = {p.x, p.y};
-    o->transform.SetPosition(bulletPosition ? bulletPosition->transform.Position() : p);
-    o->SetActive(true);
+    shot->Launch(transform().Position(), bulletPosition.Get());
 }
 
 void TechnicalOfficerManager::OnBackWalk() {
@@ -133,10 +125,7 @@ void TechnicalOfficerManager::OnDie() {
     auto p = transform().Position();
     battleState = prevBattleState = BattleState::Die;
     object().SetActive(false);
-    if (engine::Object* rip = Battle().GetRipGen("MinionRipInf")) {
-        rip->transform.SetPosition(p);
-        rip->SetActive(true);
-    }
+    LeaveRip("MinionRipInf", p);
 }
 
 void TechnicalOfficerManager::PlayBatteryTakeOutSound() {
@@ -155,28 +144,18 @@ void TechnicalOfficerManager::SetCollision(engine::Object* other) {
         if (!shot || shot->isMedicName == HealKind::None || shot->isMedicName == HealKind::TechnicalOfficer)
             return;
         if (!rules::HealFits(armour.Type, shot->isMedicName)) return;
-        float heal = std::floor(shot->projectileDamage);
-        currentHP = std::min(maxHP, currentHP + heal);
-        if (HPBar) Battle().HPBarSet(*HPBar, currentHP, heal);
+        GainHp(currentHP, maxHP, HPBar.Get(), std::floor(shot->projectileDamage));
         shot->DestroySelf();
         return;
     }
     if (other->CompareTag("enemyBullet")) {
         BossShot values;
-        if (auto* shot = other->Get<EnemyProjectileManager>()) {
-            if (shot->hasHit) return;
-            shot->hasHit = true;
-            values = {shot->projectileDamage, shot->projectileCategory, shot->knockBackAmount,
-                      shot->splashDamageRate};
-        } else if (!Battle().TakeBossShot(*other, values)) {
-            return;
-        }
+        if (!TakeEnemyShot(*other, values)) return;
         auto p = transform().Position();
         transform().SetPosition({p.x + rules::KnockBack(armour, values.knockBackAmount, false), p.y, p.z});
         float d = rules::ShotDamage(armour, values.category, values.damage);
         engine::LogInfo("[Battle] 계산된 데미지: {}", d);
-        currentHP -= d;
-        if (HPBar) Battle().HPBarSet(*HPBar, currentHP, -d);
+        LoseHp(currentHP, HPBar.Get(), d);
         if (currentHP <= 0) OnDie();
         if (values.splashDamageRate > 0) {
             engine::LogInfo("Splash dmg: {}, rate: {} ===> {}", d, values.splashDamageRate,
@@ -192,8 +171,7 @@ void TechnicalOfficerManager::SetCollision(engine::Object* other) {
                         minionData.ArmorTypeID);
         float d = rules::SplashDamage(armour, splash->damage);
         engine::LogInfo("[Battle] 계산된 데미지: {}", d);
-        currentHP -= d;
-        if (HPBar) Battle().HPBarSet(*HPBar, currentHP, -d);
+        LoseHp(currentHP, HPBar.Get(), d);
         if (currentHP <= 0) OnDie();
     }
 }

@@ -48,6 +48,7 @@ void AllyMinionProjectileManager::SetUpKind(const data::UnitTrajectoryData& row)
                 splash->damage = splashDamageRate * projectileDamage;
             }
 
+    if (SetUpSharedKind(row)) return;
     Vec2 at = Position2();
     Vec2 aim{targetVector.x, targetVector.y};
     switch (trajectory) {
@@ -62,14 +63,6 @@ void AllyMinionProjectileManager::SetUpKind(const data::UnitTrajectoryData& row)
         if (canAttackAir) SetBodyRotation(std::atan2(aim.y - at.y, aim.x - at.x) * kDegrees);
         break;
     }
-    case TrajectoryEnumData::ShellParabola:
-        arcValue = 0;
-        bulletWidth = row.Width;
-        bulletHeight = row.Height;
-        bulletAngle = row.Angle;
-        SetBodyRotation(row.Angle);
-        SetBezierCurves();
-        break;
     case TrajectoryEnumData::BalloonRiseAdvance: {
         float top = Battle().DestroyZone("Top").y;
         projectileVector = {projectileSpeed, top};
@@ -81,10 +74,6 @@ void AllyMinionProjectileManager::SetUpKind(const data::UnitTrajectoryData& row)
         flight.hasTargetTouchedY = false;
         break;
     }
-    case TrajectoryEnumData::RandomPath:
-        projectileVector = trajectory::RandomPathVelocity(
-            at.x, aim, row.Width, [](float a, float b) { return engine::Random::Range(a, b); });
-        break;
     case TrajectoryEnumData::GuidedMissile:
         arcValue = 0;
         bulletHeight = row.Height;
@@ -93,12 +82,6 @@ void AllyMinionProjectileManager::SetUpKind(const data::UnitTrajectoryData& row)
         SetBezierCurves();
         flight.homingTarget = targetVec;
         break;
-    case TrajectoryEnumData::InPlace: {
-        projectileSpeed = 1;
-        Vec3 g = Battle().DestroyZone("Ground");
-        projectileVector = {g.x, g.y};
-        break;
-    }
     case TrajectoryEnumData::FloorDiagonal: {
         projectileVector = (aim - at) * projectileSpeed;
         SetBodyRotation(row.Angle != 0 ? row.Angle : std::atan2(aim.y - at.y, aim.x - at.x) * kDegrees);
@@ -107,6 +90,16 @@ void AllyMinionProjectileManager::SetUpKind(const data::UnitTrajectoryData& row)
     default:
         break;
     }
+}
+
+void AllyMinionProjectileManager::LoadShooter(const data::UnitAllyMinionData& unit,
+                                              const data::UnitAllyMinionStat_ATTData& att) {
+    knockBackAmount = att.KnockbackAmount;
+    debuffID = unit.DebuffID;
+    debuffDamage = att.DebuffDamage;
+    extraSkillID1 = unit.ExtraSkillID1;
+    extraSkillID2 = unit.ExtraSkillID2;
+    splashDamageRate = unit.SplashDamageRate;
 }
 
 void AllyMinionProjectileManager::TrackTarget() {
@@ -207,7 +200,6 @@ void AllyMinionProjectileManager::OnTriggerEnter(const engine::Contact& contact)
 }
 
 void AllyMinionProjectileManager::SetDefault() {
-    ClearCommon();
     SetBodyRotation(0);
     targetFront = {};
     debuffID = 0;
@@ -216,9 +208,7 @@ void AllyMinionProjectileManager::SetDefault() {
     stunTime = 0;
     extraSkillID1 = extraSkillID2 = 0;
     splashDamageRate = 0;
-    if (auto* e = explosionObject()) e->SetActive(false);
-    if (projectile) projectile->SetActive(true);
-    object().SetActive(false);
+    MinionProjectile::SetDefault();
 }
 
 float AllyMinionProjectileManager::GetAngle(float startX, float startY, float endX, float endY) const {

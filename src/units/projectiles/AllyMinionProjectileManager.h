@@ -40,6 +40,9 @@ public:
     bool hasTargetTouchedY = false;
     float distanceToTargetY = 0;
 
+    /// Takes the values every ally shooter hands its shot alike, from its unit and attack rows.
+    void LoadShooter(const data::UnitAllyMinionData& unit, const data::UnitAllyMinionStat_ATTData& att);
+
     void FixedUpdate() override;
     void OnTriggerEnter(const engine::Contact& contact) override;
     void SetDefault() override;

@@ -19,6 +19,7 @@ constexpr float kDegrees = 57.29578f;
 }
 
 void EnemyProjectileManager::SetUpKind(const data::UnitTrajectoryData& row) {
+    if (SetUpSharedKind(row)) return;
     Vec2 at = Position2();
     Vec2 aim{targetVector.x, targetVector.y};
     switch (trajectory) {
@@ -26,27 +27,9 @@ void EnemyProjectileManager::SetUpKind(const data::UnitTrajectoryData& row) {
     case TrajectoryEnumData::Burst:
         projectileVector = trajectory::StraightVelocity(projectileSpeed, at, aim);
         break;
-    case TrajectoryEnumData::ShellParabola:
-        arcValue = 0;
-        bulletWidth = row.Width;
-        bulletHeight = row.Height;
-        bulletAngle = row.Angle;
-        SetBodyRotation(row.Angle);
-        SetBezierCurves();
-        break;
-    case TrajectoryEnumData::RandomPath:
-        projectileVector = trajectory::RandomPathVelocity(
-            at.x, aim, row.Width, [](float a, float b) { return engine::Random::Range(a, b); });
-        break;
     case TrajectoryEnumData::DropOnTarget:
         projectileVector = {0, projectileSpeed * (aim.y - at.y)};
         break;
-    case TrajectoryEnumData::InPlace: {
-        projectileSpeed = 1;
-        Vec3 g = Battle().DestroyZone("Ground");
-        projectileVector = {g.x, g.y};
-        break;
-    }
     default:
         break; // keeps the velocity it holds
     }
@@ -100,11 +83,8 @@ void EnemyProjectileManager::OnTriggerEnter(const engine::Contact& contact) {
 }
 
 void EnemyProjectileManager::SetDefault() {
-    ClearCommon();
     if (collider2d) collider2d->SetEnabled(true);
-    if (auto* e = explosionObject()) e->SetActive(false);
-    if (projectile) projectile->SetActive(true);
-    object().SetActive(false);
+    MinionProjectile::SetDefault();
 }
 
 } // namespace units

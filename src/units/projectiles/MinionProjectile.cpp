@@ -3,6 +3,7 @@
 #include "battle/flow/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "units/common/BattleLink.h"
 
@@ -63,6 +64,32 @@ void MinionProjectile::SetUp() {
     flight.bulletHeight = bulletHeight;
 }
 
+bool MinionProjectile::SetUpSharedKind(const data::UnitTrajectoryData& row) {
+    switch (trajectory) {
+    case data::TrajectoryEnumData::ShellParabola:
+        arcValue = 0;
+        bulletWidth = row.Width;
+        bulletHeight = row.Height;
+        bulletAngle = row.Angle;
+        SetBodyRotation(row.Angle);
+        SetBezierCurves();
+        return true;
+    case data::TrajectoryEnumData::RandomPath:
+        projectileVector =
+            trajectory::RandomPathVelocity(Position2().x, {targetVector.x, targetVector.y}, row.Width,
+                                           [](float a, float b) { return engine::Random::Range(a, b); });
+        return true;
+    case data::TrajectoryEnumData::InPlace: {
+        projectileSpeed = 1;
+        Vec3 g = Battle().DestroyZone("Ground");
+        projectileVector = {g.x, g.y};
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void MinionProjectile::SetBezierCurves() {
     Vec3 p = transform().Position();
     Vec2 aim = targetPos ? Vec2{targetPos->transform.Position().x, targetPos->transform.Position().y}
@@ -75,6 +102,12 @@ void MinionProjectile::SetBezierCurves() {
 
 Vec3 MinionProjectile::MakeArc(float t) const {
     return trajectory::MakeArc(bezierCurves, t);
+}
+
+void MinionProjectile::Launch(Vec3 shooterAt, const engine::Object* muzzle) {
+    unitPos = {shooterAt.x, shooterAt.y};
+    transform().SetPosition(muzzle ? muzzle->transform.Position() : shooterAt);
+    object().SetActive(true);
 }
 
 void MinionProjectile::DestroySelf() {
@@ -125,11 +158,6 @@ void MinionProjectile::SetDefault() {
 Vec2 MinionProjectile::Position2() const {
     Vec3 p = transform().Position();
     return {p.x, p.y};
-}
-
-void MinionProjectile::Move(Vec2 v, float step) {
-    Vec3 p = transform().Position();
-    transform().SetPosition({p.x + v.x * step, p.y + v.y * step, p.z});
 }
 
 void MinionProjectile::SetBodyRotation(float degrees) {

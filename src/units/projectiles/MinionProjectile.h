@@ -62,6 +62,9 @@ public:
     void Start() override;
     void OnEnable() override;
 
+    /// Sends the filled-in shot off from the shooter's muzzle (from the shooter where it has
+    /// none); the shooter's own place is where the shot's ground line is measured from.
+    void Launch(engine::Vec3 shooterAt, const engine::Object* muzzle);
     /// Ends the shot once: collider and body off, explosion on, back to the pool after it.
     void DestroySelf();
     /// Back to the pool with every value cleared.
@@ -74,9 +77,11 @@ protected:
     virtual void SetUpKind(const data::UnitTrajectoryData& row) = 0;
     /// Shared set-up, then the side's own.
     void SetUp();
+    /// The kinds both sides set up alike (the arc, the random path, the shot that stays put);
+    /// false for any other kind, which the side sets up itself.
+    bool SetUpSharedKind(const data::UnitTrajectoryData& row);
     void ClearCommon();
     engine::Vec2 Position2() const;
-    void Move(engine::Vec2 v, float step);
     void SetBodyRotation(float degrees);
     float BodyRotation() const;
     /// Turns the body toward `degrees` by the fraction `t` of the shorter way.

@@ -39,7 +39,6 @@ public:
     std::optional<data::UnitCommanderStat_Skill_AttackData> skillAttackNextLvlData;
     std::optional<data::UnitCommanderStat_Skill_TrainData> skillTrainNextLvlData;
 
-    int SelectedIdx() const { return selectedIdx_; }
     void SetSelectedIdx(int value);
 
     void Awake() override;

@@ -55,11 +55,8 @@ public:
     std::optional<data::UnitCommanderStat_Skill_AttackData> attackSkillLvData;
     std::optional<data::UnitCommanderStat_Skill_TrainData> trainSkillLvData;
 
-    UpgradeResultEnum UpgradeResult() const { return upgradeResult_; }
     void SetUpgradeResult(UpgradeResultEnum value);
-    int SkillLv() const { return skillLv_; }
     void SetSkillLv(int value);
-    int IdxPercentYellow() const { return idxPercentYellow_; }
     void SetIdxPercentYellow(int value);
     int LabelCount() const { return static_cast<int>(probabilityTexts.size()); }
 

@@ -17,18 +17,17 @@ public:
 
     static void Describe(engine::Type<ModalResetTacticsManager>& type) {
         type.Child("txtTitle", &ModalResetTacticsManager::txtTitle, "frame/ribbon/txt");
-        type.Child("txtDesc", &ModalResetTacticsManager::txtDesc, "frame/body/Message");
-        type.Child("rubyRoot", &ModalResetTacticsManager::rubyRoot, "frame/body/Status/Ruby");
-        type.Child("rubyNeed", &ModalResetTacticsManager::rubyNeed, "frame/body/Status/Ruby/Text");
-        type.Child("rubyNow", &ModalResetTacticsManager::rubyNow,
-                   "frame/body/Status/Ruby/Count/HaveCount/Text");
-        type.Child("adRoot", &ModalResetTacticsManager::adRoot, "frame/body/Status/ADCoin");
-        type.Child("adNeed", &ModalResetTacticsManager::adNeed, "frame/body/Status/ADCoin/Text");
-        type.Child("adNow", &ModalResetTacticsManager::adNow,
-                   "frame/body/Status/ADCoin/Count/HaveCount/Text");
-        type.Child("txtBtnCancel", &ModalResetTacticsManager::txtBtnCancel, "frame/body/Bottom/BtnCancel");
-        type.Child("rubyBuy", &ModalResetTacticsManager::rubyBuy, "frame/body/Bottom/BtnRubyBuy");
-        type.Child("adBuy", &ModalResetTacticsManager::adBuy, "frame/body/Bottom/BtnADCoinBuy");
+        auto body = type.Below("frame/body");
+        body.Child("txtDesc", &ModalResetTacticsManager::txtDesc, "Message")
+            .Child("rubyRoot", &ModalResetTacticsManager::rubyRoot, "Status/Ruby")
+            .Child("rubyNeed", &ModalResetTacticsManager::rubyNeed, "Status/Ruby/Text")
+            .Child("rubyNow", &ModalResetTacticsManager::rubyNow, "Status/Ruby/Count/HaveCount/Text")
+            .Child("adRoot", &ModalResetTacticsManager::adRoot, "Status/ADCoin")
+            .Child("adNeed", &ModalResetTacticsManager::adNeed, "Status/ADCoin/Text")
+            .Child("adNow", &ModalResetTacticsManager::adNow, "Status/ADCoin/Count/HaveCount/Text")
+            .Child("txtBtnCancel", &ModalResetTacticsManager::txtBtnCancel, "Bottom/BtnCancel")
+            .Child("rubyBuy", &ModalResetTacticsManager::rubyBuy, "Bottom/BtnRubyBuy")
+            .Child("adBuy", &ModalResetTacticsManager::adBuy, "Bottom/BtnADCoinBuy");
         type.Operation("OnCallRubyBuy", &ModalResetTacticsManager::OnCallRubyBuy);
         type.Operation("OnCallADCoinBuy", &ModalResetTacticsManager::OnCallADCoinBuy);
         type.Operation("OnGoToShop", &ModalResetTacticsManager::OnGoToShop);

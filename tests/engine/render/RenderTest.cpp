@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace engine;
 using namespace engine::render;
 using testing_render::RenderTest;
@@ -122,6 +124,26 @@ TEST_F(RenderTest, FindsSpritesByFullOrUniqueName) {
               (std::vector<std::string>{"fx/panel", "fx/shared", "units/shared", "units/tank"}));
 }
 
+// After a change of scene, a page that the new scene neither finds nor draws in its first frames
+// is let go; one it draws stays, and a sprite on a page let go is read again when drawn.
+TEST_F(RenderTest, PagesOnlyTheLastSceneUsedAreLetGo) {
+    const Sprite* tank = FindSprite("units/tank");
+    const Sprite* panel = FindSprite("fx/panel");
+    ASSERT_TRUE(tank && panel);
+    ASSERT_EQ(PagesInMemory(), 2);
+    BeginScenePages();
+    for (int frame = 0; frame < 100; ++frame) {
+        if (frame < 3) EXPECT_TRUE(TextureOf(*panel)); // the new scene draws the panel
+        SettleScenePages();
+    }
+    EXPECT_EQ(PagesInMemory(), 1);
+    EXPECT_FALSE(tank->texture);
+    EXPECT_TRUE(panel->texture);
+    EXPECT_TRUE(TextureOf(*tank)) << "drawn again, the page is read again";
+    EXPECT_EQ(PagesInMemory(), 2);
+    EXPECT_EQ(FindSprite("units/tank"), tank) << "a sprite outlives its page's picture";
+}
+
 TEST_F(RenderTest, SceneElementsNameSpritesAndUnknownOnesAreErrors) {
     RegisterRenderComponents();
     ResetErrorCount();
@@ -228,4 +250,68 @@ TEST_F(RenderTest, OffscreenSpritesAreCulled) {
     world.ActiveScene().Roots()[2]->Get<SpriteRenderer>()->SetSprite("fx/shared");
     DrawFrame();
     EXPECT_EQ(Renderer::Get().DrawCallsLastFrame(), 3) << "one batch per run of the same page";
+}
+
+// Quads larger than the window and hanging over its edges are cut to what shows before they are
+// drawn. Each texel must stay where it was on screen: a row of 64 texels 40 pixels wide from
+// x = -1010 is read at three texels' centres, with the software renderer (which copies whole
+// texels) and without. One texel of four stretched over the whole window and past every edge is
+// cut inside the texel. The software renderer's own mirrored copies are a texel off, cut or not,
+// so the mirror is read without it.
+TEST_F(RenderTest, QuadsOverTheWindowEdgeKeepTheirTexelsInPlace) {
+    std::vector<uint32_t> row(64);
+    for (int i = 0; i < 64; ++i)
+        row[i] = Rgba(static_cast<uint8_t>(i * 4), i % 2 ? 255 : 0, 0); // neighbours differ: a shift shows
+    const uint32_t wide[4] = {Rgba(255, 0, 0), Rgba(0, 255, 0), Rgba(0, 0, 255), Rgba(255, 255, 255)};
+    struct Case {
+        bool wide;                      // the four texels, or the row
+        float left, right, top, bottom; // window pixels; u runs from 0 at `left` to 1 at `right`
+        uint32_t at10, at610, at1210;
+        bool mirrored = false;
+    };
+    const Case cases[] = {
+        {false, -1010, 1550, 100, 600, row[25], row[40], row[55]},
+        {false, 1550, -1010, 100, 600, row[38], row[23], row[8], true},
+        {true, -99400, 60600, -2000, 3000, wide[2], wide[2], wide[2]}, // texel 2: -19400 to 20600
+    };
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 8)
+                return false;
+        return true;
+    };
+    for (const char* driver : {"", "software"}) {
+        SCOPED_TRACE(*driver ? driver : "default driver");
+        auto& renderer = Renderer::Get();
+        renderer.Close();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        WindowOptions options;
+        options.hidden = true;
+        bool open = renderer.Open(options);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        ASSERT_TRUE(open) << renderer.LastError();
+        Texture* rowTexture = renderer.CreateTexture(64, 1, row.data());
+        Texture* wideTexture = renderer.CreateTexture(4, 1, wide);
+        Vec2 window = renderer.WindowSize();
+        for (const Case& c : cases) {
+            if (c.mirrored && *driver) continue;
+            SCOPED_TRACE(c.left);
+            renderer.BeginFrame(Color::FromBytes(0, 0, 0));
+            Color tint{1, 1, 1, 1};
+            Vertex quad[4] = {{{c.left, c.top}, tint, {0, 0}},
+                              {{c.right, c.top}, tint, {1, 0}},
+                              {{c.right, c.bottom}, tint, {1, 1}},
+                              {{c.left, c.bottom}, tint, {0, 1}}};
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            renderer.Submit(c.wide ? wideTexture : rowTexture, quad, indices);
+            renderer.Flush();
+            auto pixels = renderer.ReadPixels();
+            EXPECT_PRED2(near, PixelAt(pixels, window, 10, 360), c.at10);
+            EXPECT_PRED2(near, PixelAt(pixels, window, 610, 360), c.at610);
+            EXPECT_PRED2(near, PixelAt(pixels, window, 1210, 360), c.at1210);
+            renderer.EndFrame();
+        }
+        renderer.DestroyTexture(rowTexture);
+        renderer.DestroyTexture(wideTexture);
+    }
 }

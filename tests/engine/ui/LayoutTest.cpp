@@ -79,6 +79,28 @@ TEST_F(UiTest, NestedRectsAndRowsPlaceChildrenInSiblingOrder) {
     ExpectRect(OnWindow(At(root, "box/col/y")), {100, 465, 400, 20}, "y below x");
 }
 
+// A shared row keeps its spacing and hands the room a wider window adds to its children alike.
+TEST_F(UiTest, SharedRowWidensItsChildrenWithTheWindow) {
+    for (float width : {1280.0f, 2520.0f}) {
+        ui::Canvas::SetHeadlessWindowSize({width, width == 1280 ? 720.0f : 1080.0f});
+        Object& root = Build(R"(<Canvas>
+            <Row name="row" anchor="bottom-stretch" at="0 0" size="-880 80" spacing="10" share="true">
+              <Panel name="a" size="64 80"/><Panel name="off" size="64 80" active="false"/>
+              <Panel name="b" size="64 80"/><Panel name="c" size="64 80"/>
+            </Row></Canvas>)");
+        // 400 units at 1280 wide, 800 on the 1680 units of 21:9.
+        const float row = width == 1280 ? 400 : 800, each = (row - 20) / 3;
+        const float scale = width == 1280 ? 1 : 1.5f, left = (width / scale - row) / 2;
+        for (auto [name, i] : {std::pair{"a", 0}, {"b", 1}, {"c", 2}}) {
+            Rect r = OnWindow(At(root, std::string("row/") + name));
+            EXPECT_NEAR(r.w, each * scale, 0.01f) << name << " at " << width;
+            EXPECT_NEAR(r.x, (left + i * (each + 10)) * scale, 0.01f) << name << " at " << width;
+        }
+        World::Get().Destroy(root);
+        World::Get().ProcessRemovals();
+    }
+}
+
 TEST_F(UiTest, GridAndFitGrowTheContent) {
     Object& root = Build(R"(<Canvas>
         <Grid name="g" anchor="top" size="330 0" cell="100 50" spacing="10" fit="true">
