@@ -1,4 +1,5 @@
 // Kestrava: the player's program.
+#include "app/Guarded.h"
 #include "app/Application.h"
 
 #include <CLI/CLI.hpp>
@@ -28,13 +29,5 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Whatever escapes the game (no home folder, a broken install) is told, not left to abort.
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "kestrava: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "kestrava: stopped by an unknown fault\n");
-    }
-    return 1;
+    return app::RunGuarded("kestrava", [&] { return Run(argc, argv); });
 }

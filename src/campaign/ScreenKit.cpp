@@ -81,7 +81,7 @@ std::string ItemName(int itemId) {
 
 std::string ItemSprite(int itemId) {
     auto& row = data::RowAt(GlobalState::itemItemInfoDatas, itemId, "ItemItemInfo");
-    const std::string own = "item/" + row.FileName;
+    std::string own = "item/" + row.FileName;
     if (engine::render::FindSprite(own)) return own;
     return fmt::format("items/kind_{}", static_cast<int>(row.Type));
 }

@@ -30,8 +30,8 @@ engine::RoutineHandle StaticRoutineRunner::Run(std::string_view methodName) {
     return Build().StartRoutine(methodName);
 }
 
-engine::RoutineHandle StaticRoutineRunner::Run(std::string_view methodName, engine::Value value) {
-    return Build().StartRoutine(methodName, std::move(value));
+engine::RoutineHandle StaticRoutineRunner::Run(std::string_view methodName, const engine::Value& value) {
+    return Build().StartRoutine(methodName, value);
 }
 
 void StaticRoutineRunner::OnDestroy() {

@@ -20,7 +20,7 @@ public:
     static engine::RoutineHandle Run(engine::Routine routine);
     /// Starts a routine by operation name on the runner (as delayed calls are named).
     static engine::RoutineHandle Run(std::string_view methodName);
-    static engine::RoutineHandle Run(std::string_view methodName, engine::Value value);
+    static engine::RoutineHandle Run(std::string_view methodName, const engine::Value& value);
 
     void OnDestroy() override;
 

@@ -81,6 +81,13 @@ const Row& RowAt(const Table<Row>& table, long long id, const char* tableName = 
     return rows[static_cast<size_t>(id)];
 }
 
+/// The row at position `id`, or null when the table is not loaded or has no such row: for the
+/// readers that carry on without it.
+template <class Row> const Row* RowOrNull(const Table<Row>& table, long long id) {
+    if (!table || id < 0 || id >= static_cast<long long>(table->size())) return nullptr;
+    return &(*table)[static_cast<size_t>(id)];
+}
+
 /// True when the table is loaded and holds at least one row (what the early readers wait for).
 template <class Row> bool HasRows(const Table<Row>& table) {
     return table && !table->empty();

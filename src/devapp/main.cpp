@@ -1,4 +1,5 @@
 // kestrava-dev: the game with the developer tools, the battle prototype and an inspector (F12).
+#include "app/Guarded.h"
 #include "app/Application.h"
 #include "devapp/DevStart.h"
 #include "devapp/Inspector.h"
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     app::Options options;
     options.assets = app::DefaultAssets(argv[0]);
     CLI::App cli{"Kestrava for its developers: the game, its tools and an inspector (F12)"};
@@ -39,4 +42,10 @@ int main(int argc, char** argv) {
     }
     devapp::Inspector::Install();
     return application.RunWindowed();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return app::RunGuarded("kestrava-dev", [&] { return Run(argc, argv); });
 }

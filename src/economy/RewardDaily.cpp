@@ -129,9 +129,10 @@ int RewardDaily::OnGetMissionClearedCnt(const data::RewardsDailyData& row) const
 
 bool RewardDaily::OnCheckDailyMissionUpdated(common::DateTime timeNowUtc) {
     if (status)
-        for (auto& [id, s] : *status) {
-            auto& row = data::RowAt(GlobalState::rewardsDailyData, id, "RewardsDaily");
-            if (!(row.ClearCnt > static_cast<float>(OnGetMissionClearedCnt(row))) && !s.isGetReward)
+        for (const auto& entry : *status) {
+            auto& row = data::RowAt(GlobalState::rewardsDailyData, entry.first, "RewardsDaily");
+            if (!(row.ClearCnt > static_cast<float>(OnGetMissionClearedCnt(row))) &&
+                !entry.second.isGetReward)
                 return true;
         }
     return isFirstStart || OnNeedNewMissionGet(timeNowUtc);

@@ -103,7 +103,7 @@ void RewardDailyManager::CallAllyUnit(int unitId) {
     if (!r) return;
     common::VexilUtil::DebugLog(fmt::format("[CallAllyUnit] unitId: {0}", unitId));
     std::string k1 = "-1", k2 = "-1";
-    for (auto& row : *GlobalState::rewardsDailyData) {
+    for (const auto& row : data::RowsOf(GlobalState::rewardsDailyData, "RewardsDaily")) {
         if (row.RewardDailyType != T::AllyUnitCallTotal || row.Params.empty()) continue;
         k1 = row.Params[0];
         if (row.Params.size() >= 2) k2 = row.Params[0] + "_" + row.Params[1];
@@ -118,7 +118,7 @@ void RewardDailyManager::CallAllyUnitOneBattle(int minionCnt, int unitId) {
     if (!r) return;
     std::string p = "-1", s0 = "-1", pq = "-1";
     int a = 0, m = 0;
-    for (auto& row : *GlobalState::rewardsDailyData) {
+    for (const auto& row : data::RowsOf(GlobalState::rewardsDailyData, "RewardsDaily")) {
         if (row.RewardDailyType != T::CallAllyUnit || row.Params.empty()) continue;
         p = row.Params[0];
         a = std::stoi(p);

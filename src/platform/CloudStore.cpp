@@ -54,7 +54,7 @@ std::string CloudStore::UserIdFor(const std::string& email) {
 std::string CloudStore::MetadataText(const std::map<std::string, std::string>& metadata) {
     std::string text;
     for (auto& [name, value] : metadata)
-        text += name + "=" + value + "\n";
+        text.append(name).append("=").append(value).append("\n");
     return text;
 }
 
@@ -159,8 +159,8 @@ void CloudStore::Unsubscribe(int ticket) {
 }
 
 std::shared_ptr<CloudStore::Call<bool>> CloudStore::Upload(const std::string& path, std::string bytes,
-                                                           std::map<std::string, std::string> metadata,
-                                                           Progress progress) {
+                                                           const std::map<std::string, std::string>& metadata,
+                                                           const Progress& progress) {
     auto report = [progress](size_t sent, size_t total) {
         if (progress) MainThreadQueue::Get().Post([progress, sent, total] { progress(sent, total); });
     };

@@ -84,7 +84,8 @@ public:
     using Progress = std::function<void(size_t sent, size_t total)>;
     /// Stores an object and its metadata (a small file beside it); `progress` runs on the main thread.
     std::shared_ptr<Call<bool>> Upload(const std::string& path, std::string bytes,
-                                       std::map<std::string, std::string> metadata, Progress progress = {});
+                                       const std::map<std::string, std::string>& metadata,
+                                       const Progress& progress = {});
     /// The address of an object, or `kNoSuchObject`.
     std::shared_ptr<Call<std::string>> GetDownloadUrl(const std::string& path);
     /// The content of the object at an address from GetDownloadUrl.

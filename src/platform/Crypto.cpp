@@ -22,7 +22,7 @@ std::optional<Bytes> Crypto::AesCbcEncrypt(const Bytes& key, const Bytes& iv, st
                           static_cast<int>(plain.size())) != 1)
         return std::nullopt;
     if (EVP_EncryptFinal_ex(ctx.get(), out.data() + n1, &n2) != 1) return std::nullopt;
-    out.resize(static_cast<size_t>(n1 + n2));
+    out.resize(static_cast<size_t>(n1) + static_cast<size_t>(n2));
     return out;
 }
 
@@ -38,7 +38,7 @@ std::optional<std::string> Crypto::AesCbcDecrypt(const Bytes& key, const Bytes& 
         return std::nullopt;
     if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n1, &n2) != 1)
         return std::nullopt;
-    out.resize(static_cast<size_t>(n1 + n2));
+    out.resize(static_cast<size_t>(n1) + static_cast<size_t>(n2));
     return out;
 }
 

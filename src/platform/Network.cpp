@@ -15,7 +15,7 @@ static std::optional<bool>& Forced() {
 }
 
 bool Network::IsReachable() {
-    if (Forced()) return *Forced();
+    if (const auto& forced = Forced()) return *forced;
     // The services' switch is what the driver turns off to play a device in flight mode.
     if (!Services::Get().Network().IsReachable()) return false;
     // A default route in the kernel's table is what a phone would call "connected".

@@ -23,7 +23,7 @@ bool RemoteConfig::SetDefaults(const std::string& jsonObject) {
     return Parse(jsonObject, defaults_, defaultsJson_);
 }
 
-void RemoteConfig::Answer(ConfigOrigin origin, std::function<void(ConfigOrigin)> onAnswer) {
+void RemoteConfig::Answer(ConfigOrigin origin, const std::function<void(ConfigOrigin)>& onAnswer) {
     origin_ = origin;
     onAnswer(origin);
 }
@@ -34,7 +34,7 @@ void RemoteConfig::Fetch(std::function<void(ConfigOrigin)> onAnswer) {
             [this, onAnswer = std::move(onAnswer)] { Answer(ConfigOrigin::Default, onAnswer); });
         return;
     }
-    HttpClient::Get().GetAsync(url_, [this, onAnswer = std::move(onAnswer)](HttpResponse response) {
+    HttpClient::Get().GetAsync(url_, [this, onAnswer = std::move(onAnswer)](const HttpResponse& response) {
         std::string problem = response.error;
         if (problem.empty()) {
             std::map<std::string, std::string> values;

@@ -29,7 +29,7 @@ public:
 private:
     static bool Parse(const std::string& jsonObject, std::map<std::string, std::string>& values,
                       std::string& json);
-    void Answer(ConfigOrigin origin, std::function<void(ConfigOrigin)> onAnswer);
+    void Answer(ConfigOrigin origin, const std::function<void(ConfigOrigin)>& onAnswer);
 
     std::string url_;
     std::map<std::string, std::string> defaults_, fetched_;

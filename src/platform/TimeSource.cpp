@@ -46,7 +46,7 @@ void TimeSource::Fetch(std::function<void(TimeAnswer)> onAnswer) {
         });
         return;
     }
-    HttpClient::Get().GetAsync(url_, [onAnswer = std::move(onAnswer)](HttpResponse response) {
+    HttpClient::Get().GetAsync(url_, [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
         TimeAnswer answer;
         answer.error = response.error;
         if (response.connectionError)

@@ -9,20 +9,25 @@ namespace save {
 
 using data::GlobalState;
 
+std::vector<AllyMinion::AllyMinionSlot>& AllyMinion::Slots() {
+    if (!allyMinionSlotList) engine::Fail("the ally record has no deploy slots yet");
+    return *allyMinionSlotList;
+}
+
 void AllyMinion::SetObservableData(const std::vector<std::pair<int, AllyMinionStat>>& stats) {
     statDic = Stats(stats, StorageType::Type::AllyMinion);
 }
 
 void AllyMinion::BuildStats() {
-    auto& units = *GlobalState::unitAllyMinionsDatas;
+    auto& units = data::RowsOf(GlobalState::unitAllyMinionsDatas, "UnitAllyMinion");
     for (size_t u = 0; u < units.size(); ++u) {
         AllyMinionStat stat;
-        for (auto& r : *GlobalState::unitAllyMinionStat_ATTDatas) {
+        for (auto& r : data::RowsOf(GlobalState::unitAllyMinionStat_ATTDatas, "UnitAllyMinionStat_ATT")) {
             if (r.AllyMinionID != units[u].ID) continue;
             if (r.Lv == 1) stat.attID = r.ID;
             stat.attMaxLv = std::max(stat.attMaxLv, r.Lv);
         }
-        for (auto& r : *GlobalState::unitAllyMinionStat_HPDatas) {
+        for (auto& r : data::RowsOf(GlobalState::unitAllyMinionStat_HPDatas, "UnitAllyMinionStat_HP")) {
             if (r.AllyMinionID != units[u].ID) continue;
             if (r.Lv == 1) stat.hpID = r.ID;
             stat.hpMaxLv = std::max(stat.hpMaxLv, r.Lv);
@@ -37,7 +42,7 @@ void AllyMinion::BuildStats() {
 
 void AllyMinion::BuildSlots() {
     std::vector<AllyMinionSlot> slots(10);
-    auto& units = *GlobalState::unitAllyMinionsDatas;
+    auto& units = data::RowsOf(GlobalState::unitAllyMinionsDatas, "UnitAllyMinion");
     int k = -1;
     std::vector<int> group;
     for (size_t i = 0; i < units.size(); ++i) {

@@ -38,6 +38,8 @@ public:
     using Stats = ObservableDictionary<int, AllyMinionStat>;
 
     std::optional<std::vector<AllyMinionSlot>> allyMinionSlotList;
+    /// The deploy slots; asking before they are read or built is a fault.
+    std::vector<AllyMinionSlot>& Slots();
     Stats statDic{StorageType::Type::AllyMinion};
     bool hadStatContainer = false;
 

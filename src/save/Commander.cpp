@@ -26,6 +26,11 @@ float Commander::CurrentSkillInfo::GetAttack() const {
         .Attack;
 }
 
+const std::vector<int>& Commander::SkillSlots() const {
+    if (!skillSlots) engine::Fail("the commander record has no skill sockets yet");
+    return *skillSlots;
+}
+
 void Commander::SetSelectedCommanderIdx(int value) {
     selectedCommanderIdx = value;
     SaveData();
@@ -80,7 +85,7 @@ float Commander::GetDefaultCommanderTactics(TacticsTypeEnumData type) {
 }
 
 void Commander::ResetTactics() {
-    auto& rows = *GlobalState::unitCommanderStat_TacticsDatas;
+    auto& rows = data::RowsOf(GlobalState::unitCommanderStat_TacticsDatas, "UnitCommanderStat_Tactics");
     for (size_t i = 0; i < rows.size(); ++i) {
         auto& row = rows[i];
         bool lastOfTable = i + 1 == rows.size();
@@ -105,13 +110,15 @@ void Commander::ResetTactics() {
 }
 
 int Commander::GetTrainSkillRowID(int skillId, int lv) {
-    for (auto& r : *GlobalState::unitCommanderStat_Skill_TrainDatas)
+    for (auto& r :
+         data::RowsOf(GlobalState::unitCommanderStat_Skill_TrainDatas, "UnitCommanderStat_Skill_Train"))
         if (r.SkillID == skillId && r.Lv == lv) return r.ID;
     return 0;
 }
 
 int Commander::GetAttackSkillRowID(int skillId, int lv) {
-    for (auto& r : *GlobalState::unitCommanderStat_Skill_AttackDatas)
+    for (auto& r :
+         data::RowsOf(GlobalState::unitCommanderStat_Skill_AttackDatas, "UnitCommanderStat_Skill_Attack"))
         if (r.SkillID == skillId && r.Lv == lv) return r.ID;
     return 0;
 }
@@ -136,8 +143,10 @@ void Commander::UpgradeSkill(bool isTrain, int skillId, int lv) {
 }
 
 void Commander::BuildSkillsFromTables() {
-    auto& train = *GlobalState::unitCommanderStat_Skill_TrainDatas;
-    auto& attack = *GlobalState::unitCommanderStat_Skill_AttackDatas;
+    auto& train =
+        data::RowsOf(GlobalState::unitCommanderStat_Skill_TrainDatas, "UnitCommanderStat_Skill_Train");
+    auto& attack =
+        data::RowsOf(GlobalState::unitCommanderStat_Skill_AttackDatas, "UnitCommanderStat_Skill_Attack");
     auto entry = [&](int skillId) -> CurrentSkillInfo& {
         if (!skillInfo.ContainsKey(skillId)) skillInfo.Add(skillId, {}, true);
         return skillInfo.At(skillId);

@@ -59,6 +59,8 @@ public:
     Tactics tacticsInfo{StorageType::Type::Commander};
     Skills skillInfo{StorageType::Type::Commander};
     std::optional<std::vector<int>> skillSlots;
+    /// The fitted skills by socket; asking before they are read or built is a fault.
+    const std::vector<int>& SkillSlots() const;
 
     int SelectedCommanderIdx() const { return selectedCommanderIdx; }
     void SetSelectedCommanderIdx(int value);

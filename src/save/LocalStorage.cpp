@@ -247,7 +247,7 @@ std::optional<std::string> LocalStorage::LoadData(StorageType::Type type, int sl
         fault = "does not decrypt with this install's key";
     else if (!nlohmann::json::accept(*text))
         fault = "does not hold JSON";
-    if (!fault) {
+    if (!fault && text) {
         try {
             return ParseDataToLoad(type, *text);
         } catch (std::exception&) {
@@ -296,7 +296,7 @@ void LocalStorage::PrepareKeyAndIV(bool isFirstVisit) {
     GetIVContent();
 }
 
-void LocalStorage::GetIVContent(std::function<void(const std::vector<std::uint8_t>&)> callback) {
+void LocalStorage::GetIVContent(const std::function<void(const std::vector<std::uint8_t>&)>& callback) {
     const std::string path = engine::Assets::Path("StreamingAssets/c.json").string();
     common::StaticRoutineRunner::Run(Fetch(path, [callback](const std::string& text) {
         auto j = nlohmann::json::parse(text, nullptr, false);
@@ -339,8 +339,10 @@ engine::Routine LocalStorage::Fetch(std::string filePath, std::function<void(con
 
 bool LocalStorage::RemoveSlotData(int slotId) {
     auto& list = data::GlobalState::savedSlotInfoList;
-    if (!list || !list->list) return false;
-    auto& items = *list->list;
+    if (!list) return false;
+    auto& slots = list->list;
+    if (!slots) return false;
+    auto& items = *slots;
     auto it = std::find_if(items.begin(), items.end(), [&](auto& s) { return s.slotId == slotId; });
     if (it == items.end()) return false;
     items.erase(it);

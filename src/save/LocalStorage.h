@@ -63,7 +63,7 @@ public:
     static engine::Routine SetKeyIVContent(bool isFirstVisit);
     /// The synchronous part of the set-up: the key, then the IV read.
     static void PrepareKeyAndIV(bool isFirstVisit);
-    static void GetIVContent(std::function<void(const std::vector<std::uint8_t>&)> callback = {});
+    static void GetIVContent(const std::function<void(const std::vector<std::uint8_t>&)>& callback = {});
     /// Reads a text file and hands its text to `callback`; a path holding "://" is an address and
     /// is fetched by a web request. A failure is logged and the callback is not called.
     static engine::Routine Fetch(std::string filePath, std::function<void(const std::string&)> callback);

@@ -284,7 +284,7 @@ template <class T> std::string SavedText(const T& record, const std::vector<std:
     SavedWriter writer{root, "", moved, taken};
     const_cast<T&>(record).Fields(writer);
     for (size_t i = 0; i < moved.size(); ++i)
-        if (taken[i]) root["observable_" + moved[i]] = std::move(*taken[i]);
+        if (auto& value = taken[i]) root["observable_" + moved[i]] = std::move(*value);
     return root.dump(2);
 }
 

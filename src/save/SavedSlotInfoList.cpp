@@ -38,8 +38,10 @@ void SavedSlotInfo::SetPhaseData(PhaseTypeEnumData phase, bool isSkip) {
 void SavedSlotInfoList::SetData(const std::shared_ptr<SavedSlotInfoList>& loaded) {
     list = std::vector<SavedSlotInfo>();
     maxSlotCount = 5;
-    if (!loaded || !loaded->list) return;
-    for (auto& s : *loaded->list) {
+    if (!loaded) return;
+    const auto& from = loaded->list;
+    if (!from) return;
+    for (const auto& s : *from) {
         if (s.slotId < 0 || s.slotId >= maxSlotCount) {
             common::VexilUtil::DebugLogError(
                 fmt::format("슬롯 목록의 slotId {}는 0~{} 밖이라 무시합니다.", s.slotId, maxSlotCount - 1));
@@ -80,7 +82,7 @@ void SavedSlotInfoList::SaveData() {
     if (!current)
         engine::Fail("현재 GlobalState.savedSlotInfoList.list의 {0} 번째 데이터가 없음. 현재 "
                      "GlobalState.savedSlotInfoList.list의 Count: {1}",
-                     GlobalState::currentSaveSlotId, all && all->list ? all->list->size() : 0);
+                     GlobalState::currentSaveSlotId, all ? all->Count() : 0);
     current->Stamp(common::NowLocal());
     LocalStorage::SaveData(all->ToJson(), StorageType::Type::SavedSlotInfoList, -1);
 }

@@ -22,6 +22,8 @@ public:
     /// Takes the loaded list, dropping (with a log line) summaries whose slot number is outside
     /// the five slots: the number names a folder and indexes the slot table.
     void SetData(const std::shared_ptr<SavedSlotInfoList>& loaded);
+    /// How many slots the list holds (none before it is read).
+    size_t Count() const { return list ? list->size() : 0; }
     SavedSlotInfo* GetListData(int slotId);
     int GetListEmptyId() const;
     void AddData(SavedSlotInfo summary);

@@ -53,7 +53,7 @@ void Stage::SetData(const std::shared_ptr<Stage>& loaded) {
     }
     stageClearStatus = ObservableDictionary<int, ClearStatus>(StorageType::Type::Stage);
     stageIDsByDiffAndChpt = ObservableDictionary<std::string, std::vector<int>>(StorageType::Type::Stage);
-    auto& rows = *GlobalState::stageStageDatas;
+    auto& rows = data::RowsOf(GlobalState::stageStageDatas, "StageStage");
     for (size_t i = 0; i < rows.size(); ++i) {
         bool skip = i + 1 != rows.size();
         auto& row = rows[i];
@@ -80,7 +80,10 @@ bool Stage::SetStageCleared(int stageId, bool isCleared, int clearCnt, float cle
         // A stage never cleared has no time yet: its 0 is a placeholder, not a best.
         next.clearTime = old.isCleared ? std::min(old.clearTime, clearTime) : clearTime;
         next.starCnt = std::max(old.starCnt, starCnt);
-        next.submissionStatus = starCnt < old.starCnt ? old.submissionStatus : std::move(submissionStatus);
+        if (starCnt < old.starCnt)
+            next.submissionStatus = old.submissionStatus;
+        else
+            next.submissionStatus = std::move(submissionStatus);
         status.Set(stageId, next, isSkipStorageSave);
     } else {
         status.Add(stageId, ClearStatus{isCleared, clearTime, clearCnt, starCnt, std::move(submissionStatus)},
@@ -147,14 +150,14 @@ int Stage::GetClearedBattleStageCnt() const {
 
 std::optional<data::StageStageData> Stage::GetLastClearedStage() const {
     std::optional<data::StageStageData> last;
-    for (auto& [id, s] : stageClearStatus.Entries())
-        if (IsBattle(id) && s.isCleared) last = StageRow(id);
+    for (const auto& entry : stageClearStatus.Entries())
+        if (IsBattle(entry.first) && entry.second.isCleared) last = StageRow(entry.first);
     return last;
 }
 
 std::optional<data::StageStageData> Stage::GetNextNormalStage() const {
     auto last = GetLastClearedStage();
-    auto& rows = *GlobalState::stageStageDatas;
+    auto& rows = data::RowsOf(GlobalState::stageStageDatas, "StageStage");
     if (!last) return rows.empty() ? std::nullopt : std::optional(rows.front());
     bool found = false;
     for (auto& row : rows) {
@@ -167,7 +170,7 @@ std::optional<data::StageStageData> Stage::GetNextNormalStage() const {
 }
 
 std::optional<data::StageChapterData> Stage::GetChapterData(DifficultyEnumData difficulty, int chapter) {
-    for (auto& row : *GlobalState::stageChapterDatas)
+    for (auto& row : data::RowsOf(GlobalState::stageChapterDatas, "StageChapter"))
         if (row.Difficulty == difficulty && row.Chapter == chapter) return row;
     return std::nullopt;
 }

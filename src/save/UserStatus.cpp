@@ -62,7 +62,8 @@ template <class V> void UserStatus::RewardAttendance::Fields(V& v) {
         "GreetDate", [this] { return greetDate; },
         [this](const std::optional<std::string>& x) { SetGreetDate(x); });
     v.Property(
-        "OpenItemList", [this] { return openItemList; }, [this](std::vector<int> x) { SetOpenItemList(x); });
+        "OpenItemList", [this] { return openItemList; },
+        [this](std::vector<int> x) { SetOpenItemList(std::move(x)); });
 }
 
 template <class V> void UserStatus::Fields(V& v) {

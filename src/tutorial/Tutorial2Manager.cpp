@@ -103,7 +103,7 @@ engine::Routine Tutorial2Manager::CoSetUp() {
     // A repeated gift type or default key is a fault of the tables: the set-up stops there and
     // what it has not built stays empty, so the tutorial never starts.
     if (GlobalState::rewardsTutorialData)
-        for (auto& row : *GlobalState::rewardsTutorialData)
+        for (auto& row : data::RowsOf(GlobalState::rewardsTutorialData, "RewardsTutorial"))
             if (!rewardsTutorialDic.emplace(row.TutorialRewardType, row.ID).second)
                 engine::Fail("RewardsTutorial: the gift type {} stands twice",
                              static_cast<int>(row.TutorialRewardType));
@@ -111,14 +111,14 @@ engine::Routine Tutorial2Manager::CoSetUp() {
         return data::HasRows(GlobalState::tutorialFlowData) &&
                data::HasRows(GlobalState::tutorialDefaultValueData);
     });
-    flowDataList = *GlobalState::tutorialFlowData;
+    flowDataList = data::RowsOf(GlobalState::tutorialFlowData, "TutorialFlow");
     for (auto& row : flowDataList) {
         waitDic.emplace(row.WaitOpenTime, row.WaitOpenTime);
         waitDic.emplace(row.WaitCloseTime, row.WaitCloseTime);
         startIdDic.emplace(row.PhaseType, row.ID);
         phaseGuideMsg[row.PhaseType].push_back(row.GuideMessageID);
     }
-    for (auto& row : *GlobalState::tutorialDefaultValueData)
+    for (auto& row : data::RowsOf(GlobalState::tutorialDefaultValueData, "TutorialDefaultValue"))
         if (!defaultValue.emplace(row.TutorialDefaultKey, row.Value).second)
             engine::Fail("TutorialDefaultValue: the key {} stands twice",
                          static_cast<int>(row.TutorialDefaultKey));
@@ -512,7 +512,7 @@ engine::Routine Tutorial2Manager::CoSkip() {
     int allyCount = 0, commanderCount = 0;
     auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
     using R = data::TutorialRewardTypeEnumData;
-    for (auto& row : *GlobalState::rewardsTutorialData) {
+    for (auto& row : data::RowsOf(GlobalState::rewardsTutorialData, "RewardsTutorial")) {
         switch (row.TutorialRewardType) {
         case R::Gold:
             wallet.SetGoldCnt(wallet.GoldCnt() + row.Value);

@@ -106,6 +106,7 @@ void TutorialGiftBoxManager::OnGetReward() {
 
 std::vector<int> TutorialGiftBoxManager::CountUpSteps(int value, int divideCnt) {
     std::vector<int> shown;
+    shown.reserve(static_cast<size_t>(std::max(divideCnt, 0)) + 1);
     int step = divideCnt > 0 ? value / divideCnt : 0;
     int at = 0;
     for (int i = 0; i < divideCnt; ++i)

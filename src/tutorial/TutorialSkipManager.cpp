@@ -58,8 +58,8 @@ void TutorialSkipManager::Awake() {
         RewardBox b;
         if (GlobalState::rewardsTutorialData &&
             i < static_cast<int>(GlobalState::rewardsTutorialData->size())) {
-            b.type = (*GlobalState::rewardsTutorialData)[static_cast<size_t>(i)].TutorialRewardType;
-            b.rewardTutId = (*GlobalState::rewardsTutorialData)[static_cast<size_t>(i)].ID;
+            b.type = data::RowAt(GlobalState::rewardsTutorialData, i, "RewardsTutorial").TutorialRewardType;
+            b.rewardTutId = data::RowAt(GlobalState::rewardsTutorialData, i, "RewardsTutorial").ID;
         }
         b.on = ChildNamedWith(box, "On");
         b.off = ChildNamedWith(box, "Off");
@@ -162,7 +162,7 @@ engine::Routine TutorialSkipManager::CoSkip() {
             if (rewardBoxes[i].type == kind) return static_cast<int>(i);
         return -1;
     };
-    for (auto& row : *GlobalState::rewardsTutorialData) {
+    for (auto& row : data::RowsOf(GlobalState::rewardsTutorialData, "RewardsTutorial")) {
         int at = boxOf(row.TutorialRewardType);
         switch (row.TutorialRewardType) {
         case R::Gold:

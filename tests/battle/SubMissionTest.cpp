@@ -10,12 +10,15 @@ using data::FunctionEnumData;
 namespace {
 // Row i of the sub-mission table is detector i, with text row i.
 void Tables() {
+    constexpr int kDetectors = 12;
     std::vector<data::StageSubMissionData> rows;
-    for (int i = 0; i < 12; ++i)
+    rows.reserve(kDetectors);
+    for (int i = 0; i < kDetectors; ++i)
         rows.push_back({i, static_cast<FunctionEnumData>(i), i});
     data::GlobalState::stageSubMissionDatas = rows;
 }
-SubMissionBook Book(const std::string& cell, std::optional<std::map<int, bool>> stored = std::nullopt) {
+SubMissionBook Book(const std::string& cell,
+                    const std::optional<std::map<int, bool>>& stored = std::nullopt) {
     Tables();
     SubMissionBook book;
     SubMissionBook::Texts texts;

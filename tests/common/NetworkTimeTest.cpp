@@ -163,7 +163,7 @@ TEST_F(NetworkTimeTest, WorldTimeServiceHandsOverItsUtcText) {
         auto& util = World::Get().Create("util").Add<common::TimeUtil>();
         std::vector<std::string> calls;
         util.StartRoutine(
-            util.GetRealDateTimeFromWorldTimeAPI([&](std::string utc) { calls.push_back(utc); }));
+            util.GetRealDateTimeFromWorldTimeAPI([&](const std::string& utc) { calls.push_back(utc); }));
         Settle();
         EXPECT_EQ(calls, c.calls);
         World::Get().Clear();

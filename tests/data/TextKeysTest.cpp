@@ -10,7 +10,7 @@ using G = GlobalState;
 
 namespace {
 
-template <class Row> Table<Row> Rows(std::vector<std::pair<std::string, std::string>> texts) {
+template <class Row> Table<Row> Rows(const std::vector<std::pair<std::string, std::string>>& texts) {
     std::vector<Row> rows;
     for (auto& [kr, en] : texts) {
         Row row{};

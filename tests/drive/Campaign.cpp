@@ -213,8 +213,8 @@ std::string Campaign::LeaveResult(bool won) {
     if (style_ == Style::Sensible || !won) {
         // Home between battles to spend what was won, then out to the map again.
         auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
-        for (auto line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
-                          std::string("until scene Lobby"), std::string("wait 1.5")})
+        for (const auto& line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
+                                 std::string("until scene Lobby"), std::string("wait 1.5")})
             if (auto problem = driver_.Do(line); !problem.empty()) return problem;
         if (style_ == Style::Sensible)
             if (auto problem = headquarters_.Visit(); !problem.empty()) return problem;

@@ -839,6 +839,7 @@ std::string Driver::Cloud(const std::string& where) {
 
 void StartAgain(std::vector<std::string> args) {
     std::vector<char*> raw;
+    raw.reserve(args.size() + 1);
     for (auto& a : args)
         raw.push_back(a.data());
     raw.push_back(nullptr);

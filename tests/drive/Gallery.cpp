@@ -226,7 +226,8 @@ Gallery::Picture Gallery::Capture(int shrink) {
             uint32_t sum[4] = {0, 0, 0, 0};
             for (int dy = 0; dy < shrink; ++dy)
                 for (int dx = 0; dx < shrink; ++dx) {
-                    uint32_t v = pixels[static_cast<size_t>(y * shrink + dy) * w + x * shrink + dx];
+                    uint32_t v = pixels[static_cast<size_t>(y * shrink + dy) * w +
+                                        static_cast<size_t>(x * shrink + dx)];
                     for (int c = 0; c < 4; ++c)
                         sum[c] += (v >> (8 * c)) & 0xff;
                 }
@@ -337,6 +338,7 @@ void Gallery::FigureSheet(const std::vector<Figure>& figures, const fs::path& fi
     }
     const int columns = figures.front().boss ? kBossColumns : kUnitColumns;
     std::vector<Picture> cells;
+    cells.reserve(figures.size());
     for (auto& f : figures)
         cells.push_back(FigureCell(f));
     int cellW = 0, cellH = 0;
@@ -684,7 +686,7 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (alive && !alive->ActiveSelf()) alive->SetActive(true);
         Step(60);
         if (!alive) continue;
-        Shoot(dir, scene + "_" + name);
+        Shoot(dir, std::string(scene).append("_").append(name));
         if (alive) alive->SetActive(false);
         if (auto closer = closers.find(name); closer != closers.end()) closer->second();
         Step(2);

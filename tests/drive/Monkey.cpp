@@ -96,7 +96,7 @@ CLI::App* Monkey::AddCommand(CLI::App& cli, Plan& plan) {
 }
 
 int Monkey::Play(app::Application& application, Driver& driver, Plan plan, unsigned long seed,
-                 std::vector<std::string> command) {
+                 const std::vector<std::string>& command) {
     plan.seed = seed;
     for (size_t at = 0; at < plan.seen.size();) {
         size_t comma = std::min(plan.seen.find(',', at), plan.seen.size());
@@ -260,7 +260,7 @@ std::string Monkey::Move() {
         Step();
     } else {
         int frames = 30 + Roll(270);
-        Note(fmt::format("wait {:.1f} s on {}", frames * kFrame, scene));
+        Note(fmt::format("wait {:.1f} s on {}", static_cast<float>(frames) * kFrame, scene));
         Step(frames);
     }
     // Let what the touch started play a little before the next one.

@@ -55,7 +55,7 @@ public:
     /// (program, data folder, seed, size, assets), which a restart runs again with the monkey's
     /// progress behind it.
     static int Play(app::Application& application, Driver& driver, Plan plan, unsigned long seed,
-                    std::vector<std::string> command);
+                    const std::vector<std::string>& command);
 
     Monkey(app::Application& application, Driver& driver, Plan plan, Restart restart);
     /// Plays until the taps are spent or something breaks; prints the tally last and returns the

@@ -1,4 +1,5 @@
 // kestrava-drive: plays the real game headless from a script (see Script.h for the commands).
+#include "app/Guarded.h"
 #include "app/Application.h"
 #include "devtools/Register.h"
 #include "prototype/Register.h"
@@ -19,7 +20,7 @@
 
 namespace fs = std::filesystem;
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     app::Options options;
     options.assets = app::DefaultAssets(argv[0]);
     options.headless = true;
@@ -171,4 +172,8 @@ int main(int argc, char** argv) {
     };
     driver.realTime = realTime;
     return driver.Run(script.commands, resumeAt, name, restart);
+}
+
+int main(int argc, char** argv) {
+    return app::RunGuarded("kestrava-drive", [&] { return Run(argc, argv); });
 }

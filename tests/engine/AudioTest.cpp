@@ -44,7 +44,7 @@ void WriteWav(const fs::path& path, float seconds) {
     u16(16);
     out.write("data", 4);
     u32(samples * 2);
-    out.write(reinterpret_cast<const char*>(data.data()), samples * 2);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(samples) * 2);
 }
 
 struct Audio : ::testing::Test {

@@ -141,7 +141,7 @@ TEST_F(Contacts, ACrowdedLaneStaysCheap) {
     // 2,000 boxes along a lane, each touching only its two neighbours: the sweep compares a few
     // pairs per box, where an all-pairs test would compare two million.
     for (int i = 0; i < 2000; ++i)
-        Box("u" + std::to_string(i), {i * 0.6f, static_cast<float>(i % 3) * 0.1f, 0});
+        Box("u" + std::to_string(i), {static_cast<float>(i) * 0.6f, static_cast<float>(i % 3) * 0.1f, 0});
     Step();
     EXPECT_LT(ContactSystem::Get().LastPairTests(), 2000 * 3);
     EXPECT_GE(ContactSystem::Get().LastPairTests(), 1999);

@@ -19,11 +19,11 @@ inline sockaddr_in LoopbackAddress(int port) {
 }
 
 /// Binds a new TCP socket to a loopback port of the system's choosing; `fd` gets the socket
-/// (the caller listens on it or closes it) and the port is returned.
+/// (the caller listens on it or closes it) and the port is returned, 0 when it cannot be bound.
 inline int BindFreeLoopback(int& fd) {
     fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr = LoopbackAddress(0);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return 0;
     socklen_t len = sizeof addr;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     return ntohs(addr.sin_port);

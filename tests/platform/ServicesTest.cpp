@@ -66,7 +66,7 @@ TEST(MainThreadQueue, AnswersRunOnlyWhenPumpedInPostingOrder) {
 TEST(TimeSource, LocalAnswersWithTheMachineClockOnTheNextPump) {
     platform::TimeSource time;
     std::optional<platform::TimeAnswer> answer;
-    time.Fetch([&](platform::TimeAnswer a) { answer = a; });
+    time.Fetch([&](const platform::TimeAnswer& a) { answer = a; });
     EXPECT_FALSE(answer);
     ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(answer->outcome, platform::TimeAnswer::Outcome::Success);
@@ -90,7 +90,7 @@ TEST(TimeSource, ReadsTheDateHeaderOfARealAnswer) {
         TinyServer server(Response(c.status, c.headers, "hello"));
         platform::TimeSource time(server.Url());
         std::optional<platform::TimeAnswer> answer;
-        time.Fetch([&](platform::TimeAnswer a) { answer = a; });
+        time.Fetch([&](const platform::TimeAnswer& a) { answer = a; });
         ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); })) << c.status;
         EXPECT_EQ(answer->outcome, c.outcome) << c.status;
         ASSERT_EQ(answer->utc.has_value(), c.hasTime) << c.headers;
@@ -106,7 +106,7 @@ TEST(TimeSource, NobodyListeningIsAConnectionError) {
     }
     platform::TimeSource time(url);
     std::optional<platform::TimeAnswer> answer;
-    time.Fetch([&](platform::TimeAnswer a) { answer = a; });
+    time.Fetch([&](const platform::TimeAnswer& a) { answer = a; });
     ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(answer->outcome, platform::TimeAnswer::Outcome::ConnectionError);
     EXPECT_FALSE(answer->utc);
@@ -169,7 +169,8 @@ TEST(RemoteConfig, FetchedObjectThenCachedValuesWhenTheServerFails) {
 }
 
 TEST(RemoteConfig, ABadAnswerFallsBackToTheDefaults) {
-    for (std::string answer : {Response("200 OK", "", "not json"), Response("500 Oops", "", R"({"a":1})")}) {
+    for (const std::string& answer :
+         {Response("200 OK", "", "not json"), Response("500 Oops", "", R"({"a":1})")}) {
         TinyServer server(answer);
         platform::RemoteConfig config(server.Url());
         config.SetDefaults(R"({"version_android": "1.0.0"})");

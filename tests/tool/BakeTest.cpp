@@ -78,7 +78,8 @@ TEST_F(BakeFolder, DrawingsBecomeAnAtlasWithPivotsBordersAndParts) {
     ASSERT_NE(page, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(page, SDL_PIXELFORMAT_RGBA32, 0);
     auto pixel = [&](int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch +
+                         static_cast<ptrdiff_t>(x) * 4;
         return std::array<int, 4>{p[0], p[1], p[2], p[3]};
     };
     EXPECT_EQ(pixel(btn["x"].get<int>() + 20, btn["y"].get<int>() + 10),

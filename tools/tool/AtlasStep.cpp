@@ -167,7 +167,8 @@ bool BakeDrawing(const fs::path& file, const std::string& stem, double scale, st
         auto g = node.node();
         std::string id = g.attribute("id").value();
         Sprite part;
-        part.name = stem + "/" + id;
+        part.name = stem;
+        part.name.append("/").append(id);
         part.file = file;
         RsvgRectangle ink{};
         if (!Render(file, drawing, ("#" + id).c_str(), scale, part, &ink)) return false;

@@ -11,6 +11,7 @@ BakeStep CopyStep(const std::vector<BakeStep>& others) {
     step.name = "copy";
     step.claims = [](const fs::path&) { return true; };
     std::vector<std::function<bool(const fs::path&)>> claimed;
+    claimed.reserve(others.size());
     for (auto& s : others)
         claimed.push_back(s.claims);
     step.run = [claimed](const BakeContext& context) {

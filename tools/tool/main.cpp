@@ -1,4 +1,5 @@
 // kestrava-tool: bakes the assets and checks them without playing.
+#include "app/Guarded.h"
 #include "app/Wiring.h"
 #include "devtools/Register.h"
 #include "prototype/Register.h"
@@ -47,7 +48,7 @@ static int Check(const fs::path& assets) {
     return problems == 0 ? 0 : 1;
 }
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App cli{"Kestrava's asset tool"};
     cli.require_subcommand(1);
     tool::BakeContext context{"Assets", "build/release/assets"};
@@ -66,4 +67,8 @@ int main(int argc, char** argv) {
     if (*check) return Check(assets);
     if (int code = tool::RunEditorCommand(cli); code >= 0) return code;
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return app::RunGuarded("kestrava-tool", [&] { return Run(argc, argv); });
 }

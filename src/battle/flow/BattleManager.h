@@ -119,11 +119,11 @@ public:
 
     void PlaySfx(data::SFXKeyEnumData key);
     bool BossCinematicPlaying() const;
+    /// The stage row the battle was set up with; asking before the set-up is a fault.
+    const data::StageStageData& Stage() const;
 
 private:
     engine::Object* Marker(std::string_view name) const;
-    /// The stage row the battle was set up with; asking before the set-up is a fault.
-    const data::StageStageData& Stage() const;
     UnitsBattleLink unitsLink;
     void ShowFP();
     void ShowMP();

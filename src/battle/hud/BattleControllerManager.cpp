@@ -137,9 +137,9 @@ void BattleControllerManager::LoadFieldBackground() {
     auto* field = battleBG ? battleBG->Get<FieldBackground>() : nullptr;
     BattleManager* bm = BattleManager::instance.Get();
     int stageId = bm ? bm->stageId : -1;
-    const auto& stages = data::GlobalState::stageStageDatas;
-    if (field && stageId >= 0 && stages && stageId < static_cast<int>(stages->size())) {
-        const std::string& name = (*stages)[static_cast<size_t>(stageId)].BGImge;
+    const auto* stage = data::RowOrNull(data::GlobalState::stageStageDatas, stageId);
+    if (field && stage) {
+        const std::string& name = stage->BGImge;
         if (!field->Show(name)) {
             engine::LogWarning("the stage's background \"{}\" is not drawn; the first region's stands in",
                                name);

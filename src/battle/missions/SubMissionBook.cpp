@@ -102,12 +102,14 @@ int SubMissionBook::Param(const SubMissionData& mission, size_t index) {
 }
 
 void SubMissionBook::DetectTimeAttack1(float battleTime) {
-    if (auto* m = GetSubMissionData(FunctionEnumData::TimeAttack1); m && battleTime < Param(*m, 0))
+    if (auto* m = GetSubMissionData(FunctionEnumData::TimeAttack1);
+        m && battleTime < static_cast<float>(Param(*m, 0)))
         Success(*m);
 }
 
 void SubMissionBook::DetectTimeAttack2(float battleTime) {
-    if (auto* m = GetSubMissionData(FunctionEnumData::TimeAttack2); m && battleTime > Param(*m, 0))
+    if (auto* m = GetSubMissionData(FunctionEnumData::TimeAttack2);
+        m && battleTime > static_cast<float>(Param(*m, 0)))
         Success(*m);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 
 #include <iterator>
+#include <limits>
 
 namespace battle {
 
@@ -70,14 +71,14 @@ void ObjectGenerate::SetSavedSlotUnit() {
     };
     for (int statId : bm.onlyEnemyMinionDefaultIDs)
         registerStat(statId);
-    for (const auto& cell : bm.stageData->EnemyMinionRequiredIDs)
+    for (const auto& cell : bm.Stage().EnemyMinionRequiredIDs)
         if (!SpawnSchedule::IsBlank(cell)) registerStat(SpawnSchedule::ParseEntry(cell).id);
     // The food fight has no transporters.
     if (!bm.isFood) SetTransporterUnit();
 }
 
 void ObjectGenerate::SetTransporterUnit() {
-    enemyTransporterStatIds = Battle().stageData->EnemyTransporterStatID;
+    enemyTransporterStatIds = Battle().Stage().EnemyTransporterStatID;
     if (enemyTransporterStatIds.empty()) throw engine::Error("the stage names no transporter");
     enemyTransporterUnitId =
         data::RowAt(GlobalState::unitEnemyMinionStatDatas, enemyTransporterStatIds[0], "UnitEnemyMinionStat")
@@ -258,24 +259,25 @@ void ObjectGenerate::SoundAlarm() {
 
 engine::Routine ObjectGenerate::CoEnemyMinionGen() {
     BattleManager& bm = Battle();
-    const float period = bm.stageData->EnemyDefaultTime;
-    auto statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs);
-    if (!statId) co_return;
-    for (;;) {
-        if (*statId != -1) {
-            OnEnemyMinionGen(*statId, false);
+    const float period = bm.Stage().EnemyDefaultTime;
+    // A draw from an empty list ends the release; a drawn -1 is a beat with nobody in it.
+    constexpr int kEmptyList = std::numeric_limits<int>::min();
+    int statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs).value_or(kEmptyList);
+    while (statId != kEmptyList) {
+        if (statId != -1) {
+            OnEnemyMinionGen(statId, false);
             SoundAlarm();
         }
         if (Ended() || bm.BossCinematicPlaying()) co_return;
         engine::LogDebug("GEN");
-        statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs);
+        statId = SpawnSchedule::Draw(bm.releaseEnemyMinionDefaultIDs).value_or(kEmptyList);
         co_await engine::Seconds(period);
         if (bm.BossCinematicPlaying()) co_await engine::Until([&bm] { return !bm.BossCinematicPlaying(); });
     }
 }
 
 void ObjectGenerate::GenEnemyRequired() {
-    for (const auto& cell : Battle().stageData->EnemyMinionRequiredIDs) {
+    for (const auto& cell : Battle().Stage().EnemyMinionRequiredIDs) {
         if (SpawnSchedule::IsBlank(cell)) continue;
         const auto e = SpawnSchedule::ParseEntry(cell);
         StartRoutine(CoEnemyRequiredGen(e.id, e.value));
@@ -294,7 +296,7 @@ void ObjectGenerate::GenEnemyTransporter(int transporterCnt, int maxTransporterC
     for (int a = 0; a < maxTransporterCnt && a < static_cast<int>(slots.size()); ++a)
         slots[static_cast<size_t>(a)]->ShowConvoyTimer(a < transporterCnt);
     const auto times = SpawnSchedule::TransporterTimes(transporterCnt, maxTransporterCnt,
-                                                       Battle().stageData->TransporterComeCycle);
+                                                       Battle().Stage().TransporterComeCycle);
     transporterGenTimeInfoList.emplace();
     for (float t : times)
         transporterGenTimeInfoList->push_back({t, false});

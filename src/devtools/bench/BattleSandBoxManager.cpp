@@ -26,10 +26,10 @@ namespace {
 
 // One value deep inside the bench, reached through the cursor fields. Reading one that the
 // cursors do not reach shows a dash rather than failing: the inspector reads every frame.
-template <class Pick> void Property(engine::Type<Bench>& type, std::string name, Pick pick) {
+template <class Pick> void Property(engine::Type<Bench>& type, const std::string& name, Pick pick) {
     using M = std::decay_t<decltype(pick(std::declval<Bench&>()))>;
     type.Property(
-        std::move(name),
+        name,
         [pick](const Bench& bench) -> std::string {
             try {
                 return engine::Codec<M>::Format(pick(const_cast<Bench&>(bench)));
@@ -357,6 +357,7 @@ void BattleSandBoxManager::InitEnemyMinionStat(int unitId, data::UnitEnemyMinion
 
 std::vector<int> BattleSandBoxManager::AllySlotUnitIds() const {
     std::vector<int> ids;
+    ids.reserve(allyUnitSlots.size());
     for (const auto& slot : allyUnitSlots)
         ids.push_back(slot.selectedID);
     return ids;
@@ -364,6 +365,7 @@ std::vector<int> BattleSandBoxManager::AllySlotUnitIds() const {
 
 std::vector<int> BattleSandBoxManager::EnemySlotUnitIds() const {
     std::vector<int> ids;
+    ids.reserve(enemyUnitSlots.size());
     for (const auto& slot : enemyUnitSlots)
         ids.push_back(slot.selectedID);
     return ids;

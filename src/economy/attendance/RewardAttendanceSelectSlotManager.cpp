@@ -43,8 +43,10 @@ engine::Ref<engine::ui::Text> TextAt(engine::Object& from, std::string_view path
 }
 
 std::vector<save::SavedSlotInfo>* Summaries() {
-    auto& list = GlobalState::savedSlotInfoList;
-    return list && list->list ? &*list->list : nullptr;
+    auto& info = GlobalState::savedSlotInfoList;
+    if (!info) return nullptr;
+    auto& slots = info->list;
+    return slots ? &*slots : nullptr;
 }
 
 template <class Row> int PickKey(const std::map<int, std::vector<Row>>& byLevel, int level) {

@@ -178,7 +178,8 @@ void ModalRewardDailyManager::OnRefreshMissionList() {
     }
 }
 
-void ModalRewardDailyManager::SetNewDailyMission(common::DateTime timeNowUtc, std::function<void()> action) {
+void ModalRewardDailyManager::SetNewDailyMission(common::DateTime timeNowUtc,
+                                                 const std::function<void()>& action) {
     Record().OnResetMission(timeNowUtc);
     OnReset();
     if (action)

@@ -92,7 +92,7 @@ public:
     void OnSetMissionTotalStatus();
     void OnSetResetTime(common::DateTime t);
     void OnCheckResetTimeDailyMission(std::function<void()> action);
-    void SetNewDailyMission(common::DateTime timeNowUtc, std::function<void()> action);
+    void SetNewDailyMission(common::DateTime timeNowUtc, const std::function<void()>& action);
     void OnReset();
 
     void OnGetRewardAll();

@@ -86,10 +86,9 @@ void ModalItemInfoManager::OpenModal() {
         }
         id = list[static_cast<size_t>(index)];
     }
-    if (id < 0 || !data::HasRows(GlobalState::itemItemInfoDatas) ||
-        id >= static_cast<int>(GlobalState::itemItemInfoDatas->size()))
-        return;
-    const auto& item = (*GlobalState::itemItemInfoDatas)[static_cast<size_t>(id)];
+    const auto* found = data::RowOrNull(GlobalState::itemItemInfoDatas, id);
+    if (!found) return;
+    const auto& item = *found;
     common::VexilUtil::DebugLog(
         fmt::format("획득한 아이템 : {0}, 타입: {1}", item.Key, data::EnumName(item.Type)));
     if (OnInventoryScreen() && SuppliesOpenManager::instance)

@@ -115,7 +115,7 @@ void ModalItemLv1PlaceInfoManager::OpenModal(int id) {
             row.object().SetActive(false);
             continue;
         }
-        const auto& stage = (*GlobalState::stageStageDatas)[static_cast<size_t>(sources[i].stageId)];
+        const auto& stage = data::RowAt(GlobalState::stageStageDatas, sources[i].stageId, "StageStage");
         row.object().SetActive(true);
         row.itemID = id;
         row.SetIsCleared(GlobalState::savedSlot &&
@@ -160,8 +160,8 @@ void ModalItemLv1PlaceInfoManager::OnBuyItemByAD() {
 void ModalItemLv1PlaceInfoManager::OnTryWatchAd() {
     if (!GlobalState::savedSlot) return;
     int max = 999;
-    if (data::HasRows(GlobalState::storeCurrencyDatas) && GlobalState::storeCurrencyDatas->size() > 2)
-        max = (*GlobalState::storeCurrencyDatas)[2].MaxMoney.ToInt32();
+    if (const auto* adCoins = data::RowOrNull(GlobalState::storeCurrencyDatas, 2))
+        max = adCoins->MaxMoney.ToInt32();
     if (GlobalState::savedSlot->Inventory()->wallet.AdCnt() >= max) {
         Toast(30);
         return;

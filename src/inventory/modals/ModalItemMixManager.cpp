@@ -53,10 +53,9 @@ void ModalItemMixManager::Start() {
 
 void ModalItemMixManager::SetSlotItemInfo(int id, bool withSound) {
     if (!object().ActiveSelf()) object().SetActive(true);
-    if (id < 0 || !data::HasRows(GlobalState::itemItemInfoDatas) ||
-        id >= static_cast<int>(GlobalState::itemItemInfoDatas->size()))
-        return;
-    const auto& item = (*GlobalState::itemItemInfoDatas)[static_cast<size_t>(id)];
+    const auto* found = data::RowOrNull(GlobalState::itemItemInfoDatas, id);
+    if (!found) return;
+    const auto& item = *found;
     selectedID = id;
     mixBoolList = ItemSlotListUtil::GetItemMixCntState(id);
     mixKeyList = ItemSlotListUtil::GetItemSlotKeys(id);

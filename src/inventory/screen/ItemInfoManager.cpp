@@ -96,10 +96,9 @@ void ItemInfoManager::SetItemInfo(int id) {
     }
     itemId = id;
     const int panel = static_cast<int>(currentTab) - 1;
-    if (panel < 0 || panel > 1 || id < 0 || !data::HasRows(GlobalState::itemItemInfoDatas) ||
-        id >= static_cast<int>(GlobalState::itemItemInfoDatas->size()))
-        return;
-    const auto& item = (*GlobalState::itemItemInfoDatas)[static_cast<size_t>(id)];
+    const auto* found = data::RowOrNull(GlobalState::itemItemInfoDatas, id);
+    if (panel < 0 || panel > 1 || !found) return;
+    const auto& item = *found;
     auto p = static_cast<size_t>(panel);
     if (p < itemNames.size() && itemNames[p]) itemNames[p]->SetText(Text("item", item.NameID));
     if (p < itemSlots.size() && itemSlots[p]) {

@@ -25,10 +25,8 @@ using data::TypeEnumData;
 
 namespace {
 int DefaultValue(int row, int fallback) {
-    if (!data::HasRows(GlobalState::itemDefaultValue) ||
-        row >= static_cast<int>(GlobalState::itemDefaultValue->size()))
-        return fallback;
-    return static_cast<int>((*GlobalState::itemDefaultValue)[static_cast<size_t>(row)].Value);
+    const auto* found = data::RowOrNull(GlobalState::itemDefaultValue, row);
+    return found ? static_cast<int>(found->Value) : fallback;
 }
 save::ObservableList<int>* Supplies() {
     return GlobalState::savedSlot ? &GlobalState::savedSlot->Inventory()->items.suppliesItemList : nullptr;

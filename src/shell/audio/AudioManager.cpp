@@ -66,7 +66,7 @@ engine::Routine AudioManager::CoStartUp() {
         return data::HasRows(GlobalState::SoundSceneBGMDatas) && GlobalState::settings && isReady;
     });
     std::map<data::SoundDefaultKeyEnumData, float> soundDefaults;
-    for (auto& row : *GlobalState::SoundDefaultValueDatas) {
+    for (auto& row : data::RowsOf(GlobalState::SoundDefaultValueDatas, "SoundDefaultValue")) {
         if (soundDefaults.count(row.SoundDefaultKey))
             throw engine::Error("SoundDefaultValue: a key is repeated");
         soundDefaults[row.SoundDefaultKey] = row.Value;

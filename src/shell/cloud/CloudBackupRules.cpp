@@ -109,8 +109,9 @@ std::optional<BackupDownload> ReadBackup(const std::string& keyObject, const std
     add(root / "SavedSlotInfoList.kv", bundle->SavedSlotInfoList);
     add(root / "Settings.kv", bundle->Settings);
     add(root / "UserStatus.kv", bundle->UserStatus);
-    for (auto& [id, slot] : bundle->slots) {
-        fs::path folder = root / save::LocalStorage::slotRootDirName / std::to_string(id);
+    for (const auto& entry : bundle->slots) {
+        const auto& slot = entry.second;
+        fs::path folder = root / save::LocalStorage::slotRootDirName / std::to_string(entry.first);
         add(folder / "AllyMinion.kv", slot.AllyMinion);
         add(folder / "Commander.kv", slot.Commander);
         add(folder / "Inventory.kv", slot.Inventory);

@@ -90,7 +90,8 @@ engine::Routine LoadingManager::Init() {
                           !GlobalState::userStatus->policy.isPrivacy);
 
     co_await engine::Until([] { return data::HasRows(GlobalState::itemItemInfoDatas); });
-    loadingMaxDataCnt += static_cast<int>(GlobalState::itemItemInfoDatas->size());
+    loadingMaxDataCnt +=
+        static_cast<int>(data::RowsOf(GlobalState::itemItemInfoDatas, "ItemItemInfo").size());
     SheetDataProcess(loadingMaxDataCnt);
     atlasImgs = common::AtlasImages::ParseList(atlases);
     SetAtlasImage(atlasImgs);
@@ -113,7 +114,7 @@ void LoadingManager::SetAtlasImage(const std::vector<common::AtlasImages::Entry>
 }
 
 void LoadingManager::SheetDataProcess(int& stepCount) {
-    for (auto& row : *GlobalState::itemItemInfoDatas)
+    for (auto& row : data::RowsOf(GlobalState::itemItemInfoDatas, "ItemItemInfo"))
         GlobalState::itemInfoDic.try_emplace(row.Key, row);
     auto index = [&](auto& table, auto& byKey, auto& byLevel, const char* name) {
         if (!table) throw engine::Error(std::string(name) + " is not loaded");
@@ -148,7 +149,7 @@ void LoadingManager::SheetDataDailyMission() {
     const auto& defaults = data::RowAt(GlobalState::rewardsDefaultValueData, 0, "RewardsDefaultValue");
     int n = static_cast<int>(defaults.Value);
     if (!GlobalState::indexedRewardsDaily) GlobalState::indexedRewardsDaily.emplace();
-    const auto& rows = *GlobalState::rewardsDailyData;
+    const auto& rows = data::RowsOf(GlobalState::rewardsDailyData, "RewardsDaily");
     for (int i = 0; i != n && i < static_cast<int>(rows.size()); ++i) {
         const auto& row = rows[static_cast<size_t>(i)];
         (*GlobalState::indexedRewardsDaily)[DailyMissionKey(static_cast<int>(row.RewardDailyType),
@@ -166,7 +167,7 @@ engine::Routine LoadingManager::CoProgress() {
     loadingBarMax = loadingMaxDataCnt;
     int i = 0;
     using data::TypeEnumData;
-    for (const auto& row : *GlobalState::itemItemInfoDatas) {
+    for (const auto& row : data::RowsOf(GlobalState::itemItemInfoDatas, "ItemItemInfo")) {
         const std::string key = row.Key;
         switch (row.Type) {
         case TypeEnumData::UnitFood:
@@ -245,7 +246,9 @@ std::string LoadingManager::StatusText(int value, int max) {
 
 void LoadingManager::SetLoadingStatus(int loadingValueNow) {
     float fraction =
-        loadingBarMax > 0 ? std::clamp(static_cast<float>(loadingValueNow) / loadingBarMax, 0.0f, 1.0f) : 0;
+        loadingBarMax > 0
+            ? std::clamp(static_cast<float>(loadingValueNow) / static_cast<float>(loadingBarMax), 0.0f, 1.0f)
+            : 0;
     loadingBar->fillAmount = fraction;
     std::string text = StatusText(loadingValueNow, loadingBarMax);
     if (loadingText->text != text) loadingText->SetText(text);

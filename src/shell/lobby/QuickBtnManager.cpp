@@ -98,7 +98,7 @@ engine::Routine QuickBtnManager::CoCheckUpdateDate() {
     waiting_ = true;
     co_await engine::Until([this] { return arrivedTime_.has_value(); });
     waiting_ = false;
-    ApplyUpdate(*arrivedTime_);
+    if (const auto& arrived = arrivedTime_) ApplyUpdate(*arrived);
 }
 
 void QuickBtnManager::ApplyUpdate(std::chrono::system_clock::time_point utcNow) {

@@ -43,7 +43,7 @@ engine::Routine PolicyManager::CoStart() {
                GlobalState::settings && GlobalState::userStatus;
     });
     contractDic.clear();
-    for (const auto& row : *GlobalState::policyContractData)
+    for (const auto& row : data::RowsOf(GlobalState::policyContractData, "PolicyContract"))
         if (!contractDic.emplace(row.PolicyType, row).second)
             engine::Fail("PolicyContract: the document type {} stands twice",
                          static_cast<int>(row.PolicyType));

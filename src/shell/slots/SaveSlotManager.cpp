@@ -44,8 +44,8 @@ void SaveSlotManager::LoadData() {
     GlobalState::savedSlotInfoList = list;
     maxSlotCount = list->maxSlotCount;
     savedSlotInfoList.clear();
-    if (list->list && !list->list->empty())
-        savedSlotInfoList = *list->list;
+    if (const auto& stored = list->list; stored && !stored->empty())
+        savedSlotInfoList = *stored;
     else
         common::VexilUtil::DebugLog("저장된 게임이 없습니다");
     haveSlotId.fill(false);

@@ -146,6 +146,7 @@ void BattleBossManager::Attack() {
     isCoolTime = false;
     engine::LogInfo("보스 공격 시작");
     std::vector<float> triggers;
+    triggers.reserve(phaseList.size());
     for (const auto& phase : phaseList)
         triggers.push_back(phase.triggerFloatHP);
     int phase = boss::ChoosePhase(currentHp, triggers);

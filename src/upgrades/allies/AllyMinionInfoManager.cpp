@@ -24,7 +24,7 @@ save::AllyMinion& Allies() {
 }
 
 save::AllyMinion::AllyMinionSlot& Slot(int idx) {
-    return (*Allies().allyMinionSlotList)[static_cast<size_t>(idx)];
+    return Allies().Slots()[static_cast<size_t>(idx)];
 }
 
 void ShowSide(AllyMinionStatUpgradeManager::UpgradeProps& side, bool atMax, const std::string& current,
@@ -126,8 +126,8 @@ void AllyMinionInfoManager::SetAllyMinionUnit(int panelIdx, bool isLvUp) {
     panel.panelIdx = panelIdx;
 
     const auto& stat = Allies().statDic[unit.ID];
-    const auto& hpRows = *GlobalState::unitAllyMinionStat_HPDatas;
-    const auto& attRows = *GlobalState::unitAllyMinionStat_ATTDatas;
+    const auto& hpRows = data::RowsOf(GlobalState::unitAllyMinionStat_HPDatas, "UnitAllyMinionStat_HP");
+    const auto& attRows = data::RowsOf(GlobalState::unitAllyMinionStat_ATTDatas, "UnitAllyMinionStat_ATT");
     const auto& hpRow =
         data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, stat.hpID, "UnitAllyMinionStat_HP");
     const auto& attRow =
@@ -158,7 +158,7 @@ void AllyMinionInfoManager::SetAllyMinionUnit(int panelIdx, bool isLvUp) {
 
     // HP side.
     const bool hpMax = AllySideAtMax(hpRows, stat.hpID);
-    const auto& hpNext = hpMax ? hpRow : hpRows[static_cast<size_t>(stat.hpID + 1)];
+    const auto& hpNext = hpMax ? hpRow : hpRows[static_cast<size_t>(stat.hpID) + 1];
     ShowSide(panel.hp, hpMax, GeneralNumber(hpRow.HP), GeneralNumber(hpNext.HP), hpNext.UpgradeGold);
     SideLevel(panel.hp, hpRow.Lv, stat.hpMaxLv);
     // At the highest level there is no next row to take an item from.
@@ -220,7 +220,7 @@ void AllyMinionInfoManager::SetAllyMinionUnit(int panelIdx, bool isLvUp) {
         }
     };
     const bool attMax = AllySideAtMax(attRows, stat.attID);
-    const auto& attNext = attMax ? attRow : attRows[static_cast<size_t>(stat.attID + 1)];
+    const auto& attNext = attMax ? attRow : attRows[static_cast<size_t>(stat.attID) + 1];
     ShowSide(side, attMax, read(attRow), read(attNext), attNext.UpgradeGold);
     SideLevel(side, attRow.Lv, stat.attMaxLv);
     panel.SetUpgradeAttItemId(attMax ? -1 : attNext.UpgradeItemID);

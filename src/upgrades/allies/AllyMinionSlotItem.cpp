@@ -15,7 +15,7 @@ using data::GlobalState;
 namespace {
 
 const save::AllyMinion::AllyMinionSlot& Slot(int idx) {
-    return (*GlobalState::savedSlot->AllyMinion()->allyMinionSlotList)[static_cast<size_t>(idx)];
+    return GlobalState::savedSlot->AllyMinion()->Slots()[static_cast<size_t>(idx)];
 }
 
 void ShowOn(engine::Object& icon, bool on) {

@@ -21,7 +21,7 @@ void AllyMinionSlotManager::Start() {
     if (shell::ModalManager::instance)
         shell::ModalManager::instance->renderedModals[shell::Modal::AllMinionInfo] = &object();
     allyMinionSlotList.clear();
-    const int slots = static_cast<int>(GlobalState::savedSlot->AllyMinion()->allyMinionSlotList->size());
+    const int slots = static_cast<int>(GlobalState::savedSlot->AllyMinion()->Slots().size());
     for (int i = 0; i < slots && i < slotBox->ChildCount(); ++i) {
         auto* item = slotBox->Child(i).Get<AllyMinionSlotItem>();
         if (!item) continue;

@@ -157,11 +157,11 @@ void AllyMinionStatUpgradeManager::ValidateUnitUnlock() {
     const int cleared = AllyMinionInfoManager::instance ? AllyMinionInfoManager::instance->clearedStage : 0;
     SetIsActiveStatusMedal(cleared >= rule.MedalCnt);
     const auto& hired = Allies().statDic[rule.HiredAllyMinionID];
-    const auto& attRows = *GlobalState::unitAllyMinionStat_ATTDatas;
-    const int hiredLv =
-        AllyHiredLevel(attRows[static_cast<size_t>(hired.attID)].Lv,
-                       (*GlobalState::unitAllyMinionStat_HPDatas)[static_cast<size_t>(hired.hpID)].Lv,
-                       AllySideAtMax(attRows, hired.attID));
+    const auto& attRows = data::RowsOf(GlobalState::unitAllyMinionStat_ATTDatas, "UnitAllyMinionStat_ATT");
+    const int hiredLv = AllyHiredLevel(
+        attRows[static_cast<size_t>(hired.attID)].Lv,
+        data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, hired.hpID, "UnitAllyMinionStat_HP").Lv,
+        AllySideAtMax(attRows, hired.attID));
     SetIsActiveStatusUnit(hired.isUnLock && hiredLv >= rule.HiredAllyMinMinionLv);
 }
 
@@ -200,9 +200,9 @@ void AllyMinionStatUpgradeManager::Upgrade(UpgradeType type) {
     const int max = isHp ? stat.hpMaxLv : stat.attMaxLv;
     int gold = 0, item = 0, current = 0;
     if (isHp) {
-        current = (*GlobalState::unitAllyMinionStat_HPDatas)[static_cast<size_t>(id)].Lv;
+        current = data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, id, "UnitAllyMinionStat_HP").Lv;
     } else {
-        current = (*GlobalState::unitAllyMinionStat_ATTDatas)[static_cast<size_t>(id)].Lv;
+        current = data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, id, "UnitAllyMinionStat_ATT").Lv;
     }
     if (current == max) {
         text::ShortMessage(8);
@@ -248,8 +248,10 @@ void AllyMinionStatUpgradeManager::LvUpAnimPlay(UpgradeType type) {
 
 void AllyMinionStatUpgradeManager::LvUpSFXPlay(UpgradeType type) {
     const auto& stat = Allies().statDic[allyMinionID_];
-    const int attLv = (*GlobalState::unitAllyMinionStat_ATTDatas)[static_cast<size_t>(stat.attID)].Lv;
-    const int hpLv = (*GlobalState::unitAllyMinionStat_HPDatas)[static_cast<size_t>(stat.hpID)].Lv;
+    const int attLv =
+        data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, stat.attID, "UnitAllyMinionStat_ATT").Lv;
+    const int hpLv =
+        data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, stat.hpID, "UnitAllyMinionStat_HP").Lv;
     const bool isHp = type == UpgradeType::HP;
     shell::AudioManager::Play(AllyLevelUpSound(isHp ? hpLv : attLv, isHp ? attLv : hpLv));
 }
@@ -284,7 +286,7 @@ void AllyMinionStatUpgradeManager::OnActivate() {
         info->SetAllyMinionUnit(panelIdx, true);
         info->OnSelectUnitPanel(panelIdx);
     }
-    auto& slot = (*Allies().allyMinionSlotList)[static_cast<size_t>(slotIdx)];
+    auto& slot = Allies().Slots()[static_cast<size_t>(slotIdx)];
     if (slot.panelIDs && !slot.panelIDs->empty() && slot.panelIDs->front() == allyMinionID_) {
         slot.isLock = false;
         save::AllyMinion::SaveData();

@@ -104,11 +104,11 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     if (!stats.ContainsKey(id) || !GlobalState::unitAllyMinionsDatas ||
         id >= static_cast<int>(GlobalState::unitAllyMinionsDatas->size()))
         return;
-    const auto& unit = (*GlobalState::unitAllyMinionsDatas)[static_cast<size_t>(id)];
+    const auto& unit = data::RowAt(GlobalState::unitAllyMinionsDatas, id, "UnitAllyMinion");
     const auto& stat = stats[id];
-    const auto& attRows = *GlobalState::unitAllyMinionStat_ATTDatas;
+    const auto& attRows = data::RowsOf(GlobalState::unitAllyMinionStat_ATTDatas, "UnitAllyMinionStat_ATT");
     const auto& att = attRows[static_cast<size_t>(stat.attID)];
-    const auto& hp = (*GlobalState::unitAllyMinionStat_HPDatas)[static_cast<size_t>(stat.hpID)];
+    const auto& hp = data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, stat.hpID, "UnitAllyMinionStat_HP");
     const int level = att.Lv == stat.attMaxLv || att.Lv >= hp.Lv ? hp.Lv : att.Lv;
 
     title->SetText(text::Unit(unit.NameID));

@@ -49,7 +49,7 @@ bool TutorialPhaseRuns() {
 void CommanderSkillSelectItem::OnLight() {
     selected = !selected;
     hasSkill = false;
-    const auto& ids = *GlobalState::savedSlot->Commander()->skillSlots;
+    const auto& ids = GlobalState::savedSlot->Commander()->SkillSlots();
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
         hasSkill = true;
         if (boxOn) boxOn->SetActive(true);

@@ -131,7 +131,8 @@ void CommanderTacticsUpgradeManager::SetTacticsInfo(int id) {
     const int lv = info.tacticsLv, max = info.tacticsMaxLv;
     isUpgradeMax = lv >= max;
     tacticsNextLvlData.reset();
-    for (const auto& stat : *GlobalState::unitCommanderStat_TacticsDatas)
+    for (const auto& stat :
+         data::RowsOf(GlobalState::unitCommanderStat_TacticsDatas, "UnitCommanderStat_Tactics"))
         if (stat.TacticsID == row.ID && stat.Lv == lv + 1) tacticsNextLvlData = stat;
 
     const std::string ability = row.UnLockID > 0 ? "" : text::Type(row.AbilityNameID);
@@ -291,10 +292,11 @@ void CommanderTacticsUpgradeManager::OnResetTacticsADCoin() {
 void CommanderTacticsUpgradeManager::ResetTactics() {
     TacticsRefund total;
     auto& cmd = Cmd();
-    for (const auto& row : *GlobalState::unitCommanderTacticsDatas) {
+    for (const auto& row : data::RowsOf(GlobalState::unitCommanderTacticsDatas, "UnitCommanderTactics")) {
         const auto& info = cmd.tacticsInfo[row.TacticsType];
-        auto r = GetRefundAssets(*GlobalState::unitCommanderStat_TacticsDatas, info.statID, info.tacticsLv,
-                                 info.tacticsMaxLv);
+        auto r = GetRefundAssets(
+            data::RowsOf(GlobalState::unitCommanderStat_TacticsDatas, "UnitCommanderStat_Tactics"),
+            info.statID, info.tacticsLv, info.tacticsMaxLv);
         total.gold += r.gold;
         total.medal += r.medal;
     }

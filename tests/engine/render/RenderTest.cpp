@@ -241,7 +241,7 @@ TEST_F(RenderTest, OffscreenSpritesAreCulled) {
     for (int i = 0; i < 10; ++i) {
         auto& o = world.Create("s");
         AddSprite(o, 0);
-        o.transform.SetLocalPosition({i < 5 ? 0.0f : 100.0f + i, 0, 0});
+        o.transform.SetLocalPosition({i < 5 ? 0.0f : 100.0f + static_cast<float>(i), 0, 0});
         if (i == 9) o.Get<SpriteRenderer>()->SetSprite("fx/shared"); // off screen: no texture switch
     }
     DrawFrame();

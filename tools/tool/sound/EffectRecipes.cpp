@@ -41,8 +41,12 @@ EffectRecipes EffectRecipes::Read(const std::filesystem::path& folder) {
         Family* open = nullptr;
         while (std::getline(in, line)) {
             ++number;
-            std::string where = file.filename().string() + ":" + std::to_string(number);
-            auto fail = [&](const std::string& why) { return std::runtime_error(where + ": " + why); };
+            std::string where = file.filename().string();
+            where.append(":").append(std::to_string(number));
+            auto fail = [&](const std::string& why) {
+                std::string text = where;
+                return std::runtime_error(text.append(": ").append(why));
+            };
             auto words = Words(line);
             if (words.empty()) continue;
             if (open) {

@@ -11,6 +11,7 @@ namespace sound {
 
 int RunProgram(const std::vector<std::string>& args, const std::filesystem::path& log) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -61,7 +61,7 @@ Wave Wave::Read(const std::filesystem::path& path) {
             if (format == 1 && bits == 16) {
                 wave.samples.resize(size / 2);
                 for (std::size_t i = 0; i < wave.samples.size(); ++i)
-                    wave.samples[i] = std::int16_t(U16(&data[body + 2 * i])) / 32768.0f;
+                    wave.samples[i] = static_cast<float>(std::int16_t(U16(&data[body + 2 * i]))) / 32768.0f;
             } else if (format == 3 && bits == 32) {
                 wave.samples.resize(size / 4);
                 std::memcpy(wave.samples.data(), &data[body], wave.samples.size() * 4);
