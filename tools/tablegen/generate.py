@@ -7,6 +7,7 @@
 """
 
 import json
+import math
 import os
 import sys
 
@@ -41,6 +42,23 @@ class Items:
         return [r["ID"] for r in self.info if r["Type"] == kind and self.level[r["ID"]] == lv]
 
 
+def Squeeze(p, e):
+    """Factor on an enemy's hit points and damage that pulls the strongest kinds towards the
+    footsoldier: strength (the root of hit points times damage a second, through armour) keeps
+    only its "spread" power of the footsoldier's multiple, so heavy tanks stay heavy without
+    outgrowing every upgrade."""
+    units = tablefile.Read("UnitEnemyMinion")
+    armour = tablefile.Read("UnitArmorType")
+
+    def Strength(k):
+        hp, dmg, _, _ = p["enemies"][k]
+        unit = units[k]
+        return math.sqrt(hp / armour[unit["ArmorTypeID"]]["DamageByNormalRate"] * (dmg + 0.5) / unit["AttCoolTime"])
+
+    ratio = Strength(e) / Strength(0)
+    return ratio ** (p["enemy"]["spread"] - 1)
+
+
 def EnemyStats(p):
     rows, index = [], {}
     for d, diff in enumerate(p["difficulty"]):
@@ -48,6 +66,9 @@ def EnemyStats(p):
             for e in ch["roster"] + [26]:
                 hp, dmg, speed, knock = p["enemies"][e]
                 g = p["enemy"]
+                if e != 26:
+                    k = Squeeze(p, e)
+                    hp, dmg = hp * k, dmg * k
                 index[(d, c, e)] = len(rows)
                 rows.append({"ID": len(rows), "EnemyMinionID": e, "Level": c + 1 + 10 * d,
                              "WalkSpeed": R(speed + g["speedPerChapter"] * c),
@@ -69,6 +90,7 @@ SUBMISSIONS = [
 def Stages(p, items, stats):
     st = p["stage"]
     drops = {k: items.Of(k, 1) for k in range(7)}
+    air = [bool(u["IsAir"]) for u in tablefile.Read("UnitEnemyMinion")]
     stages, fire, food, chapters = [], [], [], []
     for d, diff in enumerate(p["difficulty"]):
         for c, ch in enumerate(p["chapters"]):
@@ -92,7 +114,10 @@ def Stages(p, items, stats):
                 if kind == 0:
                     roster = ch["roster"]
                     seen = roster[:min(len(roster), 2 + s // 2)]
-                    row["EnemyMinionDefaultIDs"] = ["%d/%d" % (stats[(d, c, e)], 3 if e in ch["new"] else 2) for e in seen]
+                    # A wave draws the chapter's new kinds more often, but aircraft least: only
+                    # anti-air shots reach them, and one or two slots carry those.
+                    row["EnemyMinionDefaultIDs"] = ["%d/%d" % (stats[(d, c, e)], 1 if air[e] else 3 if e in ch["new"] else 2)
+                                                    for e in seen]
                     row["EnemyDefaultTime"] = R((st["waveStart"] + (st["waveEnd"] - st["waveStart"]) * s / 9) * diff["wave"])
                     newest = seen[-1]
                     row["EnemyMinionRequiredIDs"] = ["%d/%d" % (stats[(d, c, newest)], t) for t in (30, 90, 150)[: 1 + s // 4]]
@@ -100,7 +125,7 @@ def Stages(p, items, stats):
                         row["BossID"] = d * 10 + c
                     unit = 0 if c == 0 else 3 * ((s + c) % min(c + 1, 10))
                     row["Submissions"] = SUBMISSIONS[(s + c) % 5](c, s, unit) if sid else ["0/300", "2/0&3", "8/30"]
-                    row["EbaseHP"] = R(st["baseHp"] * st["baseHpGrowth"] ** c * (1 + 0.06 * s) * diff["hp"], 0)
+                    row["EbaseHP"] = R(st["baseHp"] * st["baseHpGrowth"] ** c * (1 + st["baseHpPerStage"] * s) * diff["hp"], 0)
                     row["TransporterComeCycle"] = st["transporterCycle"]
                     row["EnemyTransporterGobackSec"] = st["transporterGoBack"]
                     row["EnemyTransporterStatID"] = [stats[(d, c, 26)]]
@@ -154,16 +179,24 @@ def AllyStats(p, items):
     for u, base in enumerate(p["allies"]):
         bhp, main, sub, knock, stun, debuff, offset = base
         for lv in range(1, a["levels"] + 1):
-            tier = min(6, 1 + (lv - 1) // a["tierEvery"] + offset)
+            # Items climb with the level alone; only the infantry's specialists, with whom the drill
+            # teaches mixing, start one item level up. A later unit costs more gold, not a rarer
+            # item.
+            tier = min(6, 1 + (lv - 1) // a["tierEvery"] + (1 if u in a["mixFirst"] else 0))
             last = lv == a["levels"]
             gold = 0 if last else int(round(a["goldBase"] * a["goldGrowth"] ** (lv - 1) * (1 + offset * 0.5)))
             food, tool = items.Of(0, tier), items.Of(2, tier)
+            # A unit's first steps ask for the items the first stages drop, one stage later for
+            # each later unit, and three steps in a row ask for the same item, so that a new
+            # player can train with what a few wins brought. The count climbs 1, 1, 1, 2, 2 over
+            # each five levels: drops are shared among many items, and more stalls the training.
+            pick = u + (lv - 2) // 3
             att.append({"ID": len(att), "AllyMinionID": u, "Lv": lv, "MainProjDamage": int(round(main * a["attGrowth"] ** (lv - 1))),
                         "SubProjDamage": int(round(sub * a["attGrowth"] ** (lv - 1))), "KnockbackAmount": knock,
                         "StunTime": stun, "DebuffDamage": R(debuff * a["attGrowth"] ** (lv - 1), 1),
-                        "UpgradeItemID": tool[(u + lv) % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5, "UpgradeGold": gold})
+                        "UpgradeItemID": tool[pick % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 3, "UpgradeGold": gold})
             hp.append({"ID": len(hp), "AllyMinionID": u, "Lv": lv, "HP": R(bhp * a["hpGrowth"] ** (lv - 1), 0), "Defence": 0,
-                       "UpgradeItemID": food[(u + lv) % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5, "UpgradeGold": gold})
+                       "UpgradeItemID": food[pick % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 3, "UpgradeGold": gold})
     return att, hp
 
 
@@ -171,7 +204,7 @@ def SkillStats(p, items):
     k = p["skill"]
     attack, train = [], []
     for sid, base in enumerate(p["skills"]):
-        atk, acc, knock, stun, debuff, defence, mana, _ = base
+        atk, acc, knock, stun, debuff, defence, mana, cool = base
         for lv in range(1, k["levels"] + 1):
             tier = min(3, 1 + (lv - 1) // 4)
             gold = 0 if lv == 1 else int(round(k["goldBase"] * k["goldGrowth"] ** (lv - 2)))
@@ -183,8 +216,19 @@ def SkillStats(p, items):
                            "Defence": R(min(0.9, defence + 0.03 * (lv - 1))) if defence else 0})
             train.append({"ID": len(train), "Lv": lv, "SkillID": sid, "Gold": gold, "Item1ID": foods[(sid + lv) % len(foods)],
                           "Item2ID": secrets[(sid + lv + 1) % len(secrets)], "Mana": max(1, int(round(mana * (1 - 0.04 * (lv - 1))))),
-                          "CoolTime": R(-0.3 * (lv - 1))})
+                          "CoolTime": R(cool * (1 - k["coolCut"] * (lv - 1)))})
     return attack, train
+
+
+def CommanderSkills(p):
+    """The skill rows keep no cool time of their own: a training level carries the whole of it, so
+    the forge shows the seconds the skill will really wait."""
+    rows = []
+    for row in tablefile.Read("UnitCommanderSkill"):
+        row = dict(row)
+        row["DefaultCoolTime"] = 0
+        rows.append(row)
+    return rows
 
 
 def TacticStats(p):
@@ -228,6 +272,39 @@ def ItemColumns(p, items, stages):
     return rows
 
 
+def Unlocks(p, stages):
+    """An ally's unlock price is a few wins' gold of the stage whose clear opens it, and the unit
+    it asks for trained only as far as the player will have trained it by then."""
+    battles = [s["RewardGold"] for s in stages if s["StageType"] == 0]
+    rules = tablefile.Read("UnitAllyMinion_UnLocks")
+    allies = tablefile.Read("UnitAllyMinion")
+    opens = {a["ID"]: rules[a["UnLockID"]]["MedalCnt"] for a in allies if a["UnLockID"] >= 0}
+
+    def HandedOver(hired, unit, clears):
+        # Opening a unit puts it in its group's slot, so a unit whose group opened another one
+        # earlier no longer fights and is no longer trained.
+        group = allies[hired]["OriginID"]
+        return any(a["OriginID"] == group and a["ID"] not in (hired, unit) and opens.get(a["ID"], clears) < clears
+                   for a in allies)
+
+    rows = []
+    for row in rules:
+        row = dict(row)
+        unit = next(a["ID"] for a in allies if a["UnLockID"] == row["ID"])
+        gold = battles[max(0, min(len(battles), row["MedalCnt"]) - 1)] * p["unlockWins"]
+        row["GoldCnt"] = int(round(gold / 50.0)) * 50
+        # A unit still in its slot is asked for a level for every three clears it has fought; one
+        # that handed its slot over, a level for every two and a half chapters.
+        hired = row["HiredAllyMinionID"]
+        if HandedOver(hired, unit, row["MedalCnt"]):
+            cap = 1 + row["MedalCnt"] // 25
+        else:
+            cap = 1 + (row["MedalCnt"] - opens.get(hired, 0)) // 3
+        row["HiredAllyMinMinionLv"] = max(1, min(row["HiredAllyMinMinionLv"], cap))
+        rows.append(row)
+    return rows
+
+
 def Build():
     p = Params()
     items = Items()
@@ -241,6 +318,7 @@ def Build():
         "UnitAllyMinionStat_ATT": att, "UnitAllyMinionStat_HP": hp,
         "UnitCommanderStat_Skill_Attack": attack, "UnitCommanderStat_Skill_Train": train,
         "UnitCommanderStat_Tactics": TacticStats(p), "ItemItemInfo": ItemColumns(p, items, stages),
+        "UnitCommanderSkill": CommanderSkills(p), "UnitAllyMinion_UnLocks": Unlocks(p, stages),
     }
 
 
