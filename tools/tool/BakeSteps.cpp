@@ -1,6 +1,37 @@
 #include "tool/BakeStep.h"
 
+#include <algorithm>
+#include <cstdio>
+
+namespace fs = std::filesystem;
+
 namespace tool {
+
+void BakeContext::Keep(const fs::path& output) const {
+    kept->insert(output.lexically_relative(out));
+}
+
+void RemoveLeftovers(const BakeContext& context) {
+    std::error_code ec;
+    std::vector<fs::path> stale, folders;
+    for (auto it = fs::recursive_directory_iterator(context.out, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        fs::path relative = it->path().lexically_relative(context.out);
+        if (it->is_directory())
+            folders.push_back(it->path());
+        else if (!context.kept->count(relative))
+            stale.push_back(it->path());
+    }
+    for (auto& file : stale) {
+        fs::remove(file, ec);
+        std::printf("bake: removed %s (no source makes it any more)\n",
+                    file.lexically_relative(context.out).c_str());
+    }
+    // Deepest first, so that a folder emptied of empty folders goes too.
+    std::sort(folders.rbegin(), folders.rend());
+    for (auto& folder : folders)
+        if (fs::is_empty(folder, ec)) fs::remove(folder, ec);
+}
 
 bool UpToDate(const std::vector<std::filesystem::path>& outputs,
               const std::vector<std::filesystem::path>& inputs) {

@@ -25,6 +25,8 @@ static int Bake(const tool::BakeContext& context) {
             std::fprintf(stderr, "bake: the %s step failed\n", step.name.c_str());
             return 1;
         }
+    // Only a whole bake knows every output; a failed one leaves the folder as it was.
+    tool::RemoveLeftovers(context);
     return 0;
 }
 
