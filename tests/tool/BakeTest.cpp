@@ -154,6 +154,16 @@ TEST_F(BakeFolder, OutputsOfRenamedOrDeletedSourcesGo) {
     EXPECT_TRUE(fs::exists(out / "Images/ui.json"));
 }
 
+// A folder of other files given as the bake's output is never cleared, not even on a later bake.
+TEST_F(BakeFolder, AFolderTheBakeDidNotMakeKeepsItsFiles) {
+    fs::create_directories(out);
+    std::ofstream(out / "notes.txt") << "mine";
+    ASSERT_EQ(Bake(), 0) << Log();
+    ASSERT_EQ(Bake(), 0) << Log();
+    EXPECT_TRUE(fs::exists(out / "notes.txt"));
+    EXPECT_TRUE(fs::exists(out / "Scenes/Title.xml"));
+}
+
 TEST_F(BakeFolder, ABrokenDrawingFailsTheBakeAndIsNamed) {
     for (std::string broken :
          {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\"", "plain text",

@@ -39,9 +39,14 @@ struct BakeStep {
 bool UpToDate(const std::vector<std::filesystem::path>& outputs,
               const std::vector<std::filesystem::path>& inputs);
 
-/// Removes every file under `context.out` that no step kept, and the folders left empty; prints
-/// how many went. Run only after every step succeeded.
-void RemoveLeftovers(const BakeContext& context);
+/// Whether `out` is a folder the bake may clear of leftovers: new or empty when first baked into,
+/// or a folder baked before the bake kept a mark (it holds the fonts' licence that only a bake
+/// puts there). A folder of other files given as --out is marked as such and never cleared.
+bool IsBakeFolder(const std::filesystem::path& out);
+
+/// After every step succeeded: marks the folder as the bake's own or not, and in its own removes
+/// every file that no step kept, and the folders left empty, naming each file removed.
+void RemoveLeftovers(const BakeContext& context, bool isBakeFolder);
 
 /// The steps of a bake, in order. A new kind of asset adds its step here.
 std::vector<BakeStep> BakeSteps();

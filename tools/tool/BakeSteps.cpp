@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -11,7 +13,33 @@ void BakeContext::Keep(const fs::path& output) const {
     kept->insert(output.lexically_relative(out));
 }
 
-void RemoveLeftovers(const BakeContext& context) {
+namespace {
+// Says whether the folder is the bake's own ("clean": leftovers go) or holds files of someone
+// else's ("keep"), as the first bake into it found it.
+constexpr const char* kMarker = ".kestrava-bake";
+} // namespace
+
+bool IsBakeFolder(const fs::path& out) {
+    std::error_code ec;
+    if (std::ifstream marker(out / kMarker); marker) {
+        std::string mode;
+        marker >> mode;
+        return mode == "clean";
+    }
+    return !fs::exists(out, ec) || fs::is_empty(out, ec) ||
+           fs::exists(out / "Fonts" / "DoHyeon-LICENSE.txt", ec);
+}
+
+void RemoveLeftovers(const BakeContext& context, bool isBakeFolder) {
+    std::ofstream(context.out / kMarker)
+        << (isBakeFolder ? "clean" : "keep")
+        << "\n# Written by the asset bake: \"clean\" lets it remove what it no "
+           "longer makes.\n";
+    context.Keep(context.out / kMarker);
+    if (!isBakeFolder) {
+        std::printf("bake: %s holds files of its own; nothing is removed from it\n", context.out.c_str());
+        return;
+    }
     std::error_code ec;
     std::vector<fs::path> stale, folders;
     for (auto it = fs::recursive_directory_iterator(context.out, ec); !ec && it != fs::end(it);
