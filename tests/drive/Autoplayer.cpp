@@ -33,6 +33,7 @@ constexpr float kInSight = 9.f;        // farther than this a shot is wasted
 constexpr float kShotReach = 5.f;      // the sides are in contact once a rifle reaches across
 constexpr float kFallBackBelow = 0.3f; // a commander this hurt steps back behind his ranks
 constexpr float kComeBackAbove = 0.6f;
+constexpr int kLineBeforeGoals = 4;    // allies on the field before food is saved for a goal's unit
 constexpr int kTightRoom = 2;          // places left in the headcount kept for the strongest units
 constexpr float kHealthMargin = 0.15f; // kept above a health goal, so that one blow does not spoil it
 
@@ -206,12 +207,12 @@ void Autoplayer::ReadGoals() {
     }
 }
 
-// A unit a goal wants deployed goes first whenever food allows. While the headcount has room,
-// each card comes in turn as soon as food allows, so that cheap screens come early and the dear
-// units too. Once only a few places are left, each goes to the strongest unit, the dearest a
-// head among those that fight on the ground, and food is saved for it: a full field of cheap
-// units cannot hold armour. A card whose price is above the whole store is passed over, and so
-// is a unit a goal wants left out.
+// A unit a goal wants deployed goes first whenever food allows, and once a few others hold the
+// line food is saved for it. While the headcount has room, each card comes in turn as soon as
+// food allows, so that cheap screens come early and the dear units too. Once only a few places
+// are left, each goes to the strongest unit, the dearest a head among those that fight on the
+// ground, and food is saved for it: a full field of cheap units cannot hold armour. A card whose
+// price is above the whole store is passed over, and so is a unit a goal wants left out.
 void Autoplayer::Deploy() {
     engine::Object* cards = Hud("unitAniBG");
     auto* bm = battle::BattleManager::instance.Get();
@@ -225,8 +226,11 @@ void Autoplayer::Deploy() {
         if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
             hands_.tap(*child);
             --want->second;
+            return;
         }
-        return; // food is saved for it
+        // Food is saved for it once a few others hold the line; before that they come first.
+        if (bm->currentAllyMinionCount >= kLineBeforeGoals) return;
+        break;
     }
     auto usable = [&](units::AllyMinionBattleSlotManager* slot) {
         return slot && !slot->isLock && !leaveOut_.count(slot->unitData.selectedID) &&
