@@ -87,9 +87,13 @@ SUBMISSIONS = [
 ]
 
 
+def Pick(ids, n):
+    return ids[n % len(ids)]
+
+
 def Stages(p, items, stats):
     st = p["stage"]
-    drops = {k: items.Of(k, 1) for k in range(7)}
+    drops = {(k, lv): items.Of(k, lv) for k in range(7) for lv in range(1, 7)}
     air = [bool(u["IsAir"]) for u in tablefile.Read("UnitEnemyMinion")]
     stages, fire, food, chapters = [], [], [], []
     for d, diff in enumerate(p["difficulty"]):
@@ -101,8 +105,14 @@ def Stages(p, items, stats):
                 kind = 0 if s < 10 else s - 9
                 gold = (st["goldBase"] + st["goldPerStage"] * (s + 1)) * st["goldGrowth"] ** c * diff["gold"]
                 n = sid + c
-                picks = [drops[0][n % len(drops[0])], drops[2][n % len(drops[2])],
-                         drops[[1, 3, 4][n % 3]][(n // 3) % len(drops[1])], drops[5 + n % 2][(n // 2) % len(drops[5])]]
+                # Later regions drop the finer items their players' levels ask for on every other
+                # stage; the rest keep the plainest ones, which newly opened units still need.
+                g = c + 10 * d
+                unitTier = min(st["unitTierMax"], 1 + g // st["chaptersATier"]) if s % 2 else 1
+                commTier = min(3, 1 + g // st["chaptersACommanderTier"])
+                family = [1, 3, 4][n % 3]
+                picks = [Pick(drops[(0, unitTier)], n), Pick(drops[(2, unitTier)], n),
+                         Pick(drops[(family, commTier)], n // 3), Pick(drops[(5 + n % 2, 1)], n // 2)]
                 rewards = ["%d/%d" % (i, pc) for i, pc in zip(picks, st["dropPercents"])]
                 row = {"ID": sid, "Difficulty": d, "Chapter": c + 1, "StageNum": s + 1, "StageType": kind,
                        "EnemyMinionDefaultIDs": [], "EnemyDefaultTime": 0, "EnemyMinionRequiredIDs": [],
@@ -186,17 +196,17 @@ def AllyStats(p, items):
             last = lv == a["levels"]
             gold = 0 if last else int(round(a["goldBase"] * a["goldGrowth"] ** (lv - 1) * (1 + offset * 0.5)))
             food, tool = items.Of(0, tier), items.Of(2, tier)
-            # A unit's first steps ask for the items the first stages drop, one stage later for
-            # each later unit, and three steps in a row ask for the same item, so that a new
-            # player can train with what a few wins brought. The count climbs 1, 1, 1, 2, 2 over
-            # each five levels: drops are shared among many items, and more stalls the training.
-            pick = u + (lv - 2) // 3
+            # A unit's first step asks for the item the first stage drops, one stage later for
+            # each later unit, and every step for the next item of its kind: the stages drop
+            # their kind's items by turns, so a unit in training uses up what the wins bring
+            # instead of waiting on one item while the others pile up. One item a level.
+            pick = u + lv - 2
             att.append({"ID": len(att), "AllyMinionID": u, "Lv": lv, "MainProjDamage": int(round(main * a["attGrowth"] ** (lv - 1))),
                         "SubProjDamage": int(round(sub * a["attGrowth"] ** (lv - 1))), "KnockbackAmount": knock,
                         "StunTime": stun, "DebuffDamage": R(debuff * a["attGrowth"] ** (lv - 1), 1),
-                        "UpgradeItemID": tool[pick % len(tool)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 3, "UpgradeGold": gold})
+                        "UpgradeItemID": tool[pick % len(tool)], "UpgradeItemCount": 1, "UpgradeGold": gold})
             hp.append({"ID": len(hp), "AllyMinionID": u, "Lv": lv, "HP": R(bhp * a["hpGrowth"] ** (lv - 1), 0), "Defence": 0,
-                       "UpgradeItemID": food[pick % len(food)], "UpgradeItemCount": 1 + (lv - 1) % 5 // 3, "UpgradeGold": gold})
+                       "UpgradeItemID": food[pick % len(food)], "UpgradeItemCount": 1, "UpgradeGold": gold})
     return att, hp
 
 
