@@ -132,6 +132,13 @@ std::vector<Animator::ClipInfo> Animator::Clips() const {
     return out;
 }
 
+float Animator::FirstClipLength(float none) const {
+    EnsureReady();
+    for (auto& s : controller_->states)
+        if (s.clip) return s.clip->length;
+    return none;
+}
+
 float Animator::ClipLength(std::string_view clip) const {
     for (auto& c : Clips())
         if (c.name == clip) return c.length;

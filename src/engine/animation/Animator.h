@@ -62,6 +62,8 @@ public:
     };
     /// The controller's clips in the order of its states, each once.
     std::vector<ClipInfo> Clips() const;
+    /// The length of the first of those clips, or `none` when the controller has no clip.
+    float FirstClipLength(float none) const;
     /// The named clip's length; an error when the controller has no such clip.
     float ClipLength(std::string_view clip) const;
     /// The controller; an error when it is unknown.
