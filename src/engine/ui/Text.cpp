@@ -10,8 +10,8 @@
 namespace engine::ui {
 
 namespace {
-std::function<std::optional<std::string>(std::string_view)>& Lookup() {
-    static std::function<std::optional<std::string>(std::string_view)> lookup;
+std::function<const std::string*(std::string_view)>& Lookup() {
+    static std::function<const std::string*(std::string_view)> lookup;
     return lookup;
 }
 int generation = 0;
@@ -31,7 +31,7 @@ TextMeasure MeasureFor(const std::string& face, float pixelScale) {
 }
 } // namespace
 
-void SetTextLookup(std::function<std::optional<std::string>(std::string_view key)> lookup) {
+void SetTextLookup(std::function<const std::string*(std::string_view key)> lookup) {
     Lookup() = std::move(lookup);
     ++generation;
 }
@@ -57,10 +57,14 @@ void Text::Describe(Type<Text>& type) {
     type.Operation("SetText", &Text::SetText);
 }
 
-std::string Text::ShownText() const {
+std::string_view Text::Shown() const {
     if (auto& lookup = Lookup(); lookup && !text.empty())
-        if (auto found = lookup(text)) return *found;
+        if (const std::string* found = lookup(text)) return *found;
     return text;
+}
+
+std::string Text::ShownText() const {
+    return std::string(Shown());
 }
 
 std::string Text::PlainText() const {
@@ -86,12 +90,13 @@ Text::Laid Text::Compute(float pixelScale, float fontSize, float width) const {
 
 const Text::Laid& Text::LayoutAt(float pixelScale, float width, float height) {
     if (pixelScale <= 0) pixelScale = 1;
-    std::string shown = ShownText();
+    // Asked at every layout of every text, so the shown text is compared where it lies.
+    const std::string_view shown = Shown();
     if (shown == laidText_ && width == laidWidth_ && height == laidHeight_ && pixelScale == laidScale_ &&
         fontSize == laidSize_ && minSize == laidMin_ && shrink == laidShrink_ && wrap == laidWrap_ &&
         font == laidFont_ && generation == laidGeneration_)
         return laid_;
-    laidText_ = std::move(shown);
+    laidText_.assign(shown);
     laidWidth_ = width;
     laidHeight_ = height;
     laidScale_ = pixelScale;
@@ -150,7 +155,7 @@ const std::vector<TextLine>& Text::Lines() {
 
 bool Text::IsKey() const {
     auto& lookup = Lookup();
-    return lookup && !text.empty() && lookup(text).has_value();
+    return lookup && !text.empty() && lookup(text) != nullptr;
 }
 
 Text::Fit Text::CheckFit() {
