@@ -31,10 +31,19 @@ namespace fs = std::filesystem;
 namespace {
 // Every allocation of the program, so that a measured frame can say how many it made.
 std::atomic<long> allocations{0};
+// Set while a spawn-free frame runs, when KV_BENCH_ALLOC_STOP asks for it.
+bool watchAllocations = false;
 } // namespace
+
+// Called for each allocation of a watched frame: a debugger stopping here shows who asked, e.g.
+// gdb -ex 'break AllocationInWatchedFrame' -ex 'commands' -ex 'bt 14' -ex 'c' -ex 'end' -ex run.
+extern "C" __attribute__((noinline)) void AllocationInWatchedFrame() {
+    asm volatile("");
+}
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (watchAllocations) AllocationInWatchedFrame();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -101,9 +110,10 @@ std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& c
                              : Fighter{false, kEnemies[i / 2 % std::size(kEnemies)], 4.f + spread, {}});
     }
     Refill(crowd);
-    // Into the thick of it before the clock starts: pools grown, shots in the air, the first
-    // fallen replaced.
-    for (int i = 0; i < 200; ++i) {
+    // Into the thick of it before the clock starts: shots in the air, the first fallen replaced,
+    // and 20 s of battle, so that the pools have grown to what the fight needs (a tombstone
+    // stays four seconds).
+    for (int i = 0; i < 1000; ++i) {
         step();
         Refill(crowd);
     }
@@ -126,18 +136,33 @@ void MeasureFrames(benchmark::State& state, bool draw) {
     if (draw)
         for (int i = 0; i < 20; ++i)
             application->Frame(kStep, true);
-    long allocated = 0, frames = 0, replaced = 0;
+    // A frame right after a refill pays for the new units' first steps; the others show what a
+    // frame costs when nobody joined the field.
+    long allocated = 0, frames = 0, replaced = 0, spawnFreeAllocated = 0, spawnFreeFrames = 0;
+    bool refilled = true;
+    const bool watch = std::getenv("KV_BENCH_ALLOC_STOP") != nullptr;
     for (auto _ : state) {
         const long before = allocations.load();
+        watchAllocations = watch && !refilled;
         application->Frame(kStep, draw);
-        allocated += allocations.load() - before;
+        watchAllocations = false;
+        const long made = allocations.load() - before;
+        allocated += made;
         ++frames;
+        if (!refilled) {
+            spawnFreeAllocated += made;
+            ++spawnFreeFrames;
+        }
         state.PauseTiming();
-        replaced += Refill(crowd);
+        const int joined = Refill(crowd);
+        replaced += joined;
+        refilled = joined > 0;
         state.ResumeTiming();
     }
     const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
     state.counters["allocsPerFrame"] = static_cast<double>(allocated) * perFrame;
+    state.counters["spawnFreeAllocs"] =
+        spawnFreeFrames ? static_cast<double>(spawnFreeAllocated) / static_cast<double>(spawnFreeFrames) : 0;
     state.counters["fallenPerFrame"] = static_cast<double>(replaced) * perFrame;
     state.counters["errors"] = static_cast<double>(engine::ErrorCount());
     state.counters["pairTests"] = static_cast<double>(engine::ContactSystem::Get().LastPairTests());
