@@ -259,6 +259,19 @@ void Animator::Advance(float delta) {
 
 void Animator::RefreshTargets(const AnimationClip& clip) {
     if (targets_.size() != clip.tracks.size()) {
+        // Room for the largest clip at once, so that a copy in a pool stops growing these lists
+        // after its first pose rather than at the first time it plays each of its clips.
+        if (targets_.capacity() < clip.tracks.size()) {
+            size_t most = clip.tracks.size();
+            for (auto& s : controller_->states)
+                if (s.clip) most = std::max(most, s.clip->tracks.size());
+            targets_.reserve(most);
+            targetMissing_.reserve(most);
+            lastKey_.reserve(most);
+            tintHolders_.reserve(most);
+            tints_.reserve(most);
+            targetPointers_.reserve(most);
+        }
         targets_.assign(clip.tracks.size(), Ref<Object>());
         targetMissing_.assign(clip.tracks.size(), false);
         lastKey_.assign(clip.tracks.size(), -1);

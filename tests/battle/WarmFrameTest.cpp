@@ -1,0 +1,107 @@
+// A warm battle frame in which nobody joins the field asks the heap for next to nothing: the
+// searches, shots, hits, floating numbers and routines of a fight reuse what earlier frames made.
+#include "app/Application.h"
+#include "battle/commander/PlayerManager.h"
+#include "drive/Field.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+long allocations = 0;
+} // namespace
+
+// Counts every allocation of this test program; the other tests here do not look.
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_SANITIZED 1
+#endif
+#endif
+
+struct Fighter {
+    bool ally;
+    int unitId;
+    float x;
+    engine::Ref<engine::Object> object;
+};
+
+// Puts a new unit in the place of each one that fell.
+void Refill(std::vector<Fighter>& crowd) {
+    for (Fighter& f : crowd)
+        if (!f.object || !f.object->ActiveInHierarchy())
+            f.object = f.ally ? drive::Field::Ally(f.unitId, f.x) : drive::Field::Enemy(f.unitId, f.x);
+}
+
+TEST(WarmBattleFrame, AllocatesNothingWhenNobodyJoins) {
+#ifdef KV_SANITIZED
+    GTEST_SKIP() << "the sanitizer hands out fresh blocks where the game recycles them";
+#endif
+    const char* assets = std::getenv("KV_ASSETS");
+    if (!assets || !fs::exists(fs::path(assets) / "Scenes/Battle.xml")) GTEST_SKIP() << "no baked assets";
+    app::Options options;
+    options.assets = assets;
+    options.headless = true;
+    options.userDir = fs::temp_directory_path() / ("kv-warm-" + std::to_string(::getpid()));
+    fs::remove_all(options.userDir);
+    app::Application application(options);
+    ASSERT_TRUE(application.Start());
+    engine::Random::Seed(1);
+    auto step = [&] { application.Frame(1.0f / 50, false); };
+    ASSERT_EQ(drive::Field::Enter(0, step), "");
+    drive::Field::Engage();
+    if (auto* commander = battle::PlayerManager::instance.Get())
+        commander->currentHp = commander->maxHp = 1e9f;
+
+    // Shooters, a medic and walkers of both sides, meeting in the middle.
+    const int allies[] = {0, 3, 5, 6, 9, 15};
+    const int enemies[] = {0, 1, 2, 5, 7, 12};
+    std::vector<Fighter> crowd;
+    for (int i = 0; i < 24; ++i) {
+        const float spread = static_cast<float>(i / 2 % 6) * 0.2f;
+        crowd.push_back(i % 2 == 0 ? Fighter{true, allies[i / 2 % 6], -4.f - spread, {}}
+                                   : Fighter{false, enemies[i / 2 % 6], 4.f + spread, {}});
+    }
+    // Long enough for the pools to grow to what the fight needs: a tombstone stays four seconds.
+    for (int i = 0; i < 1000; ++i) {
+        Refill(crowd);
+        step();
+    }
+    Refill(crowd);
+
+    const long before = allocations;
+    for (int i = 0; i < 100; ++i)
+        step();
+    // Two seconds of battle. What may still ask: the clock's text, written anew each second, and
+    // the first pose or body record of a pooled unit's part that never showed before (a stun
+    // mark, say). A search, shot or hit that allocated would add a hundred or more.
+    EXPECT_LE(allocations - before, 12);
+    engine::World::Get().Clear();
+    fs::remove_all(options.userDir);
+}
+
+} // namespace
