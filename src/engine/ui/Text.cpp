@@ -16,17 +16,23 @@ std::function<const std::string*(std::string_view)>& Lookup() {
 }
 int generation = 0;
 
+Font& FontAt(const std::string& face, float size, float pixelScale) {
+    return Font::Get(face, static_cast<int>(std::lround(size * pixelScale)));
+}
+
+// The measure lives no longer than the layout that asks it, so it holds the face by address:
+// each of its functions then fits in place, and making one allocates nothing.
 TextMeasure MeasureFor(const std::string& face, float pixelScale) {
     TextMeasure m;
-    auto fontAt = [face, pixelScale](float size) -> Font& {
-        return Font::Get(face, static_cast<int>(std::lround(size * pixelScale)));
+    const std::string* f = &face;
+    m.advance = [f, pixelScale](char32_t prev, char32_t c, float size) {
+        Font& font = FontAt(*f, size, pixelScale);
+        return (font.Advance(c) + (prev ? font.Kerning(prev, c) : 0)) / pixelScale;
     };
-    m.advance = [fontAt, pixelScale](char32_t prev, char32_t c, float size) {
-        Font& f = fontAt(size);
-        return (f.Advance(c) + (prev ? f.Kerning(prev, c) : 0)) / pixelScale;
+    m.lineHeight = [f, pixelScale](float size) {
+        return FontAt(*f, size, pixelScale).LineHeight() / pixelScale;
     };
-    m.lineHeight = [fontAt, pixelScale](float size) { return fontAt(size).LineHeight() / pixelScale; };
-    m.ascent = [fontAt, pixelScale](float size) { return fontAt(size).Ascent() / pixelScale; };
+    m.ascent = [f, pixelScale](float size) { return FontAt(*f, size, pixelScale).Ascent() / pixelScale; };
     return m;
 }
 } // namespace
@@ -71,21 +77,20 @@ std::string Text::PlainText() const {
     return rich ? StripRichTags(ShownText()) : ShownText();
 }
 
-Text::Laid Text::Compute(float pixelScale, float fontSize, float width) const {
-    Laid l;
+void Text::Compute(float pixelScale, float fontSize, float width, Laid& l) const {
     l.size = fontSize;
     l.pixelScale = pixelScale;
-    l.chars = ParseRichText(laidText_, fontSize, rich);
+    l.height = l.width = 0;
+    ParseRichText(laidText_, fontSize, rich, l.chars);
     // Sizes in tags scale with a shrunk text, so a shrunk title keeps its proportions.
     if (fontSize != this->fontSize && this->fontSize > 0)
         for (auto& c : l.chars)
             c.size *= fontSize / this->fontSize;
-    l.lines = BreakLines(l.chars, width, wrap, MeasureFor(font, pixelScale), lineSpacing);
+    BreakLines(l.chars, width, wrap, MeasureFor(font, pixelScale), lineSpacing, l.lines);
     for (auto& line : l.lines) {
         l.height += line.height;
         l.width = std::max(l.width, line.width);
     }
-    return l;
 }
 
 const Text::Laid& Text::LayoutAt(float pixelScale, float width, float height) {
@@ -106,13 +111,13 @@ const Text::Laid& Text::LayoutAt(float pixelScale, float width, float height) {
     laidWrap_ = wrap;
     laidFont_ = font;
     laidGeneration_ = generation;
-    laid_ = Compute(pixelScale, fontSize, width);
+    Compute(pixelScale, fontSize, width, laid_);
     if (shrink) {
         float s = fontSize;
         const float step = std::max(1.0f, fontSize * 0.05f);
         while ((laid_.height > height + 0.01f || laid_.width > width + 0.01f) && s > minSize) {
             s = std::max(minSize, s - step);
-            laid_ = Compute(pixelScale, s, width);
+            Compute(pixelScale, s, width, laid_);
         }
     }
     return laid_;

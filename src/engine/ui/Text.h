@@ -79,7 +79,8 @@ private:
     /// The text as shown, borrowed from `text` or from the lookup's answer.
     std::string_view Shown() const;
     float MeasureScale() const;
-    Laid Compute(float pixelScale, float fontSize, float width) const;
+    /// Lays the text out into `l`, whose lists keep their room from one layout to the next.
+    void Compute(float pixelScale, float fontSize, float width, Laid& l) const;
     Laid laid_;
     std::string laidText_;
     float laidWidth_ = -1, laidHeight_ = -1, laidScale_ = -1, laidSize_ = -1, laidMin_ = -1;
