@@ -1,7 +1,7 @@
 #pragma once
 /// LocalizationUtil: the texts of the text tables by row id, in English when the language setting
-/// is English and in Korean for every other language. An id outside its table is an error. The
-/// texts answered are the tables' own.
+/// is English and in Korean for every other language. An id outside its table is an error. Each
+/// text is answered as it stands in its table, without a copy.
 
 #include "data/Enums.h"
 #include "engine/scene/Component.h"

@@ -96,10 +96,11 @@ TEST(WarmBattleFrame, AllocatesNothingWhenNobodyJoins) {
     const long before = allocations;
     for (int i = 0; i < 100; ++i)
         step();
-    // Two seconds of battle. What may still ask: the clock's text, written anew each second, and
-    // the first pose or body record of a pooled unit's part that never showed before (a stun
-    // mark, say). A search, shot or hit that allocated would add a hundred or more.
-    EXPECT_LE(allocations - before, 12);
+    // Two seconds of battle: 5 allocations here. What may still ask: the clock's text, written
+    // anew each second, and the first pose or body record of a pooled unit's part that never
+    // showed before (a stun mark, say). The enemies copying their target list at each search
+    // would alone add 16.
+    EXPECT_LE(allocations - before, 8);
     engine::World::Get().Clear();
     fs::remove_all(options.userDir);
 }
