@@ -110,10 +110,10 @@ std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& c
                              : Fighter{false, kEnemies[i / 2 % std::size(kEnemies)], 4.f + spread, {}});
     }
     Refill(crowd);
-    // Into the thick of it before the clock starts: shots in the air, the first fallen replaced,
-    // and 20 s of battle, so that the pools have grown to what the fight needs (a tombstone
-    // stays four seconds).
-    for (int i = 0; i < 1000; ++i) {
+    // Into the thick of it before the clock starts: shots in the air, the fallen replaced, and
+    // 80 s of battle, so that the pools have grown to what the fight needs (a tombstone stays four
+    // seconds, and at 400 units their pool takes about a minute to stop growing).
+    for (int i = 0; i < 4000; ++i) {
         step();
         Refill(crowd);
     }
