@@ -83,7 +83,7 @@ int Refill(std::vector<Fighter>& crowd) {
     return replaced;
 }
 
-std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& crowd) {
+std::unique_ptr<app::Application> StartBattle(int units, int warmFrames, std::vector<Fighter>& crowd) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::Options options;
@@ -110,10 +110,9 @@ std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& c
                              : Fighter{false, kEnemies[i / 2 % std::size(kEnemies)], 4.f + spread, {}});
     }
     Refill(crowd);
-    // Into the thick of it before the clock starts: shots in the air, the fallen replaced, and
-    // 80 s of battle, so that the pools have grown to what the fight needs (a tombstone stays four
-    // seconds, and at 400 units their pool takes about a minute to stop growing).
-    for (int i = 0; i < 4000; ++i) {
+    // Into the thick of it before the clock starts: pools grown, shots in the air, the first
+    // fallen replaced.
+    for (int i = 0; i < warmFrames; ++i) {
         step();
         Refill(crowd);
     }
@@ -125,16 +124,17 @@ std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& c
 namespace {
 
 /// Frames of a started battle, drawn into the hidden window or not, with what each one allocated.
-void MeasureFrames(benchmark::State& state, bool draw) {
+void MeasureFrames(benchmark::State& state, bool draw, int warmFrames) {
     std::vector<Fighter> crowd;
-    auto application = StartBattle(static_cast<int>(state.range(0)), crowd);
+    auto application = StartBattle(static_cast<int>(state.range(0)), warmFrames, crowd);
     if (!application) {
         state.SkipWithError("the battle did not start");
         return;
     }
-    // The first drawn frames write every letter into the glyph pages and grow the queues.
+    // The first drawn frames write every letter into the glyph pages and grow the queues; five
+    // seconds of them show the counters and the clock most of their digits.
     if (draw)
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 250; ++i)
             application->Frame(kStep, true);
     // A frame right after a refill pays for the new units' first steps; the others show what a
     // frame costs when nobody joined the field.
@@ -174,11 +174,21 @@ void MeasureFrames(benchmark::State& state, bool draw) {
 
 } // namespace
 
+// Four seconds into the fight, as the battle's timing has always been measured.
+constexpr int kWarmFrames = 200;
+// 80 s into the fight, when the pools have grown to what it needs: a tombstone stays four
+// seconds, and at 400 units their pool takes about a minute to stop growing.
+constexpr int kSettledFrames = 4000;
+
 static void BattleFrame(benchmark::State& state) {
-    MeasureFrames(state, false);
+    MeasureFrames(state, false, kWarmFrames);
+}
+static void BattleFrameSettled(benchmark::State& state) {
+    MeasureFrames(state, false, kSettledFrames);
 }
 static void BattleFrameDrawn(benchmark::State& state) {
-    MeasureFrames(state, true);
+    MeasureFrames(state, true, kSettledFrames);
 }
 BENCHMARK(BattleFrame)->Name("Battle")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrameSettled)->Name("Battle/settled")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrameDrawn)->Name("Battle/drawn")->Arg(100)->Unit(benchmark::kMillisecond);

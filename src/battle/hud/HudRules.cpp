@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace battle {
 
-std::string ClockText(float seconds, const std::string& normalColor, const std::string& warningColor) {
+void ClockText(float seconds, const std::string& normalColor, const std::string& warningColor,
+               std::string& out) {
     int s = static_cast<int>(std::trunc(seconds));
     const std::string& color = s < 480 ? normalColor : warningColor;
-    return fmt::format("<color=#{}>{}:{:02}</color>", color, s / 60, s % 60);
+    out.clear();
+    fmt::format_to(std::back_inserter(out), "<color=#{}>{}:{:02}</color>", color, s / 60, s % 60);
 }
 
 std::string PeopleCountText(int count) {
