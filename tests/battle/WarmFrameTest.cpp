@@ -18,11 +18,19 @@
 
 namespace fs = std::filesystem;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_SANITIZED 1
+#endif
+#endif
+
 namespace {
 long allocations = 0;
 } // namespace
 
-// Counts every allocation of this test program; the other tests here do not look.
+// Counts every allocation of this test program; the other tests here do not look. The sanitizer
+// keeps its own allocator, whose pairs of allocation and release these would break.
+#ifndef KV_SANITIZED
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -34,14 +42,9 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_SANITIZED 1
-#endif
-#endif
 
 struct Fighter {
     bool ally;
