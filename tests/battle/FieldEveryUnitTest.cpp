@@ -10,12 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "units/minions/AllyMinionBattleManager.h"
 #include "units/minions/EnemyMinionBattleManager.h"
 #include "units/officer/TechnicalOfficerManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -265,3 +267,17 @@ TEST_P(FieldEveryUnit, WalksFiresHurtsOrHealsAndDies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, FieldEveryUnit, ::testing::ValuesIn(AllUnits()), Name);
+
+// A battle left while the technical officer is still on the field ends without an error: the
+// headcount it gives back when it goes has no battle left to return to.
+TEST_F(FieldEveryUnit, LeavingTheBattleWithTheOfficerOnTheFieldIsQuiet) {
+    ASSERT_TRUE(drive::Field::Ally(19, -6.f));
+    Step(25);
+    auto& world = engine::World::Get();
+    auto list = world.BuildList();
+    auto lobby = std::find(list.begin(), list.end(), "Lobby");
+    ASSERT_NE(lobby, list.end());
+    world.LoadScene(static_cast<int>(lobby - list.begin()));
+    Step(5);
+    EXPECT_EQ(engine::ErrorCount(), 0);
+}

@@ -4,7 +4,9 @@
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/hud/BattleControllerManager.h"
 #include "battle/missions/SubMissionManager.h"
+#include "data/GlobalState.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -31,6 +33,7 @@ constexpr float kInSight = 9.f;         // farther than this a shot is wasted
 constexpr float kShotReach = 5.f;       // the sides are in contact once a rifle reaches across
 constexpr float kFallBackBelow = 0.3f;  // a commander this hurt steps back behind his ranks
 constexpr float kComeBackAbove = 0.6f;
+constexpr int kTightRoom = 2;          // places left in the headcount kept for the strongest units
 constexpr float kHealthMargin = 0.15f; // kept above a health goal, so that one blow does not spoil it
 
 int Param(const std::vector<std::string>& params, size_t i, int fallback) {
@@ -52,6 +55,13 @@ float Nearest(const char* tag, float x) {
 }
 
 } // namespace
+
+bool HitsGround(int unit) {
+    const auto& row = data::RowAt(data::GlobalState::unitAllyMinionsDatas, unit, "UnitAllyMinion");
+    const auto& shot =
+        data::RowAt(data::GlobalState::unitProjectileDatas, row.MainProjectileID, "UnitProjectile");
+    return shot.TargetTypeID.find('2') != std::string::npos;
+}
 
 engine::Object* Autoplayer::Hud(const std::string& name) {
     auto& kept = hud_[name];
@@ -196,12 +206,17 @@ void Autoplayer::ReadGoals() {
     }
 }
 
-// A unit a goal wants deployed goes first whenever food allows; then each card in turn as soon
-// as food allows, so that the dear units come too. A card whose price is above the whole store is
-// passed over, and so is a unit a goal wants left out.
+// A unit a goal wants deployed goes first whenever food allows. While the headcount has room,
+// each card comes in turn as soon as food allows, so that cheap screens come early and the dear
+// units too. Once only a few places are left, each goes to the strongest unit, the dearest a
+// head among those that fight on the ground, and food is saved for it: a full field of cheap
+// units cannot hold armour. A card whose price is above the whole store is passed over, and so
+// is a unit a goal wants left out.
 void Autoplayer::Deploy() {
     engine::Object* cards = Hud("unitAniBG");
-    if (!cards || cards->ChildCount() == 0) return;
+    auto* bm = battle::BattleManager::instance.Get();
+    auto* hud = battle::BattleControllerManager::instance.Get();
+    if (!cards || cards->ChildCount() == 0 || !bm) return;
     for (auto& child : cards->Children()) {
         auto* slot = child->Get<units::AllyMinionBattleSlotManager>();
         if (!slot || slot->isLock) continue;
@@ -213,10 +228,32 @@ void Autoplayer::Deploy() {
         }
         return; // food is saved for it
     }
+    auto usable = [&](units::AllyMinionBattleSlotManager* slot) {
+        return slot && !slot->isLock && !leaveOut_.count(slot->unitData.selectedID) &&
+               static_cast<float>(slot->FP) <= bm->maxFP;
+    };
+    const int room = hud ? hud->totalCnt - bm->currentAllyMinionCount : kTightRoom + 1;
+    if (room <= 0) return;
+    if (room <= kTightRoom) {
+        engine::Object* best = nullptr;
+        float bestWorth = 0;
+        for (auto& child : cards->Children()) {
+            auto* slot = child->Get<units::AllyMinionBattleSlotManager>();
+            if (!usable(slot) || slot->allyMinionCount > room || !HitsGround(slot->unitData.selectedID))
+                continue;
+            const float worth =
+                static_cast<float>(slot->FP) / static_cast<float>(std::max(1, slot->allyMinionCount));
+            if (worth > bestWorth) best = &*child, bestWorth = worth;
+        }
+        if (auto* slot = best ? best->Get<units::AllyMinionBattleSlotManager>() : nullptr;
+            slot && slot->coolTimer == 0 && slot->CheckCanCallUnit())
+            hands_.tap(*best);
+        return;
+    }
     for (int tries = 0; tries < cards->ChildCount(); ++tries) {
         auto& card = cards->Child(nextCard_ % cards->ChildCount());
         auto* slot = card.Get<units::AllyMinionBattleSlotManager>();
-        if (!slot || slot->isLock || leaveOut_.count(slot->unitData.selectedID)) {
+        if (!usable(slot)) {
             ++nextCard_;
             continue;
         }

@@ -20,6 +20,9 @@ class Object;
 
 namespace drive {
 
+/// Whether a unit's main shot reaches ground targets: a healer's and an anti-aircraft gun's do not.
+bool HitsGround(int unit);
+
 class Autoplayer {
 public:
     /// What the player's fingers can do on a button he sees; each returns why it could not, or

@@ -187,16 +187,20 @@ std::string Campaign::Fight(const Planned& stage, bool& won) {
     return {};
 }
 
-void Campaign::TakePresents() {
-    // Items a won stage gives away come in a box of their own before its result.
-    for (int i = 0; i < 5 && Driver::FindShown("ResultIngameWinPresent/ButtonOK/btn"); ++i) {
-        driver_.Do("tap ResultIngameWinPresent/ButtonOK/btn");
-        driver_.Do("wait 1");
-    }
-    // The note on items sold at the holding cap, or boxes that did not fit, is read and closed.
-    if (Driver::FindShown("itemCheckResult/frame/btnOK")) {
-        driver_.Do("tap itemCheckResult/frame/btnOK");
-        driver_.Do("wait 0.5");
+void Campaign::TakePresents(const char* until) {
+    // Items a won stage gives away come in a box of their own before its result, and after a
+    // boss the box comes only once his fall has played; the note on items sold at the holding
+    // cap, or boxes that did not fit, is read and closed too.
+    for (int i = 0; i < 80 && !Driver::FindShown(until); ++i) {
+        if (Driver::FindShown("ResultIngameWinPresent/ButtonOK/btn")) {
+            driver_.Do("tap ResultIngameWinPresent/ButtonOK/btn");
+            driver_.Do("wait 1");
+        } else if (Driver::FindShown("itemCheckResult/frame/btnOK")) {
+            driver_.Do("tap itemCheckResult/frame/btnOK");
+            driver_.Do("wait 0.5");
+        } else {
+            driver_.Do("wait 0.5");
+        }
     }
 }
 
@@ -208,11 +212,11 @@ std::string Campaign::LeaveResult(bool won) {
             if (auto problem = driver_.Do(line); !problem.empty()) return problem;
         return {};
     }
-    driver_.Do("wait 3");
-    TakePresents();
-    if (style_ == Style::Sensible || !won) {
+    const bool home = style_ == Style::Sensible || !won;
+    auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
+    TakePresents(home ? hq : "ResultIngameWin/BtnMap/btn");
+    if (home) {
         // Home between battles to spend what was won, then out to the map again.
-        auto hq = won ? "ResultIngameWin/BtnHQ/btn" : "ResultIngameDefeat/BtnHQ/btn";
         for (const auto& line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
                                  std::string("until scene Lobby"), std::string("wait 1.5")})
             if (auto problem = driver_.Do(line); !problem.empty()) return problem;

@@ -71,7 +71,8 @@ private:
     std::string Enter(const Planned& stage);
     std::string FightIdle();
     std::string LeaveResult(bool won);
-    void TakePresents();
+    /// Closes the boxes of presents and notes the result brings until `until` is shown.
+    void TakePresents(const char* until);
     std::string ToMap();
     std::string ShowChapter(const Planned& stage);
     /// The stage to fight again for stars in the chapter of `of`: one short of three stars, the

@@ -1,6 +1,7 @@
 #include "drive/Headquarters.h"
 
 #include "data/GlobalState.h"
+#include "drive/Autoplayer.h"
 #include "drive/Driver.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -10,6 +11,7 @@
 #include "save/Commander.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
+#include "save/Stage.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/CommanderSkillSelectManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
@@ -88,6 +90,49 @@ int Unlocked() {
     for (int id : stats.Keys())
         n += stats[id].isUnLock ? 1 : 0;
     return n;
+}
+
+// A unit's health and attack levels.
+std::pair<int, int> Levels(int unit) {
+    const auto& stat = AllyRecord().statDic[unit];
+    return {
+        data::RowAt(data::GlobalState::unitAllyMinionStat_HPDatas, stat.hpID, "UnitAllyMinionStat_HP").Lv,
+        data::RowAt(data::GlobalState::unitAllyMinionStat_ATTDatas, stat.attID, "UnitAllyMinionStat_ATT").Lv};
+}
+
+// The level that a still locked unit's unlock asks of `unit` (the highest of them), 0 when none
+// asks more than it has: a player reads it off the lock's panel and trains that unit first.
+int LevelAnUnlockWants(int unit) {
+    int wanted = 0;
+    auto& stats = AllyRecord().statDic;
+    for (const auto& row : *data::GlobalState::unitAllyMinionsDatas) {
+        if (row.UnLockID < 0 || (stats.ContainsKey(row.ID) && stats[row.ID].isUnLock)) continue;
+        const auto& rule = data::RowAt(data::GlobalState::unitAllyMinion_UnLocksDatas, row.UnLockID,
+                                       "UnitAllyMinion_UnLocks");
+        if (rule.HiredAllyMinionID == unit) wanted = std::max(wanted, rule.HiredAllyMinMinionLv);
+    }
+    if (!stats.ContainsKey(unit) || !stats[unit].isUnLock) return 0;
+    auto [hp, att] = Levels(unit);
+    return std::min(hp, att) < wanted ? wanted : 0;
+}
+
+// Whether the stage the player is at, or the one after it, sends aircraft: the stage panel
+// shows its enemies before the battle.
+bool AircraftAhead() {
+    auto& slot = data::GlobalState::savedSlot;
+    if (!slot || !slot->Stage()) return false;
+    const auto& stages = *data::GlobalState::stageStageDatas;
+    for (int id : {slot->Stage()->currentStageId, slot->Stage()->currentStageId + 1}) {
+        if (id < 0 || id >= static_cast<int>(stages.size())) continue;
+        for (const auto& entry : stages[static_cast<size_t>(id)].EnemyMinionDefaultIDs) {
+            const auto& stat = data::RowAt(data::GlobalState::unitEnemyMinionStatDatas,
+                                           std::atoi(entry.c_str()), "UnitEnemyMinionStat");
+            if (data::RowAt(data::GlobalState::unitEnemyMinionDatas, stat.EnemyMinionID, "UnitEnemyMinion")
+                    .IsAir)
+                return true;
+        }
+    }
+    return false;
 }
 
 std::string PathOf(engine::Object* o) {
@@ -226,18 +271,48 @@ bool Headquarters::MixFrom(const std::string& costItem, int itemId) {
     return MixShown(0);
 }
 
-void Headquarters::TrainAlly(const std::string& panel, bool hp) {
+void Headquarters::Choose(int slot, bool aircraft) {
+    auto& stats = AllyRecord().statDic;
+    int best = 0, bestScore = -1;
+    for (int panel = 1; panel <= 3; ++panel) {
+        auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel));
+        auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
+        if (!unit || !stats.ContainsKey(unit->AllyMinionID()) || !stats[unit->AllyMinionID()].isUnLock)
+            continue;
+        const bool ground = HitsGround(unit->AllyMinionID());
+        const int score = (ground != aircraft ? 100 : 0) + panel;
+        if (score > bestScore) best = panel, bestScore = score;
+    }
+    auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", best));
+    auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
+    if (!unit ||
+        unit->AllyMinionID() == (*AllyRecord().allyMinionSlotList)[static_cast<size_t>(slot)].selectedID)
+        return;
+    driver_.Do(fmt::format("tap Canvas/Contents/Panels/AllyInfoPanel{}/Select", best));
+    driver_.Do("wait 0.2");
+}
+
+void Headquarters::TrainAlly(const std::string& panel, bool hp, int upTo) {
     auto* screen = Driver::FindShown(panel);
     auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
     if (!unit) return;
     const std::string side = panel + (hp ? "/HP/" : "/ATT/");
     for (int step = 0; step < 30; ++step) {
+        if (auto [hpLv, attLv] = Levels(unit->AllyMinionID()); upTo > 0 && (hp ? hpLv : attLv) >= upTo)
+            return;
         const int item = hp ? unit->UpgradeHpItemId() : unit->UpgradeAttItemId();
-        if (item >= 0 && save::Inventory::GetItemQty(item) == 0 && !MixFrom(side + "Item", item)) return;
+        if (item >= 0 && save::Inventory::GetItemQty(item) == 0 && !MixFrom(side + "Item", item)) {
+            ++allyWaits_.items;
+            ++allyWaits_.on[item];
+            return;
+        }
         const long long before = Gold();
         if (!driver_.Do("tap " + side + "Btn").empty()) return;
         driver_.Do("wait 0.2");
-        if (Gold() == before) return;
+        if (Gold() == before) {
+            ++allyWaits_.gold;
+            return;
+        }
         ++allyLevels_;
     }
 }
@@ -246,12 +321,16 @@ std::string Headquarters::Allies() {
     if (auto problem = Open("btn02", "AllyMinionUpgrade"); !problem.empty()) return problem;
     auto& slots = *AllyRecord().allyMinionSlotList;
     // Unlocks first, all along the list, so that training one group does not eat the gold a new
-    // group needs; then each open slot's deployed unit is trained, health and attack by turns.
-    for (int pass = 0; pass < 2; ++pass)
+    // group needs; then a unit that a locked unit's unlock asks for is trained as far as it asks;
+    // then each open slot deploys its newest unit that fights on the ground, or its anti-aircraft
+    // gun when aircraft are coming, and that unit is trained, health and attack by turns.
+    const bool aircraft = AircraftAhead();
+    for (int pass = 0; pass < 3; ++pass)
         for (int slot = 0; slot < kDeploySlots && slot < static_cast<int>(slots.size()); ++slot) {
-            if (pass == 1 && slots[static_cast<size_t>(slot)].isLock) continue;
+            if (pass > 0 && slots[static_cast<size_t>(slot)].isLock) continue;
             driver_.Do(fmt::format("tap SlotBox/Slot{}", slot));
             driver_.Do("wait 0.2");
+            if (pass == 2) Choose(slot, aircraft);
             for (int panel = 1; panel <= 3; ++panel) {
                 auto at = fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel);
                 if (pass == 0) {
@@ -268,11 +347,15 @@ std::string Headquarters::Allies() {
                 }
                 auto* screen = Driver::FindShown(at);
                 auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
-                if (!unit || unit->AllyMinionID() != slots[static_cast<size_t>(slot)].selectedID) continue;
+                if (!unit) continue;
+                const int upTo = pass == 1 ? LevelAnUnlockWants(unit->AllyMinionID()) : 0;
+                if (pass == 1 ? upTo == 0
+                              : unit->AllyMinionID() != slots[static_cast<size_t>(slot)].selectedID)
+                    continue;
                 for (int round = 0; round < 30; ++round) {
                     const int before = allyLevels_;
-                    TrainAlly(at, true);
-                    TrainAlly(at, false);
+                    TrainAlly(at, true, upTo);
+                    TrainAlly(at, false, upTo);
                     if (allyLevels_ == before) break;
                 }
             }
@@ -296,14 +379,20 @@ void Headquarters::Forge(int skill, bool train) {
             if (item >= 0 && inventory::ItemSlotListUtil::GetItemCount(item) == 0 &&
                 !MixFrom(fmt::format("{}/frame/body/Info/Items/Item{}", modal, slot), item))
                 stocked = false;
-        if (!stocked) break;
+        if (!stocked) {
+            ++forgeWaits_.items;
+            break;
+        }
         const int before = SkillLevels();
         const long long gold = Gold();
         const int item1 = inventory::ItemSlotListUtil::GetItemCount(Forge::item1Id);
         driver_.Do(fmt::format("tap {}/frame/body/Bottom/BtnForge", modal));
         driver_.Do("wait 0.5");
         // Refused (too little gold, or the skill at its top): nothing was paid.
-        if (Gold() == gold && inventory::ItemSlotListUtil::GetItemCount(Forge::item1Id) == item1) break;
+        if (Gold() == gold && inventory::ItemSlotListUtil::GetItemCount(Forge::item1Id) == item1) {
+            ++forgeWaits_.gold;
+            break;
+        }
         if (SkillLevels() > before)
             ++skillLevels_;
         else
@@ -472,6 +561,13 @@ std::string Headquarters::Bought() const {
         out += fmt::format(" {}:hp{}/att{}", id, hp[static_cast<size_t>(s.hpID)].Lv,
                            att[static_cast<size_t>(s.attID)].Lv);
     }
+    out += fmt::format("), {} waits on items and {} on gold (most on", allyWaits_.items, allyWaits_.gold);
+    std::vector<std::pair<int, int>> most;
+    for (auto [item, waits] : allyWaits_.on)
+        most.push_back({waits, item});
+    std::sort(most.rbegin(), most.rend());
+    for (size_t i = 0; i < most.size() && i < 8; ++i)
+        out += fmt::format(" {}x{}", most[i].second, most[i].first);
     out += ")\n";
     out += fmt::format("bought: {} skill levels, {} forge failures, {} skills equipped (now", skillLevels_,
                        forgeFailures_, skillsEquipped_);
@@ -481,7 +577,7 @@ std::string Headquarters::Bought() const {
             std::find(Cmd().skillSlots->begin(), Cmd().skillSlots->end(), id) != Cmd().skillSlots->end();
         out += fmt::format(" {}{}:att{}/train{}", id, carried ? "*" : "", info.attackLv, info.trainLv);
     }
-    out += ")\n";
+    out += fmt::format("), {} waits on items and {} on gold\n", forgeWaits_.items, forgeWaits_.gold);
     out += "holding:";
     if (data::GlobalState::itemItemInfoDatas)
         for (auto& item : *data::GlobalState::itemItemInfoDatas)

@@ -37,9 +37,12 @@ private:
     std::string Gamble();
     std::string Open(const char* button, const char* scene);
     std::string Close(const char* what);
-    /// Raises one side of the shown ally panel as long as gold and items allow, mixing the item
-    /// when it is missing and can be made.
-    void TrainAlly(const std::string& panel, bool hp);
+    /// Has the shown slot deploy the newest of its open units that suits what is coming: one that
+    /// fights on the ground, or, when aircraft come, an anti-aircraft gun if the group has one.
+    void Choose(int slot, bool aircraft);
+    /// Raises one side of the shown ally panel as long as gold and items allow (up to level
+    /// `upTo` when it is above 0), mixing the item when it is missing and can be made.
+    void TrainAlly(const std::string& panel, bool hp, int upTo = 0);
     /// Forges one side of the selected skill until it fails to pay.
     void Forge(int skill, bool train);
     /// Taps a cost item and, when a mixing dialog opens for it, makes the item if the ingredients
@@ -58,6 +61,12 @@ private:
     int itemsMixed_ = 0;
     int skillsEquipped_ = 0;
     int gambles_ = 0;
+    /// Why training and forging stopped, visit by visit: a missing item, or too little gold.
+    struct Waits {
+        int items = 0, gold = 0;
+        std::map<int, int> on; // item -> waits for it
+    };
+    Waits allyWaits_, forgeWaits_;
 };
 
 } // namespace drive

@@ -49,7 +49,8 @@ void TechnicalOfficerManager::Init() {
 void TechnicalOfficerManager::OnDisable() {
     if (!deployed) return;
     deployed = false;
-    Battle().SetPeopleCnt(-minionData.AllyMinionCount);
+    // A battle being left has no headcount to give back to.
+    if (BattleLink::instance) Battle().SetPeopleCnt(-minionData.AllyMinionCount);
 }
 
 void TechnicalOfficerManager::LateUpdate() {
