@@ -25,13 +25,13 @@ namespace drive {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kThinkEvery = 0.25f;    // a player glances at the field four times a second
-constexpr float kBehindTheFront = 1.5f; // where the commander stands behind his foremost unit
-constexpr float kKeepOff = 1.6f;        // nearer than this to an enemy he will not walk
-constexpr float kSwordReach = 2.2f;     // an enemy this near is worth a blade or a kick
-constexpr float kInSight = 9.f;         // farther than this a shot is wasted
-constexpr float kShotReach = 5.f;       // the sides are in contact once a rifle reaches across
-constexpr float kFallBackBelow = 0.3f;  // a commander this hurt steps back behind his ranks
+constexpr float kThinkEvery = 0.25f;   // a player glances at the field four times a second
+constexpr float kBehindTheFront = 3.f; // where the commander stands behind his foremost unit
+constexpr float kKeepOff = 1.6f;       // nearer than this to an enemy he will not walk
+constexpr float kSwordReach = 2.2f;    // an enemy this near is worth a blade or a kick
+constexpr float kInSight = 9.f;        // farther than this a shot is wasted
+constexpr float kShotReach = 5.f;      // the sides are in contact once a rifle reaches across
+constexpr float kFallBackBelow = 0.3f; // a commander this hurt steps back behind his ranks
 constexpr float kComeBackAbove = 0.6f;
 constexpr int kTightRoom = 2;          // places left in the headcount kept for the strongest units
 constexpr float kHealthMargin = 0.15f; // kept above a health goal, so that one blow does not spoil it

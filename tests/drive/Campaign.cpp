@@ -140,6 +140,9 @@ std::string Campaign::ShowChapter(const Planned& stage) {
 }
 
 std::string Campaign::Enter(const Planned& stage) {
+    // Home after a battle: what it brought is spent before the next one.
+    if (style_ == Style::Sensible && battles_ > 0 && InScene("Lobby"))
+        if (auto problem = headquarters_.Visit(stage.id); !problem.empty()) return problem;
     if (auto problem = ToMap(); !problem.empty()) return problem;
     if (auto problem = ShowChapter(stage); !problem.empty()) return problem;
     if (auto problem = driver_.Do(fmt::format("tap inGame{:02d}", stage.num)); !problem.empty())
@@ -217,12 +220,11 @@ std::string Campaign::LeaveResult(bool won) {
     TakePresents(home ? hq : "ResultIngameWin/BtnMap/btn");
     if (home) {
         // Home between battles to spend what was won, then out to the map again.
+        // The spending waits until the next battle is chosen: its enemies decide who deploys.
         for (const auto& line : {fmt::format("until shown {}", hq), fmt::format("tap {}", hq),
                                  std::string("until scene Lobby"), std::string("wait 1.5")})
             if (auto problem = driver_.Do(line); !problem.empty()) return problem;
-        if (style_ == Style::Sensible)
-            if (auto problem = headquarters_.Visit(); !problem.empty()) return problem;
-        return ToMap();
+        return {};
     }
     for (auto* line : {"until shown ResultIngameWin/BtnMap/btn", "tap ResultIngameWin/BtnMap/btn",
                        "until scene Chapter", "wait 1.5"})

@@ -11,13 +11,13 @@
 #include "save/Commander.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
-#include "save/Stage.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/CommanderSkillSelectManager.h"
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
 #include "upgrades/commander/SkillLevelRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <fmt/format.h>
 #include <vector>
@@ -116,23 +116,31 @@ int LevelAnUnlockWants(int unit) {
     return std::min(hp, att) < wanted ? wanted : 0;
 }
 
-// Whether the stage the player is at, or the one after it, sends aircraft: the stage panel
-// shows its enemies before the battle.
-bool AircraftAhead() {
-    auto& slot = data::GlobalState::savedSlot;
-    if (!slot || !slot->Stage()) return false;
+// Whether a stage sends aircraft: the stage panel shows its enemies before the battle.
+bool SendsAircraft(int stageId) {
     const auto& stages = *data::GlobalState::stageStageDatas;
-    for (int id : {slot->Stage()->currentStageId, slot->Stage()->currentStageId + 1}) {
-        if (id < 0 || id >= static_cast<int>(stages.size())) continue;
-        for (const auto& entry : stages[static_cast<size_t>(id)].EnemyMinionDefaultIDs) {
-            const auto& stat = data::RowAt(data::GlobalState::unitEnemyMinionStatDatas,
-                                           std::atoi(entry.c_str()), "UnitEnemyMinionStat");
-            if (data::RowAt(data::GlobalState::unitEnemyMinionDatas, stat.EnemyMinionID, "UnitEnemyMinion")
-                    .IsAir)
-                return true;
-        }
+    if (stageId < 0 || stageId >= static_cast<int>(stages.size())) return false;
+    for (const auto& entry : stages[static_cast<size_t>(stageId)].EnemyMinionDefaultIDs) {
+        const auto& stat = data::RowAt(data::GlobalState::unitEnemyMinionStatDatas, std::atoi(entry.c_str()),
+                                       "UnitEnemyMinionStat");
+        if (data::RowAt(data::GlobalState::unitEnemyMinionDatas, stat.EnemyMinionID, "UnitEnemyMinion").IsAir)
+            return true;
     }
     return false;
+}
+
+// What a unit is worth on the field at its levels, as its panel shows them: the root of its
+// health times the damage its shots deal a second.
+float Strength(int unit) {
+    const auto& stat = AllyRecord().statDic[unit];
+    const auto& row = data::RowAt(data::GlobalState::unitAllyMinionsDatas, unit, "UnitAllyMinion");
+    const auto& hp =
+        data::RowAt(data::GlobalState::unitAllyMinionStat_HPDatas, stat.hpID, "UnitAllyMinionStat_HP");
+    const auto& att =
+        data::RowAt(data::GlobalState::unitAllyMinionStat_ATTDatas, stat.attID, "UnitAllyMinionStat_ATT");
+    const float damage = static_cast<float>(att.MainProjDamage + att.SubProjDamage) * row.AllyMinionCount;
+    return std::sqrt(static_cast<float>(hp.HP) * row.AllyMinionCount * damage /
+                     std::max(0.1f, row.AttCoolTime));
 }
 
 std::string PathOf(engine::Object* o) {
@@ -167,7 +175,8 @@ std::string Headquarters::Close(const char* what) {
     return driver_.Do("wait 1");
 }
 
-std::string Headquarters::Visit() {
+std::string Headquarters::Visit(int nextStage) {
+    nextStage_ = nextStage;
     for (auto step : {&Headquarters::OpenBoxes, &Headquarters::Tactics, &Headquarters::Allies,
                       &Headquarters::Skills, &Headquarters::Gamble})
         if (auto problem = (this->*step)(); !problem.empty()) return problem;
@@ -273,14 +282,15 @@ bool Headquarters::MixFrom(const std::string& costItem, int itemId) {
 
 void Headquarters::Choose(int slot, bool aircraft) {
     auto& stats = AllyRecord().statDic;
-    int best = 0, bestScore = -1;
+    int best = 0;
+    float bestScore = -1;
     for (int panel = 1; panel <= 3; ++panel) {
         auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel));
         auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
         if (!unit || !stats.ContainsKey(unit->AllyMinionID()) || !stats[unit->AllyMinionID()].isUnLock)
             continue;
         const bool ground = HitsGround(unit->AllyMinionID());
-        const int score = (ground != aircraft ? 100 : 0) + panel;
+        const float score = (ground != aircraft ? 1e6f : 0) + Strength(unit->AllyMinionID());
         if (score > bestScore) best = panel, bestScore = score;
     }
     auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", best));
@@ -322,9 +332,10 @@ std::string Headquarters::Allies() {
     auto& slots = *AllyRecord().allyMinionSlotList;
     // Unlocks first, all along the list, so that training one group does not eat the gold a new
     // group needs; then a unit that a locked unit's unlock asks for is trained as far as it asks;
-    // then each open slot deploys its newest unit that fights on the ground, or its anti-aircraft
-    // gun when aircraft are coming, and that unit is trained, health and attack by turns.
-    const bool aircraft = AircraftAhead();
+    // then each open slot deploys its strongest unit that fights on the ground, or its
+    // anti-aircraft gun when aircraft are coming, and that unit is trained, health and attack by
+    // turns.
+    const bool aircraft = SendsAircraft(nextStage_);
     for (int pass = 0; pass < 3; ++pass)
         for (int slot = 0; slot < kDeploySlots && slot < static_cast<int>(slots.size()); ++slot) {
             if (pass > 0 && slots[static_cast<size_t>(slot)].isLock) continue;

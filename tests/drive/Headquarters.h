@@ -17,9 +17,9 @@ class Headquarters {
 public:
     explicit Headquarters(Driver& driver) : driver_(driver) {}
 
-    /// From the lobby, round all the screens that spend; back in the lobby after. Empty when every
-    /// screen opened and closed as it should, else why not.
-    std::string Visit();
+    /// From the lobby, round all the screens that spend, readying the army for `nextStage`; back
+    /// in the lobby after. Empty when every screen opened and closed as it should, else why not.
+    std::string Visit(int nextStage);
 
     /// What the visits bought, one line a kind, for the run's last report.
     std::string Bought() const;
@@ -37,8 +37,9 @@ private:
     std::string Gamble();
     std::string Open(const char* button, const char* scene);
     std::string Close(const char* what);
-    /// Has the shown slot deploy the newest of its open units that suits what is coming: one that
-    /// fights on the ground, or, when aircraft come, an anti-aircraft gun if the group has one.
+    /// Has the shown slot deploy the strongest of its open units, at their levels, that suits what
+    /// is coming: one that fights on the ground, or, when aircraft come, an anti-aircraft gun if
+    /// the group has one.
     void Choose(int slot, bool aircraft);
     /// Raises one side of the shown ally panel as long as gold and items allow (up to level
     /// `upTo` when it is above 0), mixing the item when it is missing and can be made.
@@ -52,6 +53,7 @@ private:
 
     Driver& driver_;
     int nextTactic_ = 0; // whose turn it is among the tactics
+    int nextStage_ = -1; // the stage the army is readied for
     int boxesOpened_ = 0;
     int tacticLevels_ = 0;
     int unitsUnlocked_ = 0;
