@@ -122,6 +122,48 @@ TEST_F(BakeFolder, OnlyChangedInputsAreBakedAgain) {
     EXPECT_EQ(Atlas()["sprites"]["soldier/head"]["w"], 80);
 }
 
+// A source renamed or deleted takes its output with it, atlas pages included, while what is
+// still made stays untouched; a failed bake removes nothing.
+TEST_F(BakeFolder, OutputsOfRenamedOrDeletedSourcesGo) {
+    Write("Images/fx/spark.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12"/>)");
+    Write("Templates/Shots/old_bump.xml", "<Template/>");
+    ASSERT_EQ(Bake(), 0) << Log();
+    ASSERT_TRUE(fs::exists(out / "Images/fx_0.png"));
+    auto sceneTime = fs::last_write_time(out / "Scenes/Title.xml");
+
+    fs::rename(source / "Templates/Shots/old_bump.xml", source / "Templates/Shots/new_bumper.xml");
+    Write("Images/ui/broken.svg", "plain text");
+    ASSERT_NE(Bake(), 0);
+    EXPECT_TRUE(fs::exists(out / "Templates/Shots/old_bump.xml")) << "a failed bake keeps the folder";
+
+    fs::remove(source / "Images/ui/broken.svg");
+    fs::remove_all(source / "Images/fx");
+    ASSERT_EQ(Bake(), 0) << Log();
+    EXPECT_FALSE(fs::exists(out / "Templates/Shots/old_bump.xml"));
+    EXPECT_TRUE(fs::exists(out / "Templates/Shots/new_bumper.xml"));
+    EXPECT_FALSE(fs::exists(out / "Images/fx.json"));
+    EXPECT_FALSE(fs::exists(out / "Images/fx_0.png"));
+    EXPECT_TRUE(fs::exists(out / "Images/ui_0.png"));
+    EXPECT_TRUE(fs::exists(out / "Fonts/BMDOHYEON_ttf.ttf"));
+    EXPECT_EQ(fs::last_write_time(out / "Scenes/Title.xml"), sceneTime);
+    EXPECT_NE(Log().find("old_bump.xml"), std::string::npos) << Log();
+
+    // A bake with nothing to do removes nothing.
+    ASSERT_EQ(Bake(), 0) << Log();
+    EXPECT_EQ(Log().find("removed"), std::string::npos) << Log();
+    EXPECT_TRUE(fs::exists(out / "Images/ui.json"));
+}
+
+// A folder of other files given as the bake's output is never cleared, not even on a later bake.
+TEST_F(BakeFolder, AFolderTheBakeDidNotMakeKeepsItsFiles) {
+    fs::create_directories(out);
+    std::ofstream(out / "notes.txt") << "mine";
+    ASSERT_EQ(Bake(), 0) << Log();
+    ASSERT_EQ(Bake(), 0) << Log();
+    EXPECT_TRUE(fs::exists(out / "notes.txt"));
+    EXPECT_TRUE(fs::exists(out / "Scenes/Title.xml"));
+}
+
 TEST_F(BakeFolder, ABrokenDrawingFailsTheBakeAndIsNamed) {
     for (std::string broken :
          {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\"", "plain text",

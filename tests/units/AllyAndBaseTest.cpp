@@ -3,6 +3,7 @@
 #include "units/base/EbaseManager.h"
 #include "units/minions/AllyMinionBattleManager.h"
 #include "units/minions/EnemyMinionBattleManager.h"
+#include "units/officer/TechnicalOfficerManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
 #include "units/projectiles/EnemyProjectileManager.h"
 
@@ -105,6 +106,30 @@ TEST_F(AllySide, AirborneDeathLeavesThePopulationAlone) {
     EXPECT_EQ(a.battleState, BattleState::Die);
     EXPECT_EQ(battle.population, 0);
     EXPECT_EQ(battle.Count("ally died"), 0);
+}
+
+// Unlike every other unit, the officer has no side test for splashes: an ally's blast hurts him
+// as much as an enemy's, scaled by his armour.
+TEST_F(AllySide, TheOfficerTakesEverySplashWhicheverSideMadeIt) {
+    (*data::GlobalState::unitAllyMinionsDatas)[0].ArmorTypeID = 1; // splashes at half
+    auto& o = engine::World::Get().Create("min_ally_tech_1");
+    o.SetActive(false);
+    o.SetTag("allyGround");
+    auto& officer = o.Add<TechnicalOfficerManager>();
+    officer.HPBar = &engine::World::Get().Create("HPBarAlly", &o);
+    o.SetActive(true);
+    ASSERT_FLOAT_EQ(officer.currentHP, 40);
+    for (bool fromAlly : {true, false}) {
+        auto& blast = engine::World::Get().Create("Splash");
+        blast.SetActive(false);
+        blast.SetTag("splash");
+        auto& splash = blast.Add<SplashObjectManager>();
+        splash.damage = 30;
+        splash.isFromAlly = fromAlly;
+        officer.SetCollision(&blast);
+    }
+    EXPECT_FLOAT_EQ(officer.currentHP, 10);
+    EXPECT_EQ(battle.Count("hp -15"), 2);
 }
 
 TEST_F(AllySide, BaseTakesWholeDamageAndFallsAtZero) {

@@ -282,6 +282,8 @@ bool BakeSheet(const BakeContext& context, const std::string& sheet, const std::
         inputs.insert(inputs.end(), files[f].begin(), files[f].end());
         descriptions.push_back(images / (folders[f].filename().string() + ".json"));
     }
+    for (auto& description : descriptions)
+        context.Keep(description);
 
     if (!context.force && UpToDate(descriptions, inputs)) {
         bool same = true;
@@ -290,7 +292,14 @@ bool BakeSheet(const BakeContext& context, const std::string& sheet, const std::
             auto old = nlohmann::json::parse(in, nullptr, false);
             same = same && !old.is_discarded() && old.value("scale", 0.0) == context.scale;
         }
-        if (same) return true;
+        if (same) {
+            // The pages stay as they are: keep the ones the description names.
+            std::ifstream in(descriptions.front());
+            auto old = nlohmann::json::parse(in, nullptr, false);
+            for (auto& page : old.value("pages", nlohmann::json::array()))
+                context.Keep(images / page.get<std::string>());
+            return true;
+        }
     }
 
     std::vector<Sprite> sprites;
@@ -335,6 +344,7 @@ bool BakeSheet(const BakeContext& context, const std::string& sheet, const std::
             return false;
         }
         pageNames.push_back(name);
+        context.Keep(images / name);
     }
     for (size_t f = 0; f < folders.size(); ++f) {
         nlohmann::ordered_json json;

@@ -23,6 +23,7 @@ BakeStep CopyStep(const std::vector<BakeStep>& others) {
                 taken = taken || c(relative);
             if (taken) continue;
             fs::path target = context.out / relative;
+            context.Keep(target);
             if (!context.force && UpToDate({target}, {e.path()})) continue;
             std::error_code ec;
             fs::create_directories(target.parent_path(), ec);

@@ -29,6 +29,7 @@ BakeStep FontStep() {
         fs::create_directories(folder, ec);
         for (auto& c : copies) {
             fs::path target = folder / c.to;
+            context.Keep(target);
             if (!context.force && UpToDate({target}, {c.from})) continue;
             fs::copy_file(c.from, target, fs::copy_options::overwrite_existing, ec);
             if (ec) {

@@ -268,6 +268,7 @@ std::vector<std::string> SoundBaker::Bake() {
             continue;
         }
         if (fs::exists(made)) problems.Add("SFX/" + key + ": has both a recipe and a recorded file");
+        outputs.push_back(wav);
         if (UpToDate(wav, recipeTime)) continue;
         ++rendered;
         const Effect* effect = &it->second;
@@ -292,6 +293,7 @@ std::vector<std::string> SoundBaker::Bake() {
                 problems.Add("BGM/" + track.name + ": no score " + abc.filename().string());
                 continue;
             }
+            outputs.push_back(ogg);
             if (UpToDate(ogg, fs::last_write_time(abc))) continue;
             ++rendered;
             fs::path work = options.work / "BGM";
@@ -323,7 +325,7 @@ std::vector<std::string> SoundBaker::Bake() {
     return problems.Take();
 }
 
-int BakeSounds(const fs::path& source, const fs::path& out) {
+int BakeSounds(const fs::path& source, const fs::path& out, std::vector<fs::path>* outputs) {
     auto started = std::chrono::steady_clock::now();
     SoundBakeOptions options;
     options.source = source;
@@ -337,6 +339,7 @@ int BakeSounds(const fs::path& source, const fs::path& out) {
         jobs ? std::max(1, std::atoi(jobs)) : int(std::min(8u, std::thread::hardware_concurrency()));
     SoundBaker baker(options);
     auto problems = baker.Bake();
+    if (outputs) outputs->insert(outputs->end(), baker.outputs.begin(), baker.outputs.end());
     for (auto& p : problems)
         std::fprintf(stderr, "bake: %s\n", p.c_str());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -29,11 +29,14 @@ public:
     /// Returns the problems found, one line each; empty when every sound is baked and sound.
     std::vector<std::string> Bake();
 
-    int rendered = 0; // outputs made this time (the rest were up to date)
+    int rendered = 0;                           // outputs made this time (the rest were up to date)
+    std::vector<std::filesystem::path> outputs; // every output of this bake, made or up to date
 
 private:
     SoundBakeOptions options;
 };
 
-/// The bake command's entry: prints the problems and returns non-zero when there are any.
-int BakeSounds(const std::filesystem::path& source, const std::filesystem::path& out);
+/// The bake command's entry: prints the problems and returns non-zero when there are any. The
+/// outputs of the bake are added to `outputs` when it is given.
+int BakeSounds(const std::filesystem::path& source, const std::filesystem::path& out,
+               std::vector<std::filesystem::path>* outputs = nullptr);

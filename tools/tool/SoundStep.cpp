@@ -13,7 +13,11 @@ BakeStep SoundStep() {
     step.run = [](const BakeContext& context) {
         // A folder of other assets (a test's drawings, say) has no sounds to make.
         if (!fs::is_directory(context.source / "Sounds")) return true;
-        return BakeSounds(context.source / "Sounds", context.out / "Sounds") == 0;
+        std::vector<fs::path> outputs;
+        bool ok = BakeSounds(context.source / "Sounds", context.out / "Sounds", &outputs) == 0;
+        for (auto& output : outputs)
+            context.Keep(output);
+        return ok;
     };
     return step;
 }

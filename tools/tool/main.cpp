@@ -20,11 +20,14 @@ static int Bake(const tool::BakeContext& context) {
         std::fprintf(stderr, "bake: no source folder %s\n", context.source.c_str());
         return 1;
     }
+    const bool isBakeFolder = tool::IsBakeFolder(context.out);
     for (auto& step : tool::BakeSteps())
         if (!step.run(context)) {
             std::fprintf(stderr, "bake: the %s step failed\n", step.name.c_str());
             return 1;
         }
+    // Only a whole bake knows every output; a failed one leaves the folder as it was.
+    tool::RemoveLeftovers(context, isBakeFolder);
     return 0;
 }
 

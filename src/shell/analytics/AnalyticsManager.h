@@ -25,6 +25,8 @@ public:
     void OnSetFirstAccept() { Send("first_accept"); }
     void OnSetTutorialBegin() { Send("tutorial_begin"); }
     void OnSetInventoryReceiveItems() { Send("inventory_get_items", "get"); }
+    /// A section of the older tutorial finished (1 lobby .. 5 inventory; others send nothing).
+    /// That tutorial only marks its flags done and never runs a section, so nothing calls this.
     void OnSetTutorial(int type);
     void OnSetAdCoin(int aDReq);
     void OnSetTutorialV2Phase1(const std::string& paramValue);
