@@ -31,10 +31,19 @@ namespace fs = std::filesystem;
 namespace {
 // Every allocation of the program, so that a measured frame can say how many it made.
 std::atomic<long> allocations{0};
+// Set while a spawn-free frame runs, when KV_BENCH_ALLOC_STOP asks for it.
+bool watchAllocations = false;
 } // namespace
+
+// Called for each allocation of a watched frame: a debugger stopping here shows who asked, e.g.
+// gdb -ex 'break AllocationInWatchedFrame' -ex 'commands' -ex 'bt 14' -ex 'c' -ex 'end' -ex run.
+extern "C" __attribute__((noinline)) void AllocationInWatchedFrame() {
+    asm volatile("");
+}
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (watchAllocations) AllocationInWatchedFrame();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -74,7 +83,7 @@ int Refill(std::vector<Fighter>& crowd) {
     return replaced;
 }
 
-std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& crowd) {
+std::unique_ptr<app::Application> StartBattle(int units, int warmFrames, std::vector<Fighter>& crowd) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::Options options;
@@ -103,7 +112,7 @@ std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& c
     Refill(crowd);
     // Into the thick of it before the clock starts: pools grown, shots in the air, the first
     // fallen replaced.
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < warmFrames; ++i) {
         step();
         Refill(crowd);
     }
@@ -115,29 +124,45 @@ std::unique_ptr<app::Application> StartBattle(int units, std::vector<Fighter>& c
 namespace {
 
 /// Frames of a started battle, drawn into the hidden window or not, with what each one allocated.
-void MeasureFrames(benchmark::State& state, bool draw) {
+void MeasureFrames(benchmark::State& state, bool draw, int warmFrames) {
     std::vector<Fighter> crowd;
-    auto application = StartBattle(static_cast<int>(state.range(0)), crowd);
+    auto application = StartBattle(static_cast<int>(state.range(0)), warmFrames, crowd);
     if (!application) {
         state.SkipWithError("the battle did not start");
         return;
     }
-    // The first drawn frames write every letter into the glyph pages and grow the queues.
+    // The first drawn frames write every letter into the glyph pages and grow the queues; five
+    // seconds of them show the counters and the clock most of their digits.
     if (draw)
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 250; ++i)
             application->Frame(kStep, true);
-    long allocated = 0, frames = 0, replaced = 0;
+    // A frame right after a refill pays for the new units' first steps; the others show what a
+    // frame costs when nobody joined the field.
+    long allocated = 0, frames = 0, replaced = 0, spawnFreeAllocated = 0, spawnFreeFrames = 0;
+    bool refilled = true;
+    const bool watch = std::getenv("KV_BENCH_ALLOC_STOP") != nullptr;
     for (auto _ : state) {
         const long before = allocations.load();
+        watchAllocations = watch && !refilled;
         application->Frame(kStep, draw);
-        allocated += allocations.load() - before;
+        watchAllocations = false;
+        const long made = allocations.load() - before;
+        allocated += made;
         ++frames;
+        if (!refilled) {
+            spawnFreeAllocated += made;
+            ++spawnFreeFrames;
+        }
         state.PauseTiming();
-        replaced += Refill(crowd);
+        const int joined = Refill(crowd);
+        replaced += joined;
+        refilled = joined > 0;
         state.ResumeTiming();
     }
     const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
     state.counters["allocsPerFrame"] = static_cast<double>(allocated) * perFrame;
+    state.counters["spawnFreeAllocs"] =
+        spawnFreeFrames ? static_cast<double>(spawnFreeAllocated) / static_cast<double>(spawnFreeFrames) : 0;
     state.counters["fallenPerFrame"] = static_cast<double>(replaced) * perFrame;
     state.counters["errors"] = static_cast<double>(engine::ErrorCount());
     state.counters["pairTests"] = static_cast<double>(engine::ContactSystem::Get().LastPairTests());
@@ -149,11 +174,21 @@ void MeasureFrames(benchmark::State& state, bool draw) {
 
 } // namespace
 
+// Four seconds into the fight, as the battle's timing has always been measured.
+constexpr int kWarmFrames = 200;
+// 80 s into the fight, when the pools have grown to what it needs: a tombstone stays four
+// seconds, and at 400 units their pool takes about a minute to stop growing.
+constexpr int kSettledFrames = 4000;
+
 static void BattleFrame(benchmark::State& state) {
-    MeasureFrames(state, false);
+    MeasureFrames(state, false, kWarmFrames);
+}
+static void BattleFrameSettled(benchmark::State& state) {
+    MeasureFrames(state, false, kSettledFrames);
 }
 static void BattleFrameDrawn(benchmark::State& state) {
-    MeasureFrames(state, true);
+    MeasureFrames(state, true, kSettledFrames);
 }
 BENCHMARK(BattleFrame)->Name("Battle")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrameSettled)->Name("Battle/settled")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrameDrawn)->Name("Battle/drawn")->Arg(100)->Unit(benchmark::kMillisecond);

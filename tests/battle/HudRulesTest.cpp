@@ -5,10 +5,17 @@
 using namespace battle;
 
 TEST(HudRules, ClockAndCounterTexts) {
-    EXPECT_EQ(ClockText(65.7f, "F8B62D", "B75523"), "<color=#F8B62D>1:05</color>");
-    EXPECT_EQ(ClockText(480, "F8B62D", "B75523"), "<color=#B75523>8:00</color>");
-    EXPECT_EQ(ClockText(479.99f, "F8B62D", "B75523"), "<color=#F8B62D>7:59</color>");
-    EXPECT_EQ(ClockText(599.9f, "F8B62D", "B75523"), "<color=#B75523>9:59</color>");
+    // One label's text written over from second to second, as the battle's clock does.
+    const std::pair<float, const char*> clock[] = {{605, "<color=#B75523>10:05</color>"},
+                                                   {65.7f, "<color=#F8B62D>1:05</color>"},
+                                                   {480, "<color=#B75523>8:00</color>"},
+                                                   {479.99f, "<color=#F8B62D>7:59</color>"},
+                                                   {599.9f, "<color=#B75523>9:59</color>"}};
+    std::string text = "left over";
+    for (auto& [seconds, shown] : clock) {
+        ClockText(seconds, "F8B62D", "B75523", text);
+        EXPECT_EQ(text, shown) << seconds;
+    }
     EXPECT_EQ(PeopleCountText(5), "05");
     EXPECT_EQ(PeopleCountText(0), "00");
     EXPECT_EQ(PeopleCountText(10), "10");

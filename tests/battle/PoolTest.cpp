@@ -71,10 +71,16 @@ TEST(ObjectPool, ACopyFreedAnywhereBeforeTheBusyOnesIsTakenFirst) {
 }
 
 TEST(ObjectPool, ShotKeysFollowTheUnitsSide) {
-    EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_ally_airb", true), "min_ally_airb_bullet_m");
-    EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_ally_shid", false), "min_ally_shid_bullet_s");
-    EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_enemy_16", true), "min_enemy_16_bullet");
-    EXPECT_EQ(battle::ObjectGenerate::ProjectileKey("min_enemy_16", false), "min_enemy_16_bullet");
+    // One key string is written over from shot to shot: nothing of the longer keys may stay.
+    const std::pair<const char*, bool> shooters[] = {
+        {"min_ally_airb", true}, {"min_ally_shid", false}, {"min_enemy_16", true}, {"min_enemy_16", false}};
+    const char* keys[] = {"min_ally_airb_bullet_m", "min_ally_shid_bullet_s", "min_enemy_16_bullet",
+                          "min_enemy_16_bullet"};
+    std::string key;
+    for (size_t i = 0; i < std::size(shooters); ++i) {
+        battle::ObjectGenerate::ProjectileKey(shooters[i].first, shooters[i].second, key);
+        EXPECT_EQ(key, keys[i]);
+    }
 }
 
 TEST(ObjectPool, FloatingNumbersStopGrowingUnderEndlessHits) {

@@ -40,22 +40,31 @@ engine::Vec3 At(const engine::Ref<engine::Object>& marker) {
 constexpr float kDropSeconds = 2;
 } // namespace
 
-std::vector<engine::Object*> UnitsBattleLink::Tagged(std::string_view tag) {
+const std::vector<engine::Object*>& UnitsBattleLink::Tagged(std::string_view tag) {
     auto it = tagged_.find(tag);
     if (it == tagged_.end()) it = tagged_.emplace(std::string(tag), TaggedList{}).first;
     TaggedList& list = it->second;
     const long frame = engine::Time::FrameCount();
     if (list.frame != frame) {
         list.frame = frame;
-        list.objects.clear();
-        for (engine::Object* o : engine::World::Get().FindAllWithTag(tag))
-            list.objects.emplace_back(o);
+        engine::World::Get().FindAllWithTag(tag, list.objects);
+        list.refs.assign(list.objects.begin(), list.objects.end());
+        list.lifetimesSeen = engine::Lifetime::Ended();
+    } else if (list.lifetimesSeen != engine::Lifetime::Ended()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list.refs.size(); ++i)
+            if (list.refs[i]) {
+                if (kept != i) {
+                    list.objects[kept] = list.objects[i];
+                    list.refs[kept] = std::move(list.refs[i]);
+                }
+                ++kept;
+            }
+        list.objects.resize(kept);
+        list.refs.resize(kept);
+        list.lifetimesSeen = engine::Lifetime::Ended();
     }
-    std::vector<engine::Object*> out;
-    out.reserve(list.objects.size());
-    for (auto& o : list.objects)
-        if (engine::Object* live = o.Get()) out.push_back(live);
-    return out;
+    return list.objects;
 }
 
 units::BattleTimeState UnitsBattleLink::battleTimeState() const {

@@ -12,7 +12,7 @@ namespace battle {
 
 class UnitsBattleLink : public units::BattleLink {
 public:
-    std::vector<engine::Object*> Tagged(std::string_view tag) override;
+    const std::vector<engine::Object*>& Tagged(std::string_view tag) override;
     units::BattleTimeState battleTimeState() const override;
     bool isHandSignal() const override;
     bool isProjectileHide() const override;
@@ -70,11 +70,13 @@ public:
     std::vector<units::DeploySlot> AllyMinionSlots() const override;
 
 private:
-    // Each tag's list as found in one frame; kept as references, so that an object destroyed
-    // later in the frame reads as gone instead of dangling.
+    // Each tag's list as found in one frame. The references beside the plain pointers tell which
+    // objects went since, should anything be freed before the frame ends.
     struct TaggedList {
         long frame = -1;
-        std::vector<engine::Ref<engine::Object>> objects;
+        unsigned long long lifetimesSeen = 0;
+        std::vector<engine::Object*> objects;
+        std::vector<engine::Ref<engine::Object>> refs;
     };
     std::map<std::string, TaggedList, std::less<>> tagged_;
 };

@@ -234,7 +234,7 @@ void BattleControllerManager::ShowAnger(const std::string& values) {
 }
 
 void BattleControllerManager::SetBattleTimeUI(float seconds) {
-    if (battleTime) battleTime->SetText(ClockText(seconds, battleNormalTxtColor, battleWarningTxtColor));
+    if (battleTime) ClockText(seconds, battleNormalTxtColor, battleWarningTxtColor, battleTime->text);
 }
 
 void BattleControllerManager::SetCommHPGage(float gage, bool isInit) {

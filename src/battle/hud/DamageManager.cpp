@@ -19,7 +19,7 @@ engine::Object* DamageManager::FreeNumber() {
     std::erase_if(shown, [](const engine::Ref<engine::Object>& n) { return !n || !n->ActiveSelf(); });
     if (shown.size() >= kMostNumbers) {
         engine::Object* oldest = shown.front().Get();
-        shown.pop_front();
+        shown.erase(shown.begin());
         oldest->SetActive(false); // switched on again below, which starts its clip afresh
         return oldest;
     }

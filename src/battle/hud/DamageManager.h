@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 
-#include <deque>
 #include <vector>
 
 namespace battle {
@@ -28,7 +27,8 @@ public:
 private:
     engine::Object* FreeNumber();
     std::vector<engine::Ref<engine::Object>> numbers;
-    std::deque<engine::Ref<engine::Object>> shown; // oldest first
+    // Oldest first; a list rather than a queue, so that its room is kept from hit to hit.
+    std::vector<engine::Ref<engine::Object>> shown;
 };
 
 } // namespace battle

@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace battle {
@@ -57,11 +59,17 @@ void FloatingDamageManager::ShowDigit(engine::render::SpriteRenderer& renderer, 
         sprites.digits.fill(nullptr);
     }
     auto& found = sprites.digits[static_cast<size_t>(digit)];
-    if (!found) found = engine::render::FindSprite(set + "_" + std::to_string(digit));
+    if (!found) {
+        // Every copy of the number looks its digits up once, so the name is built on the stack.
+        char name[128];
+        const auto written = fmt::format_to_n(name, sizeof name, "{}_{}", set, digit);
+        if (written.size <= sizeof name)
+            found = engine::render::FindSprite(std::string_view(name, written.size));
+    }
     if (found)
         renderer.SetSprite(found);
     else
-        renderer.SetSprite(set + "_" + std::to_string(digit)); // says which sprite is missing
+        renderer.SetSprite(fmt::format("{}_{}", set, digit)); // says which sprite is missing
 }
 
 void FloatingDamageManager::SetPosition(engine::Vec3 p) {

@@ -1,18 +1,21 @@
 #include "battle/hud/HudRules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace battle {
 
-std::string ClockText(float seconds, const std::string& normalColor, const std::string& warningColor) {
+void ClockText(float seconds, const std::string& normalColor, const std::string& warningColor,
+               std::string& out) {
     int s = static_cast<int>(std::trunc(seconds));
-    int minutes = s / 60, rest = s % 60;
-    std::string restText = rest <= 9 ? "0" + std::to_string(rest) : std::to_string(rest);
     const std::string& color = s < 480 ? normalColor : warningColor;
-    return "<color=#" + color + ">" + std::to_string(minutes) + ":" + restText + "</color>";
+    out.clear();
+    fmt::format_to(std::back_inserter(out), "<color=#{}>{}:{:02}</color>", color, s / 60, s % 60);
 }
 
 std::string PeopleCountText(int count) {

@@ -8,8 +8,10 @@
 
 namespace battle {
 
-/// "<color=#RRGGBB>m:ss</color>", in the warning colour from eight minutes on.
-std::string ClockText(float seconds, const std::string& normalColor, const std::string& warningColor);
+/// "<color=#RRGGBB>m:ss</color>", in the warning colour from eight minutes on, written over `out`
+/// (the clock's label keeps its string from second to second).
+void ClockText(float seconds, const std::string& normalColor, const std::string& warningColor,
+               std::string& out);
 
 /// Two digits at least: 5 shows as 05.
 std::string PeopleCountText(int count);

@@ -161,15 +161,14 @@ void ObjectGenerate::OnEnemyMinionGen(int num, bool isIndex) {
     enemy->SetActive(true);
 }
 
-std::string ObjectGenerate::ProjectileKey(const std::string& minionName, bool isMain) {
-    std::string key = minionName + "_bullet";
-    if (minionName.find("_ally_") != std::string::npos) key += isMain ? "_m" : "_s";
-    return key;
+void ObjectGenerate::ProjectileKey(const std::string& minionName, bool isMain, std::string& key) {
+    key.assign(minionName).append("_bullet");
+    if (minionName.find("_ally_") != std::string::npos) key.append(isMain ? "_m" : "_s");
 }
 
 engine::Object* ObjectGenerate::GetProjectileGen(const std::string& minionName, bool isMain) {
-    return ObjectPool::Take(Battle().bulletDict, ProjectileKey(minionName, isMain),
-                            Battle().bulletPoolBox.Get());
+    ProjectileKey(minionName, isMain, shotKey_);
+    return ObjectPool::Take(Battle().bulletDict, shotKey_, Battle().bulletPoolBox.Get());
 }
 
 engine::Object* ObjectGenerate::GetRipGen(bool isAlly, const std::string& prfName) {

@@ -69,10 +69,11 @@ public:
     /// The airborne unit's row ("min_ally_airb").
     static std::optional<data::UnitAllyMinionData> AirborneRow();
 
-    /// The pool key of a unit's shot.
-    static std::string ProjectileKey(const std::string& minionName, bool isMain);
+    /// The pool key of a unit's shot, written into `key`.
+    static void ProjectileKey(const std::string& minionName, bool isMain, std::string& key);
 
 private:
+    std::string shotKey_; // reused: a key is put together at every shot
     BattleManager& Battle() const;
     void SoundAlarm();
     bool Ended() const;

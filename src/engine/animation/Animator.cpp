@@ -132,6 +132,13 @@ std::vector<Animator::ClipInfo> Animator::Clips() const {
     return out;
 }
 
+float Animator::FirstClipLength(float none) const {
+    EnsureReady();
+    for (auto& s : controller_->states)
+        if (s.clip) return s.clip->length;
+    return none;
+}
+
 float Animator::ClipLength(std::string_view clip) const {
     for (auto& c : Clips())
         if (c.name == clip) return c.length;
@@ -143,11 +150,7 @@ void Animator::Enter(int state) {
     time_ = 0;
     fresh_ = true;
     ++entries_;
-    targets_.clear();
-    targetMissing_.clear();
-    lastKey_.clear();
-    tintHolders_.clear();
-    tints_.clear();
+    tracks_.clear();
 }
 
 void Animator::Reset() {
@@ -251,41 +254,45 @@ void Animator::Advance(float delta) {
 }
 
 void Animator::RefreshTargets(const AnimationClip& clip) {
-    if (targets_.size() != clip.tracks.size()) {
-        targets_.assign(clip.tracks.size(), Ref<Object>());
-        targetMissing_.assign(clip.tracks.size(), false);
-        lastKey_.assign(clip.tracks.size(), -1);
-        tintHolders_.assign(clip.tracks.size(), Ref<Component>());
-        tints_.assign(clip.tracks.size(), nullptr);
-        targetPointers_.assign(clip.tracks.size(), nullptr);
+    if (tracks_.size() != clip.tracks.size()) {
+        // Room for the largest clip at once, so that a copy in a pool stops growing this list
+        // after its first pose rather than at the first time it plays each of its clips.
+        if (tracks_.capacity() < clip.tracks.size()) {
+            size_t most = clip.tracks.size();
+            for (auto& s : controller_->states)
+                if (s.clip) most = std::max(most, s.clip->tracks.size());
+            tracks_.reserve(most);
+        }
+        tracks_.assign(clip.tracks.size(), TrackTarget{});
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
             const std::string& path = clip.tracks[i].path;
-            targets_[i] = path.empty() || path == "." ? &object() : object().Find(path);
-            targetPointers_[i] = targets_[i].Get();
+            tracks_[i].target = path.empty() || path == "." ? &object() : object().Find(path);
+            tracks_[i].pointer = tracks_[i].target.Get();
         }
         lifetimesSeen_ = Lifetime::Ended();
     }
     if (lifetimesSeen_ != Lifetime::Ended()) {
-        for (size_t i = 0; i < targets_.size(); ++i) {
-            targetPointers_[i] = targets_[i].Get();
-            if (tints_[i] && !tintHolders_[i]) tints_[i] = nullptr;
+        for (TrackTarget& t : tracks_) {
+            t.pointer = t.target.Get();
+            if (t.tint && !t.tintHolder) t.tint = nullptr;
         }
         lifetimesSeen_ = Lifetime::Ended();
     }
 }
 
 void Animator::ReportMissing(const ClipTrack& track, size_t i) {
-    if (targetMissing_[i]) return;
-    targetMissing_[i] = true;
+    if (tracks_[i].missing) return;
+    tracks_[i].missing = true;
     LogError("{}: {}: no object \"{}\" to animate", Component::Describe(), track.src, track.path);
 }
 
 // The targets are fresh for this pose, so any tint whose holder is gone has been dropped.
 Color* Animator::TrackTint(size_t track, Object& target) {
-    if (tints_[track]) return tints_[track];
+    TrackTarget& t = tracks_[track];
+    if (t.tint) return t.tint;
     Tint tint = TintOf(target);
-    tints_[track] = tint.holder ? tint.color : nullptr;
-    tintHolders_[track] = tint.holder;
+    t.tint = tint.holder ? tint.color : nullptr;
+    t.tintHolder = tint.holder;
     return tint.color;
 }
 
@@ -297,7 +304,7 @@ void Animator::ApplyPose(float t) {
     const unsigned entry = entries_;
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const ClipTrack& track = clip.tracks[i];
-        Object* target = targetPointers_[i];
+        Object* target = tracks_[i].pointer;
         if (!target) {
             ReportMissing(track, i);
             continue;
@@ -306,8 +313,8 @@ void Animator::ApplyPose(float t) {
             // Discrete keys are written when they change, so that game code may still toggle
             // or re-skin the object between them.
             int key = track.KeyAt(t);
-            if (key == lastKey_[i]) continue;
-            lastKey_[i] = key;
+            if (key == tracks_[i].lastKey) continue;
+            tracks_[i].lastKey = key;
         }
         const Keyframe& key = track.keys[track.KeyAt(t)];
         float v[ClipTrack::kMaxValues] = {};

@@ -62,6 +62,8 @@ public:
     };
     /// The controller's clips in the order of its states, each once.
     std::vector<ClipInfo> Clips() const;
+    /// The length of the first of those clips, or `none` when the controller has no clip.
+    float FirstClipLength(float none) const;
     /// The named clip's length; an error when the controller has no such clip.
     float ClipLength(std::string_view clip) const;
     /// The controller; an error when it is unknown.
@@ -96,15 +98,18 @@ private:
     float time_ = 0;
     bool fresh_ = true;    // no frame of this state has played yet: events at its start still due
     unsigned entries_ = 0; // counts state entries, so that an event that changes state stops the rest
-    std::vector<Ref<Object>> targets_;
-    std::vector<bool> targetMissing_;
-    std::vector<int> lastKey_;
-    // Plain copies of the targets and tints, checked against their Refs only after something
-    // anywhere was freed, so that a frame's pose reads no lifetime tokens.
-    std::vector<Object*> targetPointers_;
+    // What each track of the current clip moves. The plain pointers are checked against their
+    // Refs only after something anywhere was freed, so that a frame's pose reads no lifetime tokens.
+    struct TrackTarget {
+        Ref<Object> target;
+        Object* pointer = nullptr;
+        Ref<Component> tintHolder;
+        Color* tint = nullptr;
+        int lastKey = -1;
+        bool missing = false;
+    };
+    std::vector<TrackTarget> tracks_;
     unsigned long long lifetimesSeen_ = 0;
-    std::vector<Ref<Component>> tintHolders_;
-    std::vector<Color*> tints_;
     int runningSlot_ = -1; // where this animator sits in the list of running ones
     friend void AdvanceAnimators();
 };

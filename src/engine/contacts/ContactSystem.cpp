@@ -150,14 +150,13 @@ void ContactSystem::Step() {
     std::sort(fresh_.begin(), fresh_.end(), [](const Found& l, const Found& r) {
         return l.first != r.first ? l.first < r.first : l.second < r.second;
     });
-    std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>> parties;
-    parties.reserve(fresh_.size());
+    parties_.clear();
     for (const Found& f : fresh_)
-        parties.emplace_back(entries_[f.first].collider, entries_[f.second].collider);
+        parties_.emplace_back(entries_[f.first].collider, entries_[f.second].collider);
     for (size_t i = 0; i < fresh_.size(); ++i) {
         const Found& f = fresh_[i];
-        BoxCollider* a = parties[i].first.Get();
-        BoxCollider* b = parties[i].second.Get();
+        BoxCollider* a = parties_[i].first.Get();
+        BoxCollider* b = parties_[i].second.Get();
         if (!a || !b || a->ContactId() != f.idA || b->ContactId() != f.idB) continue;
         Contact aboutB{&b->object(), b, f.boundsB};
         Contact aboutA{&a->object(), a, f.boundsA};
@@ -165,6 +164,7 @@ void ContactSystem::Step() {
         Report(a->object(), aboutB);
         if (Object* ob = objectB.Get()) Report(*ob, aboutA);
     }
+    parties_.clear();
 }
 
 } // namespace engine

@@ -75,6 +75,8 @@ private:
     std::vector<size_t> openListening_, openQuiet_; // boxes whose x range the sweep is still inside
     PairSet touching_, now_;
     std::vector<Found> fresh_;
+    std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>>
+        parties_; // the fresh pairs, held while reported
     std::set<std::pair<std::string, std::string>> ignoredTags_;
     std::vector<std::string> tagNames_;
     std::vector<char> ignoredByIndex_; // tagNames_.size() squared

@@ -6,10 +6,85 @@
 #include "engine/scene/Ref.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 #include <list>
 #include <vector>
 
 namespace engine {
+
+namespace {
+
+// Blocks for routine frames and their handles' shared state, sorted by size into classes of
+// 64 bytes; a freed block waits in its class for the next one of that size. Only the main
+// thread runs routines. Under the address sanitizer every block is a fresh one, so that a use
+// after a routine ended is still caught.
+class RecycledBlocks {
+public:
+    static RecycledBlocks& Get() {
+        static RecycledBlocks* blocks = new RecycledBlocks; // outlives every routine
+        return *blocks;
+    }
+    void* Take(std::size_t size) {
+        const std::size_t c = ClassOf(size);
+        if (c >= kClasses) return ::operator new(size);
+        if (Free* f = free_[c]) {
+            free_[c] = f->next;
+            --count_[c];
+            return f;
+        }
+        return ::operator new((c + 1) * kGrain);
+    }
+    void Give(void* block, std::size_t size) noexcept {
+        const std::size_t c = ClassOf(size);
+        if (c >= kClasses || count_[c] >= kKept) {
+            ::operator delete(block);
+            return;
+        }
+        free_[c] = new (block) Free{free_[c]};
+        ++count_[c];
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool kSanitized = true;
+#else
+    static constexpr bool kSanitized = false;
+#endif
+#else
+    static constexpr bool kSanitized = false;
+#endif
+    static constexpr std::size_t kGrain = 64, kKept = 1024;
+    static constexpr std::size_t kClasses = kSanitized ? 0 : 32;
+    static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
+    std::array<Free*, 32> free_{};
+    std::array<std::size_t, 32> count_{};
+};
+
+template <class T> struct RecycledAllocator {
+    using value_type = T;
+    RecycledAllocator() = default;
+    template <class U> RecycledAllocator(const RecycledAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(RecycledBlocks::Get().Take(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { RecycledBlocks::Get().Give(p, n * sizeof(T)); }
+    template <class U> bool operator==(const RecycledAllocator<U>&) const { return true; }
+};
+
+} // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return RecycledBlocks::Get().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    RecycledBlocks::Get().Give(frame, size);
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     if (auto parent = h.promise().parent) return parent;
@@ -108,6 +183,7 @@ bool WaitOver(const Wait& w) {
 
 struct RoutineScheduler::Impl {
     std::list<Entry> entries; // stable: routines start and stop while others run
+    std::list<Entry> spare;   // ended entries, whose nodes the next routines take
     std::vector<Delayed> delayed;
 };
 
@@ -155,14 +231,20 @@ static void Finish(Entry& e) {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     RoutineHandle handle;
-    handle.state_ = std::make_shared<RoutineHandle::State>();
+    handle.state_ = std::allocate_shared<RoutineHandle::State>(RecycledAllocator<RoutineHandle::State>{});
     Routine::Handle root = routine.Release();
     if (!root) {
         handle.state_->running = false;
         return handle;
     }
     // Listed before it first runs, so that a stop from inside that first run finds it.
-    Entry& e = impl().entries.emplace_back(Entry{Ref<Component>(&owner), &owner, root, handle.state_});
+    Impl& routines = impl();
+    if (routines.spare.empty())
+        routines.entries.emplace_back();
+    else
+        routines.entries.splice(routines.entries.end(), routines.spare, routines.spare.begin());
+    Entry& e = routines.entries.back();
+    e = Entry{Ref<Component>(&owner), &owner, root, handle.state_};
     if (!Step(e)) Finish(e);
     return handle;
 }
@@ -187,13 +269,21 @@ void RoutineScheduler::Tick() {
         if (!WaitOver(Innermost(e.root)->wait)) continue;
         if (!Step(e)) Finish(e);
     }
-    entries.remove_if([](const Entry& e) { return !e.root; });
+    for (auto it = entries.begin(); it != entries.end();) {
+        auto next = std::next(it);
+        if (!it->root) {
+            *it = Entry{};
+            impl().spare.splice(impl().spare.end(), entries, it);
+        }
+        it = next;
+    }
 }
 
 void RoutineScheduler::Clear() {
     for (auto& e : impl().entries)
         Finish(e);
     impl().entries.clear();
+    impl().spare.clear();
     impl().delayed.clear();
 }
 

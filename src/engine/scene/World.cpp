@@ -232,12 +232,17 @@ Object* World::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
-    const uint32_t bit = tag.empty() ? 0 : Object::TagBit(tag);
     std::vector<Object*> out;
+    FindAllWithTag(tag, out);
+    return out;
+}
+
+void World::FindAllWithTag(std::string_view tag, std::vector<Object*>& out) const {
+    out.clear();
+    const uint32_t bit = tag.empty() ? 0 : Object::TagBit(tag);
     for (Scene* s : Scenes())
         for (auto& root : s->Roots())
             CollectTagged(*root, tag, bit, out);
-    return out;
 }
 
 static Object* FindActiveByName(const Object& o, std::string_view name) {

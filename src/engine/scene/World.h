@@ -60,6 +60,8 @@ public:
     /// First active object with the tag, in hierarchy order (kept scene last).
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    /// The same into `out` (cleared first), for a list kept from frame to frame.
+    void FindAllWithTag(std::string_view tag, std::vector<Object*>& out) const;
     /// First active object with that name anywhere, or the object at a root path.
     Object* Find(std::string_view nameOrPath) const;
     template <class T> T* FindComponent(bool includeInactive = false) const;

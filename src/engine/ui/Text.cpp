@@ -10,28 +10,34 @@
 namespace engine::ui {
 
 namespace {
-std::function<std::optional<std::string>(std::string_view)>& Lookup() {
-    static std::function<std::optional<std::string>(std::string_view)> lookup;
+std::function<const std::string*(std::string_view)>& Lookup() {
+    static std::function<const std::string*(std::string_view)> lookup;
     return lookup;
 }
 int generation = 0;
 
+Font& FontAt(const std::string& face, float size, float pixelScale) {
+    return Font::Get(face, static_cast<int>(std::lround(size * pixelScale)));
+}
+
+// The measure lives no longer than the layout that asks it, so it holds the face by address:
+// each of its functions then fits in place, and making one allocates nothing.
 TextMeasure MeasureFor(const std::string& face, float pixelScale) {
     TextMeasure m;
-    auto fontAt = [face, pixelScale](float size) -> Font& {
-        return Font::Get(face, static_cast<int>(std::lround(size * pixelScale)));
+    const std::string* f = &face;
+    m.advance = [f, pixelScale](char32_t prev, char32_t c, float size) {
+        Font& font = FontAt(*f, size, pixelScale);
+        return (font.Advance(c) + (prev ? font.Kerning(prev, c) : 0)) / pixelScale;
     };
-    m.advance = [fontAt, pixelScale](char32_t prev, char32_t c, float size) {
-        Font& f = fontAt(size);
-        return (f.Advance(c) + (prev ? f.Kerning(prev, c) : 0)) / pixelScale;
+    m.lineHeight = [f, pixelScale](float size) {
+        return FontAt(*f, size, pixelScale).LineHeight() / pixelScale;
     };
-    m.lineHeight = [fontAt, pixelScale](float size) { return fontAt(size).LineHeight() / pixelScale; };
-    m.ascent = [fontAt, pixelScale](float size) { return fontAt(size).Ascent() / pixelScale; };
+    m.ascent = [f, pixelScale](float size) { return FontAt(*f, size, pixelScale).Ascent() / pixelScale; };
     return m;
 }
 } // namespace
 
-void SetTextLookup(std::function<std::optional<std::string>(std::string_view key)> lookup) {
+void SetTextLookup(std::function<const std::string*(std::string_view key)> lookup) {
     Lookup() = std::move(lookup);
     ++generation;
 }
@@ -57,41 +63,45 @@ void Text::Describe(Type<Text>& type) {
     type.Operation("SetText", &Text::SetText);
 }
 
-std::string Text::ShownText() const {
+std::string_view Text::Shown() const {
     if (auto& lookup = Lookup(); lookup && !text.empty())
-        if (auto found = lookup(text)) return *found;
+        if (const std::string* found = lookup(text)) return *found;
     return text;
+}
+
+std::string Text::ShownText() const {
+    return std::string(Shown());
 }
 
 std::string Text::PlainText() const {
     return rich ? StripRichTags(ShownText()) : ShownText();
 }
 
-Text::Laid Text::Compute(float pixelScale, float fontSize, float width) const {
-    Laid l;
+void Text::Compute(float pixelScale, float fontSize, float width, Laid& l) const {
     l.size = fontSize;
     l.pixelScale = pixelScale;
-    l.chars = ParseRichText(laidText_, fontSize, rich);
+    l.height = l.width = 0;
+    ParseRichText(laidText_, fontSize, rich, l.chars);
     // Sizes in tags scale with a shrunk text, so a shrunk title keeps its proportions.
     if (fontSize != this->fontSize && this->fontSize > 0)
         for (auto& c : l.chars)
             c.size *= fontSize / this->fontSize;
-    l.lines = BreakLines(l.chars, width, wrap, MeasureFor(font, pixelScale), lineSpacing);
+    BreakLines(l.chars, width, wrap, MeasureFor(font, pixelScale), lineSpacing, l.lines);
     for (auto& line : l.lines) {
         l.height += line.height;
         l.width = std::max(l.width, line.width);
     }
-    return l;
 }
 
 const Text::Laid& Text::LayoutAt(float pixelScale, float width, float height) {
     if (pixelScale <= 0) pixelScale = 1;
-    std::string shown = ShownText();
+    // Asked at every layout of every text, so the shown text is compared where it lies.
+    const std::string_view shown = Shown();
     if (shown == laidText_ && width == laidWidth_ && height == laidHeight_ && pixelScale == laidScale_ &&
         fontSize == laidSize_ && minSize == laidMin_ && shrink == laidShrink_ && wrap == laidWrap_ &&
         font == laidFont_ && generation == laidGeneration_)
         return laid_;
-    laidText_ = std::move(shown);
+    laidText_.assign(shown);
     laidWidth_ = width;
     laidHeight_ = height;
     laidScale_ = pixelScale;
@@ -101,13 +111,13 @@ const Text::Laid& Text::LayoutAt(float pixelScale, float width, float height) {
     laidWrap_ = wrap;
     laidFont_ = font;
     laidGeneration_ = generation;
-    laid_ = Compute(pixelScale, fontSize, width);
+    Compute(pixelScale, fontSize, width, laid_);
     if (shrink) {
         float s = fontSize;
         const float step = std::max(1.0f, fontSize * 0.05f);
         while ((laid_.height > height + 0.01f || laid_.width > width + 0.01f) && s > minSize) {
             s = std::max(minSize, s - step);
-            laid_ = Compute(pixelScale, s, width);
+            Compute(pixelScale, s, width, laid_);
         }
     }
     return laid_;
@@ -150,7 +160,7 @@ const std::vector<TextLine>& Text::Lines() {
 
 bool Text::IsKey() const {
     auto& lookup = Lookup();
-    return lookup && !text.empty() && lookup(text).has_value();
+    return lookup && !text.empty() && lookup(text) != nullptr;
 }
 
 Text::Fit Text::CheckFit() {

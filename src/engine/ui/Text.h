@@ -9,15 +9,15 @@
 #include "engine/ui/TextLayout.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine::ui {
 
-/// Installs the game's text lookup: a key to its text in the current language, or nullopt when
-/// the text is to be shown as it stands. Every Text follows at its next layout.
-void SetTextLookup(std::function<std::optional<std::string>(std::string_view key)> lookup);
+/// Installs the game's text lookup: a key to its text in the current language, or nullptr when
+/// the text is to be shown as it stands. The answer is read at once, at every layout, so it may
+/// point into the game's tables; nothing keeps it. Every Text follows at its next layout.
+void SetTextLookup(std::function<const std::string*(std::string_view key)> lookup);
 /// Makes every Text look its key up again (after a change of language).
 void RefreshTexts();
 
@@ -76,8 +76,11 @@ private:
         float size = 0, height = 0, width = 0, pixelScale = 1;
     };
     const Laid& LayoutAt(float pixelScale, float width, float height);
+    /// The text as shown, borrowed from `text` or from the lookup's answer.
+    std::string_view Shown() const;
     float MeasureScale() const;
-    Laid Compute(float pixelScale, float fontSize, float width) const;
+    /// Lays the text out into `l`, whose lists keep their room from one layout to the next.
+    void Compute(float pixelScale, float fontSize, float width, Laid& l) const;
     Laid laid_;
     std::string laidText_;
     float laidWidth_ = -1, laidHeight_ = -1, laidScale_ = -1, laidSize_ = -1, laidMin_ = -1;

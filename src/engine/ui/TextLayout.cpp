@@ -6,8 +6,9 @@
 
 namespace engine::ui {
 
-std::u32string DecodeUtf8(std::string_view s) {
-    std::u32string out;
+namespace {
+void DecodeUtf8(std::string_view s, std::u32string& out) {
+    out.clear();
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         auto b = static_cast<unsigned char>(s[i]);
@@ -27,6 +28,12 @@ std::u32string DecodeUtf8(std::string_view s) {
         out.push_back(ok ? c : 0xFFFD);
         i += ok ? len : 1;
     }
+}
+} // namespace
+
+std::u32string DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    DecodeUtf8(s, out);
     return out;
 }
 
@@ -95,11 +102,22 @@ Tag ReadTag(std::u32string_view t, size_t at) {
 } // namespace
 
 std::vector<RichChar> ParseRichText(std::string_view text, float size, bool rich) {
-    std::u32string t = DecodeUtf8(text);
     std::vector<RichChar> out;
+    ParseRichText(text, size, rich, out);
+    return out;
+}
+
+void ParseRichText(std::string_view text, float size, bool rich, std::vector<RichChar>& out) {
+    // Texts are laid out again whenever they change (a counter, the clock), so the working lists
+    // are kept from one text to the next.
+    thread_local std::u32string t;
+    thread_local std::vector<Color> colors;
+    thread_local std::vector<float> sizes;
+    DecodeUtf8(text, t);
+    colors.clear();
+    sizes.clear();
+    out.clear();
     out.reserve(t.size());
-    std::vector<Color> colors;
-    std::vector<float> sizes;
     for (size_t i = 0; i < t.size(); ++i) {
         if (rich && t[i] == U'<') {
             Tag tag = ReadTag(t, i);
@@ -118,7 +136,6 @@ std::vector<RichChar> ParseRichText(std::string_view text, float size, bool rich
         if (!colors.empty()) c.color = colors.back();
         out.push_back(c);
     }
-    return out;
 }
 
 std::string StripRichTags(std::string_view text) {
@@ -142,6 +159,13 @@ bool IsSpace(char32_t c) {
 std::vector<TextLine> BreakLines(const std::vector<RichChar>& chars, float maxWidth, bool wrap,
                                  const TextMeasure& m, float lineSpacing) {
     std::vector<TextLine> lines;
+    BreakLines(chars, maxWidth, wrap, m, lineSpacing, lines);
+    return lines;
+}
+
+void BreakLines(const std::vector<RichChar>& chars, float maxWidth, bool wrap, const TextMeasure& m,
+                float lineSpacing, std::vector<TextLine>& lines) {
+    lines.clear();
     const int n = static_cast<int>(chars.size());
     int start = 0;
     auto finish = [&](int begin, int end) {
@@ -200,7 +224,6 @@ std::vector<TextLine> BreakLines(const std::vector<RichChar>& chars, float maxWi
         }
         if (start == n && chars.back().ch != U'\n') break;
     }
-    return lines;
 }
 
 } // namespace engine::ui

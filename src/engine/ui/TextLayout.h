@@ -27,6 +27,8 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
 std::vector<RichChar> ParseRichText(std::string_view text, float size, bool rich = true);
+/// The same into `out` (cleared first), for a list kept from layout to layout.
+void ParseRichText(std::string_view text, float size, bool rich, std::vector<RichChar>& out);
 /// The text without its rich tags.
 std::string StripRichTags(std::string_view text);
 
@@ -51,5 +53,8 @@ struct TextMeasure {
 /// CJK letters, and inside a word only when the word alone is too wide. Newlines always break.
 std::vector<TextLine> BreakLines(const std::vector<RichChar>& chars, float maxWidth, bool wrap,
                                  const TextMeasure& measure, float lineSpacing = 1);
+/// The same into `lines` (cleared first).
+void BreakLines(const std::vector<RichChar>& chars, float maxWidth, bool wrap, const TextMeasure& measure,
+                float lineSpacing, std::vector<TextLine>& lines);
 
 } // namespace engine::ui

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,7 +87,9 @@ public:
 
     /// The active objects with this tag, as the world's search finds them; the battle keeps
     /// each list for the rest of its frame, since hundreds of units search every half second.
-    virtual std::vector<engine::Object*> Tagged(std::string_view tag);
+    /// The list is the link's own and holds until the next search of the same tag; an object
+    /// in it may have been hidden since, so callers look before they use one.
+    virtual const std::vector<engine::Object*>& Tagged(std::string_view tag);
 
     // The commander and the boss.
     virtual engine::Object* Commander() = 0;
@@ -132,6 +135,9 @@ public:
     // The save slot's ally-minion record.
     virtual std::pair<int, int> AllyStatIds(int unitId) const = 0; // ATT row, HP row
     virtual std::vector<DeploySlot> AllyMinionSlots() const = 0;
+
+private:
+    std::map<std::string, std::vector<engine::Object*>, std::less<>> searched_;
 };
 
 /// The link; an engine::Error when the battle has not set one.

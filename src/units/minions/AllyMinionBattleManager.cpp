@@ -135,11 +135,6 @@ bool AllyMinionBattleManager::GetHandSignalMoveStop() const {
 
 void AllyMinionBattleManager::EnemySearch() {
     if (isAttAndCoolTimeMode) return;
-    std::vector<engine::Object*> candidates = Battle().Tagged("enemyGround");
-    for (auto* o : Battle().Tagged("enemyAir"))
-        candidates.push_back(o);
-    if (auto* boss = Battle().BossObject()) candidates.push_back(boss);
-
     engine::Object* mainTarget = nullptr;
     engine::Object* subTarget = nullptr;
     engine::Object* fallback = nullptr;
@@ -149,12 +144,13 @@ void AllyMinionBattleManager::EnemySearch() {
         return isAir ? type == TargetTypeEnumData::Air : type != TargetTypeEnumData::Air;
     };
     bool mainGuided = mainProjectile.projInfo.ProjectileType == ProjectileTypeEnumData::GuidedMissile;
-    for (engine::Object* c : candidates) {
-        if (!c || !c->ActiveInHierarchy()) continue;
+    // The ground, then the air, then the boss: a later candidate in sight takes over the aim.
+    auto consider = [&](engine::Object* c) {
+        if (!c || !c->ActiveInHierarchy()) return;
         float dist = c->transform.Position().x - x;
         const bool inMain = mainProjSightMin <= dist && dist <= mainProjSightMax;
         const bool inSub = subProjSightMin <= dist && dist <= subProjSightMax;
-        if (!inMain && !inSub) continue; // most of the other side: no need to know what it is
+        if (!inMain && !inSub) return; // most of the other side: no need to know what it is
         auto* enemy = c->Get<EnemyMinionBattleManager>();
         auto* base = c->Get<EbaseManager>();
         bool isBoss = c == Battle().BossObject();
@@ -163,11 +159,11 @@ void AllyMinionBattleManager::EnemySearch() {
             return isBoss ? Battle().BossHitPoint() : nullptr;
         };
         if (inMain) {
-            if (minionData.MainProjSightMin == 0 && minionData.MainProjSightMax == 0) continue;
+            if (minionData.MainProjSightMin == 0 && minionData.MainProjSightMax == 0) return;
             if (enemy) {
                 if (mainGuided || airMatches(enemy->isAir, mainProjectile.targetType)) {
                     mainTarget = c;
-                    continue;
+                    return;
                 }
             } else if (mainProjectile.projInfo.ProjectileType != ProjectileTypeEnumData::BombBalloon &&
                        mainProjectile.targetType != TargetTypeEnumData::Air) {
@@ -181,7 +177,7 @@ void AllyMinionBattleManager::EnemySearch() {
         if (inSub) {
             if ((minionData.SubProjSightMin == 0 && minionData.SubProjSightMax == 0) ||
                 minionData.SubTrajectoryID == 0)
-                continue;
+                return;
             if (enemy) {
                 if (mainGuided || airMatches(enemy->isAir, subProjectile.targetType)) subTarget = c;
             } else if (subProjectile.projInfo.ProjectileType != ProjectileTypeEnumData::BombBalloon &&
@@ -193,7 +189,13 @@ void AllyMinionBattleManager::EnemySearch() {
                 }
             }
         }
-    }
+    };
+
+    for (engine::Object* c : Battle().Tagged("enemyGround"))
+        consider(c);
+    for (engine::Object* c : Battle().Tagged("enemyAir"))
+        consider(c);
+    if (auto* boss = Battle().BossObject()) consider(boss);
 
     auto aimAt = [&](engine::Object* target, float sightMax, int trajectoryId) {
         auto* enemy = target->Get<EnemyMinionBattleManager>();

@@ -118,7 +118,7 @@ void EnemyMinionBattleManager::EnemySearch() {
         ChangeBattleState(BattleState::Walk);
         return;
     }
-    auto candidates = Battle().Tagged("allyGround");
+    const auto& candidates = Battle().Tagged("allyGround");
     engine::Object* commander = Battle().Commander();
     for (engine::Object* c : candidates) {
         if (!c || !c->ActiveInHierarchy()) continue;

@@ -124,10 +124,7 @@ void MinionProjectile::DestroySelf() {
     float wait = 0.1f;
     if (auto* e = explosion.Get()) {
         e->SetActive(true);
-        if (auto* anim = e->Get<engine::Animator>()) {
-            auto clips = anim->Clips();
-            if (!clips.empty()) wait = clips.front().length;
-        }
+        if (auto* anim = e->Get<engine::Animator>()) wait = anim->FirstClipLength(wait);
     }
     CancelInvoke("SetDefault");
     Invoke("SetDefault", wait);

@@ -120,9 +120,9 @@ TEST_F(UiTest, KitDemoLoadsCleanlyAndItsWidgetsAreReachable) {
 
     const char* shots = std::getenv("KV_SHOTS");
     if (shots) EXPECT_TRUE(render::Renderer::Get().Screenshot(fmt::format("{}/kit-en.png", shots)));
-    ui::SetTextLookup([](std::string_view key) -> std::optional<std::string> {
+    ui::SetTextLookup([](std::string_view key) -> const std::string* {
         auto it = kKorean.find(std::string(key));
-        return it == kKorean.end() ? std::nullopt : std::optional(it->second);
+        return it == kKorean.end() ? nullptr : &it->second;
     });
     for (int i = 0; i < 3; ++i)
         Engine::Get().Frame(1.0f / 60, true);

@@ -86,10 +86,8 @@ TEST_F(UiTest, TextKeysResolveThroughTheLookupAndReadBackAsSet) {
     Object& root = Build(R"(<Canvas><Text name="t" size="300 50" text="GUI:101"/></Canvas>)");
     auto* t = At(root, "t").Get<ui::Text>();
     EXPECT_EQ(t->PlainText(), "GUI:101");
-    ui::SetTextLookup([](std::string_view key) -> std::optional<std::string> {
-        if (key == "GUI:101") return "<color=#ff0000>Quit</color> game?";
-        return std::nullopt;
-    });
+    static const std::string quit = "<color=#ff0000>Quit</color> game?";
+    ui::SetTextLookup([](std::string_view key) { return key == "GUI:101" ? &quit : nullptr; });
     EXPECT_EQ(t->text, "GUI:101");
     EXPECT_EQ(t->PlainText(), "Quit game?");
     t->SetText("Plain words");
@@ -126,10 +124,8 @@ TEST_F(UiTest, FitCheckFindsTextsThatSpillOutOfTheirRectOrLackLetters) {
 TEST_F(UiTest, OnlyATextTheLookupKnowsIsAKey) {
     Object& root = Build(R"(<Canvas><Text name="k" size="300 50" text="GUI:7"/>
         <Text name="p" size="300 50" text="GUI:8"/></Canvas>)");
-    ui::SetTextLookup([](std::string_view key) -> std::optional<std::string> {
-        if (key == "GUI:7") return "";
-        return std::nullopt;
-    });
+    static const std::string empty;
+    ui::SetTextLookup([](std::string_view key) { return key == "GUI:7" ? &empty : nullptr; });
     EXPECT_TRUE(At(root, "k").Get<ui::Text>()->IsKey());
     EXPECT_FALSE(At(root, "p").Get<ui::Text>()->IsKey());
     ui::SetTextLookup({});
