@@ -61,7 +61,9 @@ bool HitsGround(int unit) {
     const auto& row = data::RowAt(data::GlobalState::unitAllyMinionsDatas, unit, "UnitAllyMinion");
     const auto& shot =
         data::RowAt(data::GlobalState::unitProjectileDatas, row.MainProjectileID, "UnitProjectile");
-    return shot.TargetTypeID.find('2') != std::string::npos;
+    // Target kinds 1 and 2 are the ground at arm's length and farther; 3 is the sky.
+    return shot.HealTarget == data::HealTargetEnumData::None &&
+           shot.TargetTypeID.find_first_of("12") != std::string::npos;
 }
 
 engine::Object* Autoplayer::Hud(const std::string& name) {

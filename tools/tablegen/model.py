@@ -103,8 +103,12 @@ def Expected():
         open_units = [u for u in range(30) if allies[u]["UnLockID"] < 0 or unlocks[allies[u]["UnLockID"]]["MedalCnt"] <= n]
         spent_unlocks = sum(unlocks[allies[u]["UnLockID"]]["GoldCnt"] for u in open_units if allies[u]["UnLockID"] >= 0)
         budget = max(0.0, gold * replays - spent_unlocks) * 0.6  # the rest goes to tactics and skills
-        # Five units deployed; the strongest of them decides how far a second of food goes.
-        best = sorted(open_units, key=lambda u: -AllyPower(u, 1))[:5]
+        # Five units deployed; the strongest of them decides how far a second of food goes. Healers
+        # and anti-aircraft guns hold no line.
+        shots = Table("UnitProjectile")
+        fighters = [u for u in open_units if not shots[allies[u]["MainProjectileID"]]["HealTarget"]
+                    and set(str(shots[allies[u]["MainProjectileID"]]["TargetTypeID"])) & set("12")]
+        best = sorted(fighters, key=lambda u: -AllyPower(u, 1))[:5]
         level = 1
         while level < 30 and sum(LevelCost(u, level + 1) for u in best) <= budget:
             level += 1
