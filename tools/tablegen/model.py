@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tablefile  # noqa: E402
 
 T = {}
-STEPS_A_BATTLE = 0.8  # level steps the campaign player could buy a battle, measured on its runs
+STEPS_A_BATTLE = 0.9  # level steps the campaign player could buy a battle, measured on its runs
 
 
 def Table(sheet):
@@ -112,7 +112,7 @@ def Expected():
         level = 1
         while level < 30 and sum(LevelCost(u, level + 1) for u in best) <= budget:
             level += 1
-        # Drops bind before gold does: the campaign runs raise about 0.8 level steps (health or
+        # Drops bind before gold does: the campaign runs raise about 0.9 level steps (health or
         # attack) a battle, shared by one unit in each open slot.
         slots = len({allies[u]["OriginID"] for u in open_units})
         level = min(level, 1 + int(STEPS_A_BATTLE * n * replays / (2 * max(1, slots))))
