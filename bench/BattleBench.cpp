@@ -5,6 +5,7 @@
 // that takes every splash, which no battle reaches.
 #include "app/Application.h"
 #include "battle/commander/PlayerManager.h"
+#include "drive/CountingNew.h"
 #include "drive/Field.h"
 #include "engine/contacts/ContactSystem.h"
 #include "engine/core/Log.h"
@@ -23,35 +24,15 @@
 #include <new>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
-namespace {
-// Every allocation of the program, so that a measured frame can say how many it made.
-std::atomic<long> allocations{0};
-// Set while a spawn-free frame runs, when KV_BENCH_ALLOC_STOP asks for it.
-bool watchAllocations = false;
-} // namespace
-
-// Called for each allocation of a watched frame: a debugger stopping here shows who asked, e.g.
+// Called for each allocation of a watched frame (a spawn-free one, when KV_BENCH_ALLOC_STOP asks):
+// a debugger stopping here shows who asked, e.g.
 // gdb -ex 'break AllocationInWatchedFrame' -ex 'commands' -ex 'bt 14' -ex 'c' -ex 'end' -ex run.
 extern "C" __attribute__((noinline)) void AllocationInWatchedFrame() {
     asm volatile("");
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (watchAllocations) AllocationInWatchedFrame();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
 }
 
 namespace {
@@ -86,13 +67,8 @@ int Refill(std::vector<Fighter>& crowd) {
 std::unique_ptr<app::Application> StartBattle(int units, int warmFrames, std::vector<Fighter>& crowd) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    app::Options options;
-    options.assets = KV_BENCH_ASSETS;
-    options.headless = true;
-    options.userDir = fs::temp_directory_path() / ("kv-bench-battle-" + std::to_string(::getpid()));
-    fs::remove_all(options.userDir);
-    auto application = std::make_unique<app::Application>(options);
-    if (!application->Start()) return nullptr;
+    auto application = drive::Field::Start(KV_BENCH_ASSETS, "bench-battle");
+    if (!application) return nullptr;
     engine::Random::Seed(1);
     auto step = [&] { application->Frame(kStep, false); };
     if (!drive::Field::Enter(0, step).empty()) return nullptr;
@@ -142,11 +118,11 @@ void MeasureFrames(benchmark::State& state, bool draw, int warmFrames) {
     bool refilled = true;
     const bool watch = std::getenv("KV_BENCH_ALLOC_STOP") != nullptr;
     for (auto _ : state) {
-        const long before = allocations.load();
-        watchAllocations = watch && !refilled;
+        const long before = drive::allocations.load();
+        drive::onAllocation = watch && !refilled ? AllocationInWatchedFrame : nullptr;
         application->Frame(kStep, draw);
-        watchAllocations = false;
-        const long made = allocations.load() - before;
+        drive::onAllocation = nullptr;
+        const long made = drive::allocations.load() - before;
         allocated += made;
         ++frames;
         if (!refilled) {

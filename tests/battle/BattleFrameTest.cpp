@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -29,24 +28,9 @@ namespace fs = std::filesystem;
 #endif
 #endif
 
-namespace {
-long allocations = 0;
-} // namespace
-
-// Counts every allocation of this test program; the other tests here do not look. The sanitizer
-// keeps its own allocator, whose pairs of allocation and release these would break.
+// Counts every allocation of this test program; the other tests here do not look.
 #ifndef KV_SANITIZED
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "drive/CountingNew.h"
 #endif
 
 namespace {
@@ -70,13 +54,8 @@ protected:
     void SetUp() override {
         const char* assets = std::getenv("KV_ASSETS");
         if (!assets || !fs::exists(fs::path(assets) / "Scenes/Battle.xml")) GTEST_SKIP() << "no baked assets";
-        app::Options options;
-        options.assets = assets;
-        options.headless = true;
-        options.userDir = UserDir();
-        fs::remove_all(options.userDir);
-        application = std::make_unique<app::Application>(options);
-        ASSERT_TRUE(application->Start());
+        application = drive::Field::Start(assets, "frame");
+        ASSERT_TRUE(application);
         engine::Random::Seed(1);
         ASSERT_EQ(drive::Field::Enter(0, [this] { Step(1); }), "");
         drive::Field::Engage();
@@ -86,10 +65,7 @@ protected:
     void TearDown() override {
         if (!application) return;
         engine::World::Get().Clear();
-        fs::remove_all(UserDir());
-    }
-    static fs::path UserDir() {
-        return fs::temp_directory_path() / ("kv-frame-" + std::to_string(::getpid()));
+        fs::remove_all(drive::Field::UserDir("frame"));
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -101,7 +77,7 @@ protected:
 TEST_F(BattleFrame, AllocatesNextToNothingWhenNobodyJoins) {
 #ifdef KV_SANITIZED
     GTEST_SKIP() << "the sanitizer hands out fresh blocks where the game recycles them";
-#endif
+#else
     // Shooters, a medic and walkers of both sides, meeting in the middle.
     const int allies[] = {0, 3, 5, 6, 9, 15};
     const int enemies[] = {0, 1, 2, 5, 7, 12};
@@ -118,13 +94,14 @@ TEST_F(BattleFrame, AllocatesNextToNothingWhenNobodyJoins) {
     }
     Refill(crowd);
 
-    const long before = allocations;
+    const long before = drive::allocations;
     Step(100);
     // Two seconds of battle: 5 allocations here. What may still ask: the clock's text, written
     // anew each second, and the first pose or body record of a pooled unit's part that never
     // showed before (a stun mark, say). The enemies copying their target list at each search
     // would alone add 16.
-    EXPECT_LE(allocations - before, 8);
+    EXPECT_LE(drive::allocations - before, 8);
+#endif
 }
 
 TEST_F(BattleFrame, TagListsOfAFrameDropWhatIsFreedBeforeItEnds) {

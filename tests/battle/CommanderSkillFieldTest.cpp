@@ -23,7 +23,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -34,13 +33,8 @@ protected:
     void SetUp() override {
         const char* assets = std::getenv("KV_ASSETS");
         if (!assets || !fs::exists(fs::path(assets) / "Scenes/Battle.xml")) GTEST_SKIP() << "no baked assets";
-        app::Options options;
-        options.assets = assets;
-        options.headless = true;
-        options.userDir = fs::temp_directory_path() / ("kv-skills-" + std::to_string(::getpid()));
-        fs::remove_all(options.userDir);
-        application = std::make_unique<app::Application>(options);
-        ASSERT_TRUE(application->Start());
+        application = drive::Field::Start(assets, "skills");
+        ASSERT_TRUE(application);
         engine::Random::Seed(1);
         ASSERT_EQ(drive::Field::Enter(0, [this] { Step(1); }), "");
         Step(5);
@@ -50,7 +44,7 @@ protected:
     void TearDown() override {
         if (!application) return;
         EXPECT_EQ(engine::ErrorCount(), 0);
-        fs::remove_all(fs::temp_directory_path() / ("kv-skills-" + std::to_string(::getpid())));
+        fs::remove_all(drive::Field::UserDir("skills"));
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i)

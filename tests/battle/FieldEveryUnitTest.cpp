@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace units;
@@ -64,13 +63,8 @@ protected:
         if (!assets || !fs::exists(fs::path(assets) / "Scenes/Battle.xml") ||
             !fs::exists(fs::path(assets) / "Images/units.json"))
             GTEST_SKIP() << "no baked assets";
-        app::Options options;
-        options.assets = assets;
-        options.headless = true;
-        options.userDir = fs::temp_directory_path() / ("kv-field-" + std::to_string(::getpid()));
-        fs::remove_all(options.userDir);
-        application = std::make_unique<app::Application>(options);
-        ASSERT_TRUE(application->Start());
+        application = drive::Field::Start(assets, "field");
+        ASSERT_TRUE(application);
         engine::Random::Seed(1); // sights and damage rolls vary; each case plays the same way every run
         ASSERT_EQ(drive::Field::Enter(0, [this] { Step(1); }), "");
         Step(5);
@@ -81,8 +75,7 @@ protected:
         engine::ResetErrorCount();
     }
     void TearDown() override {
-        if (application)
-            fs::remove_all(fs::temp_directory_path() / ("kv-field-" + std::to_string(::getpid())));
+        if (application) fs::remove_all(drive::Field::UserDir("field"));
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {

@@ -1,4 +1,5 @@
 #include "drive/Field.h"
+#include "app/Application.h"
 
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleSlot.h"
@@ -17,8 +18,24 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <set>
+#include <unistd.h>
 
 namespace drive {
+
+std::filesystem::path Field::UserDir(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("kv-" + name + "-" + std::to_string(::getpid()));
+}
+
+std::unique_ptr<app::Application> Field::Start(const std::filesystem::path& assets, const std::string& name) {
+    app::Options options;
+    options.assets = assets;
+    options.headless = true;
+    options.userDir = UserDir(name);
+    std::filesystem::remove_all(options.userDir);
+    auto application = std::make_unique<app::Application>(options);
+    if (!application->Start()) return nullptr;
+    return application;
+}
 
 using data::GlobalState;
 

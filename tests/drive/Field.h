@@ -3,8 +3,13 @@
 /// the real scene: enter a stage, start the clock without the enemy's waves, and field any ally
 /// or enemy of the tables at a chosen place, its pools made on demand.
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
+namespace app {
+class Application;
+}
 namespace engine {
 class Object;
 }
@@ -13,6 +18,12 @@ namespace drive {
 
 class Field {
 public:
+    /// The game started without a window from the baked `assets`, on a data folder of its own
+    /// for this process (`UserDir(name)`, emptied first); null when it does not start.
+    static std::unique_ptr<app::Application> Start(const std::filesystem::path& assets,
+                                                   const std::string& name);
+    static std::filesystem::path UserDir(const std::string& name);
+
     /// Loads the tables and settings when missing and the battle scene on a stage, with the
     /// loaded slot's line-up or a new player's. Empty when it worked, else why not. `step` runs
     /// one frame of the game.
