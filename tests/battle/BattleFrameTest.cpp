@@ -31,6 +31,13 @@ namespace fs = std::filesystem;
 // Counts every allocation of this test program; the other tests here do not look.
 #ifndef KV_SANITIZED
 #include "drive/CountingNew.h"
+static long Allocations() {
+    return drive::allocations;
+}
+#else
+static long Allocations() {
+    return 0;
+}
 #endif
 
 namespace {
@@ -77,7 +84,7 @@ protected:
 TEST_F(BattleFrame, AllocatesNextToNothingWhenNobodyJoins) {
 #ifdef KV_SANITIZED
     GTEST_SKIP() << "the sanitizer hands out fresh blocks where the game recycles them";
-#else
+#endif
     // Shooters, a medic and walkers of both sides, meeting in the middle.
     const int allies[] = {0, 3, 5, 6, 9, 15};
     const int enemies[] = {0, 1, 2, 5, 7, 12};
@@ -94,14 +101,13 @@ TEST_F(BattleFrame, AllocatesNextToNothingWhenNobodyJoins) {
     }
     Refill(crowd);
 
-    const long before = drive::allocations;
+    const long before = Allocations();
     Step(100);
     // Two seconds of battle: 5 allocations here. What may still ask: the clock's text, written
     // anew each second, and the first pose or body record of a pooled unit's part that never
     // showed before (a stun mark, say). The enemies copying their target list at each search
     // would alone add 16.
-    EXPECT_LE(drive::allocations - before, 8);
-#endif
+    EXPECT_LE(Allocations() - before, 8);
 }
 
 TEST_F(BattleFrame, TagListsOfAFrameDropWhatIsFreedBeforeItEnds) {
