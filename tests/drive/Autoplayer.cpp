@@ -226,7 +226,7 @@ void Autoplayer::Deploy() {
         auto want = wanted_.find(slot->unitData.selectedID);
         if (want == wanted_.end() || want->second <= 0) continue;
         if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
-            hands_.tap(*child);
+            Send(*child, slot->unitData.selectedID);
             --want->second;
             return;
         }
@@ -253,7 +253,7 @@ void Autoplayer::Deploy() {
         }
         if (auto* slot = best ? best->Get<units::AllyMinionBattleSlotManager>() : nullptr;
             slot && slot->coolTimer == 0 && slot->CheckCanCallUnit())
-            hands_.tap(*best);
+            Send(*best, slot->unitData.selectedID);
         return;
     }
     for (int tries = 0; tries < cards->ChildCount(); ++tries) {
@@ -264,11 +264,15 @@ void Autoplayer::Deploy() {
             continue;
         }
         if (slot->coolTimer == 0 && slot->CheckCanCallUnit()) {
-            hands_.tap(card);
+            Send(card, slot->unitData.selectedID);
             ++nextCard_;
         }
         return;
     }
+}
+
+void Autoplayer::Send(engine::Object& card, int unit) {
+    if (hands_.tap(card).empty()) ++deployed_[unit];
 }
 
 // The commander fights just behind his foremost unit, never walking into the enemy; badly hurt he

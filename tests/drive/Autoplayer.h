@@ -40,6 +40,8 @@ public:
     std::string Play(float seconds);
     /// How the battle went: won or lost, when, and when the sides first met.
     std::string Summary() const;
+    /// Unit id -> how many times its card was tapped to deploy it in this battle.
+    const std::map<int, int>& Deployed() const { return deployed_; }
 
 private:
     void Think();
@@ -48,6 +50,8 @@ private:
     /// The side goals, read once the briefing is over.
     void ReadGoals();
     void Deploy();
+    /// Taps a deploy card and counts the unit it sends.
+    void Send(engine::Object& card, int unit);
     void Walk(float enemy);
     bool Ended() const;
 
@@ -55,18 +59,19 @@ private:
     std::map<std::string, engine::Ref<engine::Object>> hud_;
     bool forStars_ = true;
     bool goalsRead_ = false;
-    std::set<int> leaveOut_;     // units a goal wants never deployed
-    std::map<int, int> wanted_;  // unit -> deployments a goal still wants
-    bool noAirborne_ = false;    // a goal wants the airborne left alone
-    int angerLevel_ = 1;         // the anger level a goal wants used
-    float fallBackBelow_ = 0.3f; // health below which the commander steps back
-    int nextCard_ = 0;           // the deploy card the player saves for
-    std::string walking_;        // the walk button held, if any
-    float home_ = 1e9f;          // where the commander stood when the fight began
-    bool resting_ = false;       // fallen back to heal
-    float lastX_ = 0;            // where the commander stood at the last glance
-    float contactAt_ = -1;       // battle time when the sides first came within reach
-    float bossFullHp_ = 0;       // the boss's health when first seen, for the defeat's summary
+    std::set<int> leaveOut_;      // units a goal wants never deployed
+    std::map<int, int> wanted_;   // unit -> deployments a goal still wants
+    std::map<int, int> deployed_; // unit -> deployments so far
+    bool noAirborne_ = false;     // a goal wants the airborne left alone
+    int angerLevel_ = 1;          // the anger level a goal wants used
+    float fallBackBelow_ = 0.3f;  // health below which the commander steps back
+    int nextCard_ = 0;            // the deploy card the player saves for
+    std::string walking_;         // the walk button held, if any
+    float home_ = 1e9f;           // where the commander stood when the fight began
+    bool resting_ = false;        // fallen back to heal
+    float lastX_ = 0;             // where the commander stood at the last glance
+    float contactAt_ = -1;        // battle time when the sides first came within reach
+    float bossFullHp_ = 0;        // the boss's health when first seen, for the defeat's summary
 };
 
 } // namespace drive

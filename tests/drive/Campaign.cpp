@@ -185,6 +185,9 @@ std::string Campaign::Fight(const Planned& stage, bool& won) {
     if (!problem.empty()) return problem;
     auto state = BattleState();
     won = state == battle::FightState::Victory || state == battle::FightState::EmptyHandedVictory;
+    if (won)
+        for (auto [unit, times] : driver_.lastDeployed)
+            deployedInWins_[unit] += times;
     ++battles_;
     battleSeconds_ += BattleTime();
     return {};
@@ -283,6 +286,17 @@ const Planned* Campaign::ChapterBefore(size_t index) const {
 void Campaign::Report(int cleared) const {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     std::fputs(headquarters_.Bought().c_str(), stdout);
+    // Whether every group earns its place: each unit's deployments in won battles, by deploy slot.
+    std::map<int, std::string> groups;
+    for (auto [unit, times] : deployedInWins_) {
+        const auto& row = data::RowAt(data::GlobalState::unitAllyMinionsDatas, unit, "UnitAllyMinion");
+        const int group = row.OriginID >= 0 ? row.OriginID : unit;
+        groups[group] += fmt::format("{}{}x{}", groups[group].empty() ? "" : " ", unit, times);
+    }
+    std::string line;
+    for (const auto& [group, units] : groups)
+        line += fmt::format(" [{}]", units);
+    std::printf("deployed in wins:%s\n", line.c_str());
     std::printf("played %d battles (%d of them replays, %d won) in %.0f s, %.1f s a battle (%.0f s of it "
                 "fighting), %.0f s of battle time\n",
                 battles_, replays_, replaysWon_, wall, battles_ ? wall / battles_ : 0.0, fightingWall_,

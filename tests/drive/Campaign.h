@@ -94,6 +94,7 @@ private:
     std::vector<Planned> stages_;
     std::map<int, int> hunted_; // stage id -> battles fought for its stars
     int battles_ = 0;
+    std::map<int, int> deployedInWins_; // unit id -> deployments in the battles won
     int replays_ = 0, replaysWon_ = 0;
     float battleSeconds_ = 0;
     double fightingWall_ = 0; // wall seconds spent inside battles

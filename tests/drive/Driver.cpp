@@ -555,6 +555,7 @@ std::string Driver::Autoplay(float seconds) {
     };
     Autoplayer player(hands, autoplayForStars);
     std::string problem = player.Play(seconds);
+    lastDeployed = player.Deployed();
     std::printf("%s\n", player.Summary().c_str());
     return problem;
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     bool realTime = false;
     /// Whether the autoplayer keeps to the stage's side goals for their stars, or only fights to win.
     bool autoplayForStars = true;
+    /// Unit id -> deployments in the last `autoplay`.
+    std::map<int, int> lastDeployed;
     /// The data folder the script started in; `restart FOLDER` and `cloud` name folders below it.
     std::filesystem::path home;
     /// Where the next start plays: the data folder a `restart FOLDER` asked for, else empty.

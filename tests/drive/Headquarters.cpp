@@ -129,17 +129,17 @@ bool SendsAircraft(int stageId) {
     return false;
 }
 
-// What a unit is worth on the field at its levels, as its panel shows them: the root of its
-// health times the damage its shots deal a second.
-float Strength(int unit) {
-    const auto& stat = AllyRecord().statDic[unit];
+// What a unit is worth on the field at the given levels: the root of its health times the damage
+// its shots deal a second.
+float Strength(int unit, int hpLv, int attLv) {
     const auto& row = data::RowAt(data::GlobalState::unitAllyMinionsDatas, unit, "UnitAllyMinion");
-    const auto& hp =
-        data::RowAt(data::GlobalState::unitAllyMinionStat_HPDatas, stat.hpID, "UnitAllyMinionStat_HP");
-    const auto& att =
-        data::RowAt(data::GlobalState::unitAllyMinionStat_ATTDatas, stat.attID, "UnitAllyMinionStat_ATT");
-    const float damage = static_cast<float>(att.MainProjDamage + att.SubProjDamage) * row.AllyMinionCount;
-    return std::sqrt(static_cast<float>(hp.HP) * row.AllyMinionCount * damage /
+    float hp = 0, damage = 0;
+    for (const auto& r : *data::GlobalState::unitAllyMinionStat_HPDatas)
+        if (r.AllyMinionID == unit && r.Lv == hpLv) hp = static_cast<float>(r.HP);
+    for (const auto& r : *data::GlobalState::unitAllyMinionStat_ATTDatas)
+        if (r.AllyMinionID == unit && r.Lv == attLv)
+            damage = static_cast<float>(r.MainProjDamage + r.SubProjDamage);
+    return std::sqrt(hp * row.AllyMinionCount * damage * row.AllyMinionCount /
                      std::max(0.1f, row.AttCoolTime));
 }
 
@@ -282,21 +282,27 @@ bool Headquarters::MixFrom(const std::string& costItem, int itemId) {
 
 void Headquarters::Choose(int slot, bool aircraft) {
     auto& stats = AllyRecord().statDic;
-    int best = 0;
-    float bestScore = -1;
+    // Units are weighed at the levels the group's best-trained one has reached: a newer unit is
+    // worth its training once its base outdoes the old one's, and the even training brings it up.
+    std::vector<std::pair<int, int>> open; // panel, unit
+    int hpTop = 1, attTop = 1;
     for (int panel = 1; panel <= 3; ++panel) {
         auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel));
         auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
         if (!unit || !stats.ContainsKey(unit->AllyMinionID()) || !stats[unit->AllyMinionID()].isUnLock)
             continue;
-        const bool ground = HitsGround(unit->AllyMinionID());
-        const float score = (ground != aircraft ? 1e6f : 0) + Strength(unit->AllyMinionID());
-        if (score > bestScore) best = panel, bestScore = score;
+        open.push_back({panel, unit->AllyMinionID()});
+        auto [hp, att] = Levels(unit->AllyMinionID());
+        hpTop = std::max(hpTop, hp), attTop = std::max(attTop, att);
     }
-    auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", best));
-    auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
-    if (!unit ||
-        unit->AllyMinionID() == (*AllyRecord().allyMinionSlotList)[static_cast<size_t>(slot)].selectedID)
+    int best = 0, chosen = -1;
+    float bestScore = -1;
+    for (auto [panel, id] : open) {
+        const bool ground = HitsGround(id);
+        const float score = (ground != aircraft ? 1e6f : 0) + Strength(id, hpTop, attTop);
+        if (score > bestScore) best = panel, chosen = id, bestScore = score;
+    }
+    if (chosen < 0 || chosen == (*AllyRecord().allyMinionSlotList)[static_cast<size_t>(slot)].selectedID)
         return;
     driver_.Do(fmt::format("tap Canvas/Contents/Panels/AllyInfoPanel{}/Select", best));
     driver_.Do("wait 0.2");
@@ -333,15 +339,17 @@ std::string Headquarters::Allies() {
     // Unlocks first, all along the list, so that training one group does not eat the gold a new
     // group needs; then a unit that a locked unit's unlock asks for is trained as far as it asks;
     // then each open slot deploys its strongest unit that fights on the ground, or its
-    // anti-aircraft gun when aircraft are coming, and that unit is trained, health and attack by
-    // turns.
+    // anti-aircraft gun when aircraft are coming, and those units are trained evenly.
     const bool aircraft = SendsAircraft(nextStage_);
     for (int pass = 0; pass < 3; ++pass)
         for (int slot = 0; slot < kDeploySlots && slot < static_cast<int>(slots.size()); ++slot) {
             if (pass > 0 && slots[static_cast<size_t>(slot)].isLock) continue;
             driver_.Do(fmt::format("tap SlotBox/Slot{}", slot));
             driver_.Do("wait 0.2");
-            if (pass == 2) Choose(slot, aircraft);
+            if (pass == 2) {
+                Choose(slot, aircraft);
+                continue;
+            }
             for (int panel = 1; panel <= 3; ++panel) {
                 auto at = fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel);
                 if (pass == 0) {
@@ -359,10 +367,8 @@ std::string Headquarters::Allies() {
                 auto* screen = Driver::FindShown(at);
                 auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
                 if (!unit) continue;
-                const int upTo = pass == 1 ? LevelAnUnlockWants(unit->AllyMinionID()) : 0;
-                if (pass == 1 ? upTo == 0
-                              : unit->AllyMinionID() != slots[static_cast<size_t>(slot)].selectedID)
-                    continue;
+                const int upTo = LevelAnUnlockWants(unit->AllyMinionID());
+                if (upTo == 0) continue;
                 for (int round = 0; round < 30; ++round) {
                     const int before = allyLevels_;
                     TrainAlly(at, true, upTo);
@@ -371,7 +377,47 @@ std::string Headquarters::Allies() {
                 }
             }
         }
+    TrainEvenly();
     return Close("allies");
+}
+
+// A step's price climbs with the level, so a line trained evenly costs less than one champion,
+// and the items each unit asks for differ, so the drops are used by all of them.
+void Headquarters::TrainEvenly() {
+    auto& slots = *AllyRecord().allyMinionSlotList;
+    std::vector<bool> stuck(slots.size(), false);
+    int shown = -1;
+    for (int step = 0; step < kDeploySlots * 60; ++step) {
+        int pick = -1, lowest = 0;
+        for (int slot = 0; slot < kDeploySlots && slot < static_cast<int>(slots.size()); ++slot) {
+            const auto& s = slots[static_cast<size_t>(slot)];
+            if (s.isLock || stuck[static_cast<size_t>(slot)] || s.selectedID < 0) continue;
+            auto [hp, att] = Levels(s.selectedID);
+            if (pick < 0 || hp + att < lowest) pick = slot, lowest = hp + att;
+        }
+        if (pick < 0) return;
+        if (pick != shown) {
+            driver_.Do(fmt::format("tap SlotBox/Slot{}", pick));
+            driver_.Do("wait 0.2");
+            shown = pick;
+        }
+        const int id = slots[static_cast<size_t>(pick)].selectedID;
+        std::string at;
+        for (int panel = 1; panel <= 3 && at.empty(); ++panel) {
+            auto path = fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel);
+            auto* screen = Driver::FindShown(path);
+            auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
+            if (unit && unit->AllyMinionID() == id) at = path;
+        }
+        const int before = allyLevels_;
+        if (!at.empty()) {
+            auto [hp, att] = Levels(id);
+            const bool hpFirst = hp <= att;
+            TrainAlly(at, hpFirst, (hpFirst ? hp : att) + 1);
+            if (allyLevels_ == before) TrainAlly(at, !hpFirst, (hpFirst ? att : hp) + 1);
+        }
+        if (allyLevels_ == before) stuck[static_cast<size_t>(pick)] = true;
+    }
 }
 
 void Headquarters::Forge(int skill, bool train) {

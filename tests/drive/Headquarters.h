@@ -37,13 +37,16 @@ private:
     std::string Gamble();
     std::string Open(const char* button, const char* scene);
     std::string Close(const char* what);
-    /// Has the shown slot deploy the strongest of its open units, at their levels, that suits what
-    /// is coming: one that fights on the ground, or, when aircraft come, an anti-aircraft gun if
-    /// the group has one.
+    /// Has the shown slot deploy the strongest of its open units, each weighed at the levels the
+    /// group's best-trained unit has reached, that suits what is coming: one that fights on the
+    /// ground, or, when aircraft come, an anti-aircraft gun if the group has one.
     void Choose(int slot, bool aircraft);
     /// Raises one side of the shown ally panel as long as gold and items allow (up to level
     /// `upTo` when it is above 0), mixing the item when it is missing and can be made.
     void TrainAlly(const std::string& panel, bool hp, int upTo = 0);
+    /// Trains the units the open slots deploy one step at a time, the least trained first and its
+    /// lagging side first, until none can take another step.
+    void TrainEvenly();
     /// Forges one side of the selected skill until it fails to pay.
     void Forge(int skill, bool train);
     /// Taps a cost item and, when a mixing dialog opens for it, makes the item if the ingredients
