@@ -253,7 +253,8 @@ const Planned* Campaign::Fallback(const Planned& stuckAt, const char*& why) {
     int best = 0;
     for (auto& stage : stages_) {
         if (&stage == &stuckAt) break; // only stages the map has opened before
-        if (!Cleared(stage)) continue;
+        // A stage that beat the player when he last came back to it is left for now.
+        if (!Cleared(stage) || replayLost_.count(stage.id)) continue;
         latest = &stage;
         int chance = 0;
         for (auto& entry :
@@ -313,6 +314,10 @@ std::string Campaign::Replay(const Planned& stage, const char* why) {
     if (!problem.empty()) return fmt::format("replaying {} {}: {}", stage.Name(), why, problem);
     ++replays_;
     replaysWon_ += won ? 1 : 0;
+    if (won)
+        replayLost_.erase(stage.id);
+    else
+        replayLost_.insert(stage.id);
     std::printf("  replayed %s %s: %s, %d stars, %lld gold\n", stage.Name().c_str(), why,
                 won ? "won" : "lost", StarsOf(stage), Gold());
     return {};
@@ -338,7 +343,7 @@ std::string Campaign::PlayStage(size_t index, Progress& progress) {
             continue;
         }
         // A stage lost again and again is fought to be won, side goals or not.
-        driver_.autoplayForStars = progress.tries < kStuckEvery;
+        driver_.autoplayForStars = progress.tries < kStuckAfter;
         if (auto problem = Fight(stage, progress.won); !problem.empty())
             return fmt::format("stage {}: {}", stage.Name(), problem);
         ++progress.tries;
@@ -351,7 +356,7 @@ std::string Campaign::PlayStage(size_t index, Progress& progress) {
         if (auto problem = LeaveResult(progress.won); !problem.empty())
             return fmt::format("stage {}, leaving the result: {}", stage.Name(), problem);
         // Stuck: an earlier stage is won again for its stars, or for its gold and items.
-        if (!progress.won && style_ == Style::Sensible && progress.tries % kStuckEvery == 0 &&
+        if (!progress.won && style_ == Style::Sensible && progress.tries >= kStuckAfter &&
             progress.tries < kTriesPerStage)
             if (const char* why = ""; auto* earlier = Fallback(stage, why)) {
                 if (StarsOf(*earlier) < 3) ++hunted_[earlier->id];

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <vector>
 #include <string>
 
@@ -32,7 +33,9 @@ public:
 
     static constexpr int kTriesPerStage = 15; // a player who loses this often gives the stage up
     static constexpr int kStarHunts = 30;     // battles fought for a chapter's stars before giving up
-    static constexpr int kStuckEvery = 3;     // defeats in a row before an earlier stage is fought
+    // Defeats at a stage after which the player is stuck: each further defeat sends him to win an
+    // earlier stage again before the next try.
+    static constexpr int kStuckAfter = 3;
 
     struct Planned {
         int id = 0;
@@ -93,6 +96,7 @@ private:
     Headquarters headquarters_;
     std::vector<Planned> stages_;
     std::map<int, int> hunted_; // stage id -> battles fought for its stars
+    std::set<int> replayLost_;  // stages whose last replay was lost: not fought again for drops or gold
     int battles_ = 0;
     std::map<int, int> deployedInWins_; // unit id -> deployments in the battles won
     int replays_ = 0, replaysWon_ = 0;
