@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tablefile  # noqa: E402
 
 T = {}
-STEPS_A_BATTLE = 0.9  # level steps the campaign player could buy a battle, measured on its runs
+STEPS_A_BATTLE = 1.5  # level steps the campaign player could buy a battle, measured on its runs
 
 
 def Table(sheet):
@@ -97,7 +97,7 @@ def Expected():
     stages = [s for s in Table("StageStage") if s["StageType"] == 0]
     unlocks = Table("UnitAllyMinion_UnLocks")
     allies = Table("UnitAllyMinion")[:30]
-    replays = 1.6  # a clear takes this many won battles' worth of gold, counting the replays
+    replays = 1.15  # a clear takes this many won battles' worth of gold, counting the replays
     gold, out = 0.0, []
     for n, s in enumerate(stages):
         open_units = [u for u in range(30) if allies[u]["UnLockID"] < 0 or unlocks[allies[u]["UnLockID"]]["MedalCnt"] <= n]
@@ -112,7 +112,7 @@ def Expected():
         level = 1
         while level < 30 and sum(LevelCost(u, level + 1) for u in best) <= budget:
             level += 1
-        # Drops bind before gold does: the campaign runs raise about 0.9 level steps (health or
+        # Drops bind before gold does: the campaign runs raise about 1.5 level steps (health or
         # attack) a battle, shared by one unit in each open slot.
         slots = len({allies[u]["OriginID"] for u in open_units})
         level = min(level, 1 + int(STEPS_A_BATTLE * n * replays / (2 * max(1, slots))))
@@ -139,12 +139,15 @@ def Tries(paths):
 
 
 def Svg(rows, tries):
-    w, h, left, top, bottom = 1000, 420, 60, 30, 60
+    w, h, left, top, bottom = 1000, 460, 60, 20, 110
     plot_w, plot_h = w - left - 20, h - top - bottom
     n = len(rows)
-    top_p = max(r["pressure"] for r in rows) * 1.1
+    # Both strengths on one logarithmic scale: the allies' grows by a factor a level.
+    values = [r[k] for r in rows for k in ("pressure", "power") if r[k] > 0]
+    low, high = math.log(min(values) * 0.8), math.log(max(values) * 1.15)
+    top_p = max(values) * 1.15
     x = lambda i: left + plot_w * i / max(1, n - 1)
-    y = lambda v: top + plot_h * (1 - v / top_p)
+    y = lambda v: top + plot_h * (1 - (math.log(max(v, 1e-9)) - low) / (high - low))
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" font-family="sans-serif" font-size="12">' % (w, h),
            '<rect width="100%" height="100%" fill="#fbf7ee"/>']
     for c in range(0, n, 10):
@@ -170,10 +173,11 @@ def Svg(rows, tries):
     legend = [("#b03a2e", "enemy strength arriving a second"), ("#1f7a8c", "ally strength a second of food buys, at the levels the gold and drops so far allow")]
     if tries:
         legend.append(("#e0a526", "battles the campaign player needed for the stage (most over the runs drawn; full height 15)"))
+    out.append('<text x="%d" y="%d" text-anchor="middle" fill="#333">chapters: Normal 1 to 10, then Hard 1 to 10; strengths on a logarithmic scale</text>'
+               % (left + plot_w / 2, top + plot_h + 36))
     for k, (colour, text) in enumerate(legend):
-        out.append('<rect x="%d" y="%d" width="14" height="10" fill="%s"/>' % (left + 10, top + 6 + 16 * k, colour))
-        out.append('<text x="%d" y="%d" fill="#333">%s</text>' % (left + 30, top + 15 + 16 * k, text))
-    out.append('<text x="%d" y="%d" text-anchor="middle" fill="#333">chapters: Normal 1 to 10, then Hard 1 to 10</text>' % (left + plot_w / 2, h - 12))
+        out.append('<rect x="%d" y="%d" width="14" height="10" fill="%s"/>' % (left + 10, top + plot_h + 50 + 16 * k, colour))
+        out.append('<text x="%d" y="%d" fill="#333">%s</text>' % (left + 30, top + plot_h + 59 + 16 * k, text))
     out.append("</svg>")
     return "\n".join(out) + "\n"
 
