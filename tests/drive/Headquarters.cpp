@@ -139,8 +139,8 @@ float Strength(int unit, int hpLv, int attLv) {
     for (const auto& r : *data::GlobalState::unitAllyMinionStat_ATTDatas)
         if (r.AllyMinionID == unit && r.Lv == attLv)
             damage = static_cast<float>(r.MainProjDamage + r.SubProjDamage);
-    return std::sqrt(hp * row.AllyMinionCount * damage * row.AllyMinionCount /
-                     std::max(0.1f, row.AttCoolTime));
+    const auto count = static_cast<float>(row.AllyMinionCount);
+    return std::sqrt(hp * count * damage * count / std::max(0.1f, row.AttCoolTime));
 }
 
 std::string PathOf(engine::Object* o) {
@@ -620,6 +620,7 @@ std::string Headquarters::Bought() const {
     }
     out += fmt::format("), {} waits on items and {} on gold (most on", allyWaits_.items, allyWaits_.gold);
     std::vector<std::pair<int, int>> most;
+    most.reserve(allyWaits_.on.size());
     for (auto [item, waits] : allyWaits_.on)
         most.push_back({waits, item});
     std::sort(most.rbegin(), most.rend());
