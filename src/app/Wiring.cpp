@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "battle/Register.h"
+#include "battle/flow/BattleServices.h"
 #include "campaign/Register.h"
 #include "campaign/SideBattlesRegister.h"
 #include "common/Register.h"
@@ -15,12 +16,75 @@
 #include "inventory/Register.h"
 #include "save/Register.h"
 #include "shell/Register.h"
+#include "shell/ScreenToast.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/modals/ModalManager.h"
+#include "shell/modals/ModalShortMsgManager.h"
 #include "shell/ScreensRegister.h"
 #include "tutorial/Register.h"
 #include "units/Register.h"
+#include "units/boss/BattleBossManager.h"
+#include "units/boss/BattleCinematicBossManager.h"
 #include "upgrades/Register.h"
 
 namespace app {
+
+namespace {
+// The battle sits above the shell and the units, so it cannot name what they offer it: the
+// wiring fills its service slots.
+
+// The battle plays its sounds and shows its messages through the run-long services, when the
+// run has them (a headless test of the battle alone has neither).
+void OfferBattleServices() {
+    auto& services = battle::BattleServices::Get();
+    services.playSfx = [](data::SFXKeyEnumData key) { shell::AudioManager::Play(key); };
+    // The battle replays its music by setting the scene's track again and starting it.
+    services.replayBgm = [] {
+        if (!shell::AudioManager::instance) return;
+        shell::AudioManager::instance->OnSceneBGMSound();
+        shell::AudioManager::instance->bgmAudio->Play();
+    };
+    services.fadeBgm = [](data::BGMKeyEnumData key) {
+        if (shell::AudioManager::instance) shell::AudioManager::instance->BGMFadeInOutSound(key);
+    };
+    services.showShortMessage = [](int messageId) { shell::ShowToast(messageId); };
+    services.closeShortMessage = [] {
+        if (!shell::ModalManager::instance) return;
+        if (auto* toast = shell::ModalManager::instance->Current<shell::ModalShortMsgManager>(
+                shell::Modal::ShortMessage))
+            toast->Close();
+    };
+}
+
+units::BattleCinematicBossManager* Director() {
+    return units::BattleCinematicBossManager::instance.Get();
+}
+units::BattleBossManager* Boss() {
+    return units::BattleBossManager::instance.Get();
+}
+
+// The battle reaches the boss and its director through its service slots.
+void OfferBossServices() {
+    auto& services = battle::BattleServices::Get();
+    services.bossCinematicPlaying = [] { return Director() && Director()->isPlay; };
+    services.bossCutScenePlaying = [] { return Director() && Director()->isCutScenePlay; };
+    services.bossUnitMove = [](engine::Object& unit) {
+        if (auto* director = Director()) director->SetBossUnitMove(unit);
+    };
+    services.showTouchPrevention = [](bool on) {
+        if (auto* director = Director(); director && director->touchPrevention)
+            director->touchPrevention->SetActive(on);
+    };
+    services.bossPunishmentCutScene = [] {
+        if (auto* director = Director()) director->OnCutScene();
+    };
+    services.bossObject = []() -> engine::Object* { return Boss() ? &Boss()->object() : nullptr; };
+    services.bossHitPoint = []() -> engine::Object* { return Boss() ? Boss()->hitPoint.Get() : nullptr; };
+    services.bossDead = [] {
+        return Boss() && Boss()->currentState == units::BattleBossManager::FSMState::DIE;
+    };
+}
+} // namespace
 
 void RegisterAllComponents() {
     // The engine's own components first: game templates are made of them.
@@ -58,6 +122,8 @@ void RegisterAllComponents() {
     campaign::RegisterCampaignComponents();
     campaign::RegisterSideBattleComponents();
     tutorial::RegisterTutorialComponents();
+    OfferBattleServices();
+    OfferBossServices();
 }
 
 } // namespace app

@@ -1,3 +1,5 @@
+#include "campaign/holding/ModalItemCheckManager.h"
+#include "campaign/holding/ModalItemCheckResManager.h"
 #include "campaign/Register.h"
 
 #include "campaign/map/ChapterBattleInfoManager.h"
@@ -18,6 +20,8 @@ namespace campaign {
 
 void RegisterCampaignComponents() {
     engine::Register<ChapterManager>("ChapterManager");
+    engine::Register<ModalItemCheckManager>("ModalItemCheckManager");
+    engine::Register<ModalItemCheckResManager>("ModalItemCheckResManager");
     engine::Register<ChapterStageIconManager>("ChapterStageIconManager");
     engine::Register<ChapterCheckStarManager>("ChapterCheckStarManager");
     engine::Register<ChapterBattleInfoManager>("ChapterBattleInfoManager");

@@ -4,7 +4,7 @@
 #include "common/VexilUtil.h"
 #include "data/EnumInfo.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "economy/RewardDailyManager.h"
 #include "engine/core/Error.h"
 #include "engine/scene/World.h"
@@ -41,7 +41,7 @@ save::Stage& PlayingStage() {
     return *GlobalState::savedSlot->Stage();
 }
 
-economy::RewardDaily& PlayingDaily() {
+save::RewardDaily& PlayingDaily() {
     if (!GlobalState::savedSlot) engine::Fail("no save slot is in play");
     return *GlobalState::savedSlot->RewardDaily();
 }
@@ -324,11 +324,11 @@ void DevDataCheatManager::ResetDailyMissionCompletedUI() {
     if (data::HasRows(GlobalState::rewardsDefaultValueData))
         n = static_cast<int>(
             data::RowAt(GlobalState::rewardsDefaultValueData, 0, "RewardsDefaultValue").Value);
-    std::map<int, economy::RewardDaily::MissionStatus> status;
+    std::map<int, save::RewardDaily::MissionStatus> status;
     for (int i = 0; i < n && GlobalState::rewardsDailyData &&
                     i < static_cast<int>(GlobalState::rewardsDailyData->size());
          ++i) {
-        economy::RewardDaily::MissionStatus fresh;
+        save::RewardDaily::MissionStatus fresh;
         fresh.ID = data::RowAt(GlobalState::rewardsDailyData, i, "RewardsDaily").ID;
         status[i] = fresh;
     }

@@ -27,8 +27,6 @@
 #include "economy/shop/ShopRubySigleItemModal.h"
 #include "economy/shop/ShopTotalModalManager.h"
 #include "engine/scene/Type.h"
-#include "inventory/modals/ModalItemInfoManager.h"
-#include "inventory/supplies/ModalItemOrganizeManager.h"
 #include "shell/audio/AudioManager.h"
 
 namespace economy {
@@ -60,28 +58,6 @@ void RegisterEconomyComponents() {
     engine::Register<daily::ModalGetRewardDailyManager>("ModalGetRewardDailyManager");
     engine::Register<daily::RewardFlyingItemManager>("RewardFlyingItemManager");
     engine::Register<daily::RewardDailyAnimManager>("RewardDailyAnimManager");
-
-    // The shop's prize and sold-for-gold notices are the inventory's dialogs.
-    shop::ShopManager::openItemInfo = [](int itemId) {
-        inventory::ModalItemInfoManager::OnOpenModal(itemId, true);
-    };
-    shop::ShopManager::openGoldNotice = [](int gold, int) {
-        if (auto* notice = inventory::ModalItemOrganizeManager::SetInitModal()) {
-            notice->goldQty = gold;
-            notice->msgID = 0;
-            notice->OpenGoldExchangedModal(gold, -1);
-        }
-    };
-    shop::ShopRubyItemListModal::openGoldNotice = [](int gold, int msgId, std::function<void()> onClose) {
-        if (auto* notice = inventory::ModalItemOrganizeManager::SetInitModal()) {
-            notice->msgID = msgId;
-            notice->goldQty = gold;
-            notice->actionClose = std::move(onClose);
-            notice->OpenGoldExchangedModal(gold, msgId);
-        } else if (onClose) {
-            onClose();
-        }
-    };
 }
 
 } // namespace economy

@@ -5,7 +5,7 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "economy/RewardDailyCheckerManager.h"
 #include "shell/modals/ModalManager.h"
 #include "save/SavedSlot.h"
@@ -20,7 +20,7 @@ using T = data::RewardDailyTypeEnumData;
 namespace {
 
 // The record being counted, or none before a slot's first cycle.
-RewardDaily* Active() {
+save::RewardDaily* Active() {
     if (!GlobalState::savedSlot) return nullptr;
     auto* r = GlobalState::savedSlot->RewardDaily().get();
     return r->isFirstStart ? nullptr : r;

@@ -1,8 +1,8 @@
 #include "inventory/Register.h"
 
+#include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopRubyItemListModal.h"
 #include "engine/scene/Type.h"
-#include "inventory/ModalItemCheckManager.h"
-#include "inventory/ModalItemCheckResManager.h"
 #include "inventory/modals/ItemPlaceDataRowManager.h"
 #include "inventory/modals/ModalInvenHelpManager.h"
 #include "inventory/modals/ModalItemBuyManager.h"
@@ -25,8 +25,6 @@
 namespace inventory {
 
 void RegisterInventoryComponents() {
-    engine::Register<ModalItemCheckManager>("ModalItemCheckManager");
-    engine::Register<ModalItemCheckResManager>("ModalItemCheckResManager");
     engine::Register<ItemSlotManager>("ItemSlotManager");
     engine::Register<InventoryTabManager>("InventoryTabManager");
     engine::Register<CommenderManager>("CommenderManager");
@@ -54,6 +52,29 @@ void RegisterInventoryComponents() {
                                                 std::function<void()> afterPurchase) {
         ModalItemLv1PlaceInfoManager::OnOpenModal(itemId, nullptr, callBySkillModal,
                                                   std::move(afterPurchase));
+    };
+
+    // The shop's prize and sold-for-gold notices are the inventory's dialogs.
+    economy::shop::ShopManager::openItemInfo = [](int itemId) {
+        ModalItemInfoManager::OnOpenModal(itemId, true);
+    };
+    economy::shop::ShopManager::openGoldNotice = [](int gold, int) {
+        if (auto* notice = ModalItemOrganizeManager::SetInitModal()) {
+            notice->goldQty = gold;
+            notice->msgID = 0;
+            notice->OpenGoldExchangedModal(gold, -1);
+        }
+    };
+    economy::shop::ShopRubyItemListModal::openGoldNotice = [](int gold, int msgId,
+                                                              std::function<void()> onClose) {
+        if (auto* notice = ModalItemOrganizeManager::SetInitModal()) {
+            notice->msgID = msgId;
+            notice->goldQty = gold;
+            notice->actionClose = std::move(onClose);
+            notice->OpenGoldExchangedModal(gold, msgId);
+        } else if (onClose) {
+            onClose();
+        }
     };
 }
 

@@ -1,6 +1,6 @@
 #include "save/SavedSlot.h"
 
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
@@ -24,8 +24,8 @@ std::shared_ptr<save::Stage> SavedSlot::Stage() {
     if (!stage) stage = std::make_shared<save::Stage>();
     return stage;
 }
-std::shared_ptr<economy::RewardDaily> SavedSlot::RewardDaily() {
-    if (!rewardDaily) rewardDaily = std::make_shared<economy::RewardDaily>();
+std::shared_ptr<save::RewardDaily> SavedSlot::RewardDaily() {
+    if (!rewardDaily) rewardDaily = std::make_shared<save::RewardDaily>();
     return rewardDaily;
 }
 

@@ -4,16 +4,13 @@
 
 #include <memory>
 
-namespace economy {
-class RewardDaily;
-}
-
 namespace save {
 
 class Inventory;
 class Commander;
 class AllyMinion;
 class Stage;
+class RewardDaily;
 
 class SavedSlot {
 public:
@@ -21,7 +18,7 @@ public:
     std::shared_ptr<save::Commander> Commander();
     std::shared_ptr<save::AllyMinion> AllyMinion();
     std::shared_ptr<save::Stage> Stage();
-    std::shared_ptr<economy::RewardDaily> RewardDaily();
+    std::shared_ptr<save::RewardDaily> RewardDaily();
     void SetStage(std::shared_ptr<save::Stage> r) { stage = std::move(r); }
     bool HasInventory() const { return inventory != nullptr; }
 
@@ -30,7 +27,7 @@ private:
     std::shared_ptr<save::Commander> commander;
     std::shared_ptr<save::AllyMinion> allyMinion;
     std::shared_ptr<save::Stage> stage;
-    std::shared_ptr<economy::RewardDaily> rewardDaily;
+    std::shared_ptr<save::RewardDaily> rewardDaily;
 };
 
 } // namespace save

@@ -1,6 +1,5 @@
 #include "shell/Register.h"
 
-#include "battle/flow/BattleServices.h"
 #include "common/ShortMessage.h"
 #include "engine/scene/Type.h"
 #include "shell/analytics/AnalyticsManager.h"
@@ -25,34 +24,8 @@
 #include "shell/ScreenToast.h"
 
 namespace shell {
-namespace {
-
-// The battle plays its sounds and shows its messages through the run-long services, when the
-// run has them (a headless test of the battle alone has neither).
-void OfferBattleServices() {
-    auto& services = battle::BattleServices::Get();
-    services.playSfx = [](data::SFXKeyEnumData key) { AudioManager::Play(key); };
-    // The battle replays its music by setting the scene's track again and starting it.
-    services.replayBgm = [] {
-        if (!AudioManager::instance) return;
-        AudioManager::instance->OnSceneBGMSound();
-        AudioManager::instance->bgmAudio->Play();
-    };
-    services.fadeBgm = [](data::BGMKeyEnumData key) {
-        if (AudioManager::instance) AudioManager::instance->BGMFadeInOutSound(key);
-    };
-    services.showShortMessage = [](int messageId) { ShowToast(messageId); };
-    services.closeShortMessage = [] {
-        if (!ModalManager::instance) return;
-        if (auto* toast = ModalManager::instance->Current<ModalShortMsgManager>(Modal::ShortMessage))
-            toast->Close();
-    };
-}
-
-} // namespace
 
 void RegisterShellComponents() {
-    OfferBattleServices();
     // The records name their refusals (a full wallet) by message; the toast shows them.
     common::ShortMessage::SetHandler([](int messageId) { ShowToast(messageId); });
     engine::Register<MgmtScene>("MgmtScene");

@@ -2,7 +2,6 @@
 
 #include "units/base/EbaseManager.h"
 #include "units/base/EbaseStatus.h"
-#include "battle/flow/BattleServices.h"
 #include "units/boss/BattleBossCutManager.h"
 #include "units/boss/BattleBossManager.h"
 #include "units/boss/BattleCinematicBossManager.h"
@@ -21,37 +20,7 @@
 
 namespace units {
 
-namespace {
-BattleCinematicBossManager* Director() {
-    return BattleCinematicBossManager::instance.Get();
-}
-BattleBossManager* Boss() {
-    return BattleBossManager::instance.Get();
-}
-
-// The battle reaches the boss and its director through its service slots.
-void OfferBossServices() {
-    auto& services = battle::BattleServices::Get();
-    services.bossCinematicPlaying = [] { return Director() && Director()->isPlay; };
-    services.bossCutScenePlaying = [] { return Director() && Director()->isCutScenePlay; };
-    services.bossUnitMove = [](engine::Object& unit) {
-        if (auto* director = Director()) director->SetBossUnitMove(unit);
-    };
-    services.showTouchPrevention = [](bool on) {
-        if (auto* director = Director(); director && director->touchPrevention)
-            director->touchPrevention->SetActive(on);
-    };
-    services.bossPunishmentCutScene = [] {
-        if (auto* director = Director()) director->OnCutScene();
-    };
-    services.bossObject = []() -> engine::Object* { return Boss() ? &Boss()->object() : nullptr; };
-    services.bossHitPoint = []() -> engine::Object* { return Boss() ? Boss()->hitPoint.Get() : nullptr; };
-    services.bossDead = [] { return Boss() && Boss()->currentState == BattleBossManager::FSMState::DIE; };
-}
-} // namespace
-
 void RegisterUnitComponents() {
-    OfferBossServices();
     engine::Register<BattleBossManager>("BattleBossManager");
     engine::Register<BulletBossProjectile>("BulletBossProjectile");
     engine::Register<BattleCinematicBossManager>("BattleCinematicBossManager");

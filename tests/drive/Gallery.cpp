@@ -24,8 +24,8 @@
 #include "campaign/map/ChapterManager.h"
 #include "campaign/duel/FireFightManager.h"
 #include "campaign/duel/FireFightModalManager.h"
-#include "inventory/ModalItemCheckManager.h"
-#include "inventory/ModalItemCheckResManager.h"
+#include "campaign/holding/ModalItemCheckManager.h"
+#include "campaign/holding/ModalItemCheckResManager.h"
 #include "inventory/ItemSlotListUtil.h"
 #include "inventory/modals/ModalItemBuyManager.h"
 #include "inventory/modals/ModalItemInfoManager.h"
@@ -632,16 +632,16 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         openers["Modal_AllyMinionInfo"] = [panel] { panel->OnOpenDetailModal(); };
     // The holding checks: four items nearly at their cap (two of them sold over it) and the boxes.
     for (auto* dialog : dialogs) {
-        std::vector<inventory::ItemQtyNow> held;
-        std::vector<inventory::ItemSaleInfo> sold;
+        std::vector<campaign::ItemQtyNow> held;
+        std::vector<campaign::ItemSaleInfo> sold;
         for (int id = 0; id < 4; ++id) {
             held.push_back({campaign::kit::ItemName(id), campaign::kit::ItemSprite(id), id, 97});
             if (id < 2)
                 sold.push_back({campaign::kit::ItemName(id), campaign::kit::ItemSprite(id), id, 99, 30});
         }
-        if (auto* check = dialog->GetInChildren<inventory::ModalItemCheckManager>(true))
+        if (auto* check = dialog->GetInChildren<campaign::ModalItemCheckManager>(true))
             openers[dialog->Name()] = [check, held] { check->OnOpen(held, 28); };
-        if (auto* result = dialog->GetInChildren<inventory::ModalItemCheckResManager>(true))
+        if (auto* result = dialog->GetInChildren<campaign::ModalItemCheckResManager>(true))
             openers[dialog->Name()] = [result, sold] { result->OnOpen(sold, true, 0, [] {}); };
     }
     // The star gate asks for the stars of the first chapter.

@@ -2,7 +2,7 @@
 
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "economy/RewardDailyManager.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"

@@ -2,7 +2,7 @@
 #include "drive/Monkey.h"
 
 #include "data/GlobalDataImporter.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "engine/core/Log.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
@@ -54,7 +54,7 @@ std::string CheckSaves() {
         auto stage = save::Stage::Load(slot);
         auto commander = save::Commander::Load(slot);
         auto allies = save::AllyMinion::Load(slot);
-        auto daily = economy::RewardDaily::Load(slot);
+        auto daily = save::RewardDaily::Load(slot);
         if (!inventory && !stage && !commander && !allies && !daily) continue;
         std::printf("slot %d: inventory %s, stage %s, commander %s, allies %s, daily %s\n", slot,
                     inventory ? "read" : "none", stage ? "read" : "none", commander ? "read" : "none",

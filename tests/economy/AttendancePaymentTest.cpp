@@ -1,5 +1,5 @@
 #include "economy/attendance/AttendancePayment.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "economy/daily/MissionRewardPayment.h"
 #include "save/CurrencyBar.h"
 #include "save/Fixture.h"
@@ -73,7 +73,7 @@ TEST_F(AttendancePaymentTest, GoldForAnotherSlotReachesOnlyItsFile) {
     // A running day of missions, whose gold order must not count the other slot's gold.
     auto& daily = *GlobalState::savedSlot->RewardDaily();
     daily.isFirstStart = false;
-    daily.OnClearedDailyMissionByType(economy::RewardDaily::Counters{});
+    daily.OnClearedDailyMissionByType(save::RewardDaily::Counters{});
     auto earned = [&] {
         auto& counters = *daily.clearedDailyMissionByType;
         auto it = counters.find(data::RewardDailyTypeEnumData::EarnGold);
@@ -124,7 +124,7 @@ TEST_F(AttendancePaymentTest, RefusalsPayNothingAndLeaveThePlayingSlotSaving) {
 }
 
 TEST_F(AttendancePaymentTest, MissionItemIsWrittenBeforeTheClaim) {
-    economy::RewardDaily::MissionStatus status{};
+    save::RewardDaily::MissionStatus status{};
     data::RewardsDailyData row{};
     row.RewardItem = 0;
     row.Qty = 4;
@@ -132,7 +132,7 @@ TEST_F(AttendancePaymentTest, MissionItemIsWrittenBeforeTheClaim) {
     EXPECT_TRUE(status.isGetReward);
     EXPECT_EQ(Inventory::Load(0)->items.minItemFdCount[0], 4); // there after a restart
 
-    economy::RewardDaily::MissionStatus full{};
+    save::RewardDaily::MissionStatus full{};
     row.Qty = 96;
     EXPECT_EQ(economy::daily::PayMissionReward(&full, row), 17);
     EXPECT_FALSE(full.isGetReward);

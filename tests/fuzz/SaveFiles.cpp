@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "platform/Files.h"
@@ -48,7 +48,7 @@ const Kind kKinds[] = {
     {Type::Stage, [](int slot) { save::Stage::Load(slot); }, &Empty<save::Stage>},
     {Type::Commander, [](int slot) { save::Commander::Load(slot); }, &Empty<save::Commander>},
     {Type::AllyMinion, [](int slot) { save::AllyMinion::Load(slot); }, &Empty<save::AllyMinion>},
-    {Type::RewardDaily, [](int slot) { economy::RewardDaily::Load(slot); }, &Empty<economy::RewardDaily>},
+    {Type::RewardDaily, [](int slot) { save::RewardDaily::Load(slot); }, &Empty<save::RewardDaily>},
 };
 
 const Kind& Find(Type type) {

@@ -1,7 +1,7 @@
 // Player records: containers, caps, round trips through the encrypted files.
 #include "save/Fixture.h"
 
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
 #include "save/CurrencyBar.h"
@@ -190,7 +190,7 @@ TEST_F(RecordsTest, EveryRecordRoundTrips) {
     auto user = UserStatus::Load();
     ASSERT_TRUE(user);
     EXPECT_EQ(user->ToJson(), GlobalState::userStatus->ToJson());
-    auto daily = economy::RewardDaily::Load(0);
+    auto daily = save::RewardDaily::Load(0);
     ASSERT_TRUE(daily);
     EXPECT_EQ(daily->ToJson(), slot.RewardDaily()->ToJson());
     auto list = SavedSlotInfoList::Load();
@@ -285,7 +285,7 @@ TEST_F(RecordsTest, WrongTypedValueReadsAsAbsentAndIsSetAside) {
         {T::Stage, 0, [] { return Stage::Load(0) != nullptr; }},
         {T::Commander, 0, [] { return Commander::Load(0) != nullptr; }},
         {T::AllyMinion, 0, [] { return AllyMinion::Load(0) != nullptr; }},
-        {T::RewardDaily, 0, [] { return economy::RewardDaily::Load(0) != nullptr; }},
+        {T::RewardDaily, 0, [] { return save::RewardDaily::Load(0) != nullptr; }},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(StorageType::Name(c.type));

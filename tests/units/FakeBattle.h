@@ -91,6 +91,10 @@ struct FakeBattle : BattleLink {
     }
     bool CommanderSplashStun(engine::Object&, float&, float&) override { return false; }
     bool TakeBossShot(engine::Object&, BossShot&) override { return false; }
+    void CreateBossBulletPool(const std::string&) override {}
+    engine::Object* GetBossProjectile(const std::string&) override { return nullptr; }
+    void MoveForbidden(engine::Vec3) override {}
+    void HandShotTo(engine::Object&, engine::Object&) override {}
     float currentFP() const override { return fp; }
     void SetCurrentFP(float v) override { fp = v; }
     void BlinkFPGage() override { log.push_back("blink"); }

@@ -125,7 +125,7 @@ void BattleManager::Start() {
         SetFPGage();
         if (BattleServices::Sandbox()) {
             isSandBoxMode = true;
-            SandBox::instance->SetUnitPos();
+            units::SandBox::instance->SetUnitPos();
             isFreeze = false;
         }
     }
@@ -372,7 +372,7 @@ void BattleManager::CreateAllyMinion() {
     const auto& units = GlobalState::unitAllyMinionsDatas;
     // On the bench every slot of the bench is pooled, locked or not.
     const auto ids =
-        isSandBoxMode && SandBox::instance ? SandBox::instance->AllySlotUnitIds() : slot.deployUnits;
+        isSandBoxMode && units::SandBox::instance ? units::SandBox::instance->AllySlotUnitIds() : slot.deployUnits;
     for (int id : ids) {
         if (id < 0) continue;
         const auto& row = data::RowAt(units, id, "UnitAllyMinion");
@@ -392,8 +392,8 @@ void BattleManager::CreateAllyMinion() {
 
 void BattleManager::CreateEnemyMinion() {
     // The bench's enemy slots hold unit ids; the stage's lists hold stat rows.
-    const bool bench = isSandBoxMode && SandBox::instance;
-    std::vector<int> entries = bench ? SandBox::instance->EnemySlotUnitIds() : onlyEnemyMinionDefaultIDs;
+    const bool bench = isSandBoxMode && units::SandBox::instance;
+    std::vector<int> entries = bench ? units::SandBox::instance->EnemySlotUnitIds() : onlyEnemyMinionDefaultIDs;
     if (!bench)
         for (const auto& cell : Stage().EnemyMinionRequiredIDs)
             entries.push_back(SpawnSchedule::IsBlank(cell) ? -1 : SpawnSchedule::ParseEntry(cell).id);

@@ -4,7 +4,7 @@
 /// cut scenes). Each owner fills its entries when it registers; an entry left empty means the
 /// service is absent from this run, and the battle goes on without it.
 
-#include "battle/flow/SandBox.h"
+#include "units/common/SandBox.h"
 #include "data/Enums.h"
 
 #include <functional>
@@ -57,7 +57,7 @@ struct BattleServices {
         if (Get().closeShortMessage) Get().closeShortMessage();
     }
     static bool TutorialRunning() { return Get().tutorialPhaseRunning && Get().tutorialPhaseRunning(); }
-    static bool Sandbox() { return SandBox::instance != nullptr; }
+    static bool Sandbox() { return units::SandBox::instance != nullptr; }
     static bool BossCinematic() { return Get().bossCinematicPlaying && Get().bossCinematicPlaying(); }
     static bool BossCutScene() { return Get().bossCutScenePlaying && Get().bossCutScenePlaying(); }
     static engine::Object* Boss() { return Get().bossObject ? Get().bossObject() : nullptr; }

@@ -17,6 +17,8 @@
 #include "economy/RewardDailyManager.h"
 #include "units/boss/BattleCinematicBossManager.h"
 #include "units/boss/BulletBossProjectile.h"
+#include "units/minions/AllyMinionBattleManager.h"
+#include "units/officer/TechnicalOfficerManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,6 +238,31 @@ bool UnitsBattleLink::TakeBossShot(engine::Object& other, units::BossShot& shot)
     boss->hasHit = true;
     shot = {boss->projectileDamage, boss->projectileCategory, boss->knockBackAmount, boss->splashDamageRate};
     return true;
+}
+
+void UnitsBattleLink::CreateBossBulletPool(const std::string& name) {
+    BattleManager* bm = BattleManager::instance.Get();
+    if (!bm || bm->bulletDict.count(name)) return;
+    bm->CreatePool(name, bm->bulletPoolBox.Get(), bm->bulletDict);
+}
+
+engine::Object* UnitsBattleLink::GetBossProjectile(const std::string& name) {
+    ObjectGenerate* factory = ObjectGenerate::instance.Get();
+    return factory ? factory->GetBossProjectileGen(name) : nullptr;
+}
+
+void UnitsBattleLink::MoveForbidden(engine::Vec3 position) {
+    BattleManager* bm = BattleManager::instance.Get();
+    if (bm && bm->destroyZone.Forbidden) bm->destroyZone.Forbidden->transform.SetPosition(position);
+}
+
+void UnitsBattleLink::HandShotTo(engine::Object& receiver, engine::Object& shot) {
+    if (auto* commander = receiver.Get<PlayerManager>())
+        commander->SetCollision(shot);
+    else if (auto* ally = receiver.Get<units::AllyMinionBattleManager>())
+        ally->SetCollision(&shot);
+    else if (auto* officer = receiver.Get<units::TechnicalOfficerManager>())
+        officer->SetCollision(&shot);
 }
 
 float UnitsBattleLink::currentFP() const {

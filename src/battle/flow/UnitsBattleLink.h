@@ -48,6 +48,10 @@ public:
                            units::CommanderShot& shot) override;
     bool CommanderSplashStun(engine::Object& splash, float& stunTime, float& accuracy) override;
     bool TakeBossShot(engine::Object& other, units::BossShot& shot) override;
+    void CreateBossBulletPool(const std::string& name) override;
+    engine::Object* GetBossProjectile(const std::string& name) override;
+    void MoveForbidden(engine::Vec3 position) override;
+    void HandShotTo(engine::Object& receiver, engine::Object& shot) override;
 
     float currentFP() const override;
     void SetCurrentFP(float fp) override;

@@ -38,9 +38,9 @@ void ObjectGenerate::OnDestroy() {
 }
 
 void ObjectGenerate::Start() {
-    if (SandBox::instance) {
+    if (units::SandBox::instance) {
         isSandBoxMode = true;
-        SandBox::instance->SetCustomSlotUnit(true);
+        units::SandBox::instance->SetCustomSlotUnit(true);
     }
 }
 

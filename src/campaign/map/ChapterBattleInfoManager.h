@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
-#include "inventory/HoldingCheck.h"
+#include "campaign/holding/HoldingCheck.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace campaign {
 
 class ChapterBattleInfoManager : public engine::Component {
 public:
-    using ItemQtyNow = inventory::ItemQtyNow;
+    using ItemQtyNow = campaign::ItemQtyNow;
 
     static void Describe(engine::Type<ChapterBattleInfoManager>& type) {
         type.Field("stageId", &ChapterBattleInfoManager::stageId);

@@ -11,14 +11,14 @@
 #include "campaign/raid/ChapterBattleSwordResultManager.h"
 #include "campaign/raid/RaidRules.h"
 #include "engine/core/Random.h"
-#include "inventory/ModalItemCheckResManager.h"
+#include "campaign/holding/ModalItemCheckResManager.h"
 #include "common/LocalizationUtil.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "inventory/ModalItemCheckManager.h"
+#include "campaign/holding/ModalItemCheckManager.h"
 #include "save/Stage.h"
 
 #include <algorithm>
@@ -393,10 +393,10 @@ void ChapterManager::OnCallBattleSwordResultModal(int stageIdx, bool isCreditKni
             c->OnOpen(stageIdx, isCreditKnight, isWin);
 }
 
-void ChapterManager::OnCallItemCheckResModal(const std::vector<inventory::ItemSaleInfo>& itemSaleInfos,
+void ChapterManager::OnCallItemCheckResModal(const std::vector<campaign::ItemSaleInfo>& itemSaleInfos,
                                              bool isSupplyBoxLost, int stageId) {
     if (auto* m = Modal("itemCheckResult"))
-        if (auto* c = m->Get<inventory::ModalItemCheckResManager>())
+        if (auto* c = m->Get<campaign::ModalItemCheckResManager>())
             c->OnOpen(itemSaleInfos, isSupplyBoxLost, stageId, {});
 }
 
@@ -411,10 +411,10 @@ void ChapterManager::OnClearBattleSword() {
         kit::Show(Modal(name), false);
 }
 
-void ChapterManager::OnCallItemCheckModal(const std::vector<inventory::ItemQtyNow>& itemQtyNows,
+void ChapterManager::OnCallItemCheckModal(const std::vector<campaign::ItemQtyNow>& itemQtyNows,
                                           int supplyBoxCnt) {
     if (auto* m = Modal("itemCheck"))
-        if (auto* c = m->Get<inventory::ModalItemCheckManager>()) c->OnOpen(itemQtyNows, supplyBoxCnt);
+        if (auto* c = m->Get<campaign::ModalItemCheckManager>()) c->OnOpen(itemQtyNows, supplyBoxCnt);
 }
 
 } // namespace campaign

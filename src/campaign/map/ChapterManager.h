@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
-#include "inventory/HoldingCheck.h"
+#include "campaign/holding/HoldingCheck.h"
 
 #include <optional>
 #include <string>
@@ -108,7 +108,7 @@ public:
     void OnCallBattleSwordModal(int stageId);
     void OnCallBattleSwordFightingModal(int stageIdx, bool isCreditKnight);
     void OnCallBattleSwordResultModal(int stageIdx, bool isCreditKnight, bool isWin);
-    void OnCallItemCheckResModal(const std::vector<inventory::ItemSaleInfo>& itemSaleInfos,
+    void OnCallItemCheckResModal(const std::vector<campaign::ItemSaleInfo>& itemSaleInfos,
                                  bool isSupplyBoxLost, int stageId);
     /// Ends the raid once its result closes: no sword, nothing stored, the raid's dialogs hidden.
     void OnClearBattleSword();
@@ -116,7 +116,7 @@ public:
     void TempBattleSwordStage();
     void SetBattleSword(ChapterStageIconManager& icon);
     void ResetBattleSword(ChapterStageIconManager& icon);
-    void OnCallItemCheckModal(const std::vector<inventory::ItemQtyNow>& itemQtyNows, int supplyBoxCnt);
+    void OnCallItemCheckModal(const std::vector<campaign::ItemQtyNow>& itemQtyNows, int supplyBoxCnt);
 
     int StageIdx(int stageId) const;
 

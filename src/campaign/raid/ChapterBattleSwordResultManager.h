@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
-#include "inventory/HoldingCheck.h"
+#include "campaign/holding/HoldingCheck.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace campaign::raid {
 
 class ChapterBattleSwordResultManager : public engine::Component {
 public:
-    using ItemSaleInfo = inventory::ItemSaleInfo;
+    using ItemSaleInfo = campaign::ItemSaleInfo;
     using RewardItem = RewardEntry;
 
     static void Describe(engine::Type<ChapterBattleSwordResultManager>& type) {

@@ -17,8 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "inventory/ItemSlotListUtil.h"
-#include "inventory/ModalItemCheckManager.h"
-#include "inventory/ModalItemCheckResManager.h"
+#include "campaign/holding/ModalItemCheckManager.h"
+#include "campaign/holding/ModalItemCheckResManager.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
 #include "save/SavedSlotInfoList.h"
@@ -212,7 +212,7 @@ void BattleVictoryModalManager::CheckItemAndBoxSold() {
 void BattleVictoryModalManager::ShowResultModal(bool lost) {
     auto* canvas = object().Parent();
     auto* res = canvas ? kit::FindDeep(*canvas, "itemCheckResult") : nullptr;
-    if (auto* c = res ? res->Get<inventory::ModalItemCheckResManager>() : nullptr)
+    if (auto* c = res ? res->Get<campaign::ModalItemCheckResManager>() : nullptr)
         c->OnOpen(itemSaleInfoList, lost, stageID, [this] { isBoxMissing = false; });
 }
 
@@ -401,11 +401,11 @@ void BattleVictoryModalManager::OnTryAddAdCoin() {
         ads->OnAdLoad(GoogleMobileAdsManager::ADRequest::BattleVictory);
 }
 
-std::vector<inventory::ItemQtyNow>
+std::vector<campaign::ItemQtyNow>
 BattleVictoryModalManager::GetCheckItemAndBoxQtyNextBattle(bool& isMoreThanNinetyFive,
                                                            int& supplyBoxCnt) const {
     int warn = kit::WarningHoldingQty();
-    std::vector<inventory::ItemQtyNow> list;
+    std::vector<campaign::ItemQtyNow> list;
     isMoreThanNinetyFive = false;
     for (auto& entry : kit::StageRow(stageID).RewardItems)
         if (auto drop = ParseDrop(entry)) {
@@ -437,7 +437,7 @@ void BattleVictoryModalManager::OnSceneMove(bool isNext) {
     if (isNext && warn) {
         auto* canvas = object().Parent();
         auto* check = canvas ? kit::FindDeep(*canvas, "itemCheck") : nullptr;
-        if (auto* c = check ? check->Get<inventory::ModalItemCheckManager>() : nullptr)
+        if (auto* c = check ? check->Get<campaign::ModalItemCheckManager>() : nullptr)
             c->OnOpen(entries, boxes);
         return;
     }
@@ -461,7 +461,7 @@ void BattleVictoryModalManager::OnReBattle() {
     if (warn) {
         auto* canvas = object().Parent();
         auto* check = canvas ? kit::FindDeep(*canvas, "itemCheck") : nullptr;
-        if (auto* c = check ? check->Get<inventory::ModalItemCheckManager>() : nullptr)
+        if (auto* c = check ? check->Get<campaign::ModalItemCheckManager>() : nullptr)
             c->OnOpen(entries, boxes);
         return;
     }

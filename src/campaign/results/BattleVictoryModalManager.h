@@ -8,7 +8,7 @@
 #include "campaign/results/ResultModal.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Type.h"
-#include "inventory/HoldingCheck.h"
+#include "campaign/holding/HoldingCheck.h"
 
 #include <map>
 #include <string>
@@ -29,7 +29,7 @@ public:
     float goldIntervalTime = 0.01f;
     int winGold = 0, extraGold = 0, rewardGold = 0;
     bool isBoxMissing = false;
-    std::vector<inventory::ItemSaleInfo> itemSaleInfoList;
+    std::vector<campaign::ItemSaleInfo> itemSaleInfoList;
     int starCnt = 0, clearCnt = 0;
     std::map<int, bool> submissionStatus;
     int stageID = -1;
@@ -55,7 +55,7 @@ public:
     void ContextBonusSlot02();
     void ContextBonusSlot03() { StartBonus(BonusType::Gold); }
 
-    std::vector<inventory::ItemQtyNow> GetCheckItemAndBoxQtyNextBattle(bool& isMoreThanNinetyFive,
+    std::vector<campaign::ItemQtyNow> GetCheckItemAndBoxQtyNextBattle(bool& isMoreThanNinetyFive,
                                                                        int& supplyBoxCnt) const;
 
 private:

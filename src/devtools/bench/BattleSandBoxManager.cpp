@@ -176,13 +176,13 @@ void BattleSandBoxManager::Describe(engine::Type<BattleSandBoxManager>& type) {
 void BattleSandBoxManager::Awake() {
     if (instance) return;
     instance = this;
-    battle::SandBox::instance = this;
+    units::SandBox::instance = this;
 }
 
 void BattleSandBoxManager::OnDestroy() {
     if (instance.Get() != this) return;
     instance = nullptr;
-    if (battle::SandBox::instance == this) battle::SandBox::instance = nullptr;
+    if (units::SandBox::instance == this) units::SandBox::instance = nullptr;
 }
 
 void BattleSandBoxManager::Start() {

@@ -6,7 +6,7 @@
 /// cursor fields, then edit "ally.*", "enemy.*", "trajectory.*" or "lane.*") and applied with the
 /// commands. It writes nothing to any save file.
 
-#include "battle/flow/SandBox.h"
+#include "units/common/SandBox.h"
 #include "data/Rows.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -24,7 +24,7 @@ class ObjectGenerate;
 
 namespace devtools {
 
-class BattleSandBoxManager : public engine::Component, public battle::SandBox {
+class BattleSandBoxManager : public engine::Component, public units::SandBox {
 public:
     /// A copy of one shot-path row.
     struct TrajectoryData {

@@ -20,7 +20,7 @@ int DefaultAt(int row) {
 
 } // namespace
 
-int PayMissionReward(RewardDaily::MissionStatus* status, const data::RewardsDailyData& row) {
+int PayMissionReward(save::RewardDaily::MissionStatus* status, const data::RewardsDailyData& row) {
     if (!status) return 31;
     auto& item = data::RowAt(GlobalState::itemItemInfoDatas, row.RewardItem, "ItemItemInfo");
     RewardItemIds ids{DefaultAt(2), DefaultAt(3), DefaultAt(4), DefaultAt(6)};

@@ -5,12 +5,12 @@
 /// claimed mission without its item.
 
 #include "data/Rows.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 
 namespace economy::daily {
 
 /// -1 when paid; else the timed message that refused it (31 no mission, 30, 15, 16 caps, 17
 /// holding limit), with nothing paid and the mission left claimable.
-int PayMissionReward(RewardDaily::MissionStatus* status, const data::RewardsDailyData& row);
+int PayMissionReward(save::RewardDaily::MissionStatus* status, const data::RewardsDailyData& row);
 
 } // namespace economy::daily

@@ -3,7 +3,7 @@
 #include "common/TimeUtil.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "economy/daily/DailyRules.h"
 #include "economy/daily/FillBar.h"
 #include "economy/daily/ModalGetRewardDailyManager.h"
@@ -28,7 +28,7 @@ namespace text = shop::text;
 
 namespace {
 
-RewardDaily& Record() {
+save::RewardDaily& Record() {
     return *GlobalState::savedSlot->RewardDaily();
 }
 

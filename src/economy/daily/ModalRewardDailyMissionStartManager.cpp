@@ -3,7 +3,7 @@
 #include "shell/audio/SandGlassStartManager.h"
 #include "common/TimeUtil.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "economy/daily/DailyRules.h"
 #include "economy/daily/ModalRewardDailyManager.h"
 #include "economy/shop/ShopText.h"

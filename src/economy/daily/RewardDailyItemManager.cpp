@@ -3,7 +3,7 @@
 #include "common/TimeUtil.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "economy/daily/DailyRules.h"
 #include "economy/daily/FillBar.h"
 #include "economy/daily/MissionRewardPayment.h"
@@ -23,7 +23,7 @@ namespace text = shop::text;
 
 namespace {
 
-RewardDaily& Record() {
+save::RewardDaily& Record() {
     return *GlobalState::savedSlot->RewardDaily();
 }
 
@@ -122,7 +122,7 @@ void RewardDailyItemManager::OnGetRewardWithoutTimeCheck(bool, common::DateTime 
         return;
     }
     if (!isCompleted || isGetReward) return;
-    RewardDaily::MissionStatus* status = nullptr;
+    save::RewardDaily::MissionStatus* status = nullptr;
     if (record.status)
         if (auto it = record.status->find(missionID); it != record.status->end()) status = &it->second;
     if (int refused = PayMissionReward(status, missionSheetData); refused >= 0) {

@@ -3,7 +3,7 @@
 #include "common/DateTime.h"
 #include "common/NetWorkTime.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "platform/Services.h"

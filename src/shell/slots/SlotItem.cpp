@@ -3,7 +3,7 @@
 #include "common/DateTime.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
 #include "save/AllyMinion.h"

@@ -2,7 +2,7 @@
 
 #include "common/DateTime.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "platform/Platform.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
@@ -57,7 +57,7 @@ void PutSavedSlotInPlay(int slotId) {
     slot->Commander()->SetData(save::Commander::Load(slotId));
     slot->Stage()->SetData(save::Stage::Load(slotId));
     slot->AllyMinion()->SetData(save::AllyMinion::Load(slotId));
-    slot->RewardDaily()->SetData(economy::RewardDaily::Load(slotId));
+    slot->RewardDaily()->SetData(save::RewardDaily::Load(slotId));
 }
 
 } // namespace shell

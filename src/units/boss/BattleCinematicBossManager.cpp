@@ -3,11 +3,11 @@
 #include "battle/camera/BattleCameraManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
-#include "battle/flow/BattleServices.h"
 #include "battle/hud/BattleControllerManager.h"
 #include "battle/pools/ObjectPool.h"
 #include "common/AddressablesManager.h"
 #include "data/GlobalState.h"
+#include "shell/audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -28,11 +28,13 @@
 namespace units {
 
 using battle::BattleManager;
-using battle::BattleServices;
 using battle::PlayerManager;
 using data::GlobalState;
 
 namespace {
+void FadeBgm(data::BGMKeyEnumData key) {
+    if (shell::AudioManager::instance) shell::AudioManager::instance->BGMFadeInOutSound(key);
+}
 BattleManager* Bm() {
     return BattleManager::instance.Get();
 }
@@ -97,7 +99,7 @@ engine::Routine BattleCinematicBossManager::CoStartCinematic() {
     co_await engine::NextFrame();
     BattleManager* bm = Bm();
     if (bm) bm->ProjectileAllHide();
-    BattleServices::FadeBgm(data::BGMKeyEnumData::BossBattle);
+    FadeBgm(data::BGMKeyEnumData::BossBattle);
     Show(dim, true);
     Show(touchPrevention, true);
     if (auto* hud = Hud()) hud->SetEnemyHPGage(0, true, false);
@@ -113,7 +115,7 @@ engine::Routine BattleCinematicBossManager::CoStartCinematic() {
 
     Show(bossAlarm, true);
     co_await engine::NextFrame();
-    BattleServices::Sfx(data::SFXKeyEnumData::BossBattleStart);
+    shell::AudioManager::Play(data::SFXKeyEnumData::BossBattleStart);
     // As long as the banner has clips playing on its layer: a second for its one clip.
     float bannerSeconds = bossAlarm && bossAlarm->Get<engine::Animator>() ? 1.f : 0.f;
     co_await engine::Seconds(bannerSeconds);
@@ -292,7 +294,7 @@ engine::Routine BattleCinematicBossManager::CoCutScene() {
     if (boss) boss->object().SetActive(false);
     if (EbaseManager* base = EbaseManager::instance) base->object().SetActive(false);
     Show(battleFieldBg, false);
-    BattleServices::FadeBgm(data::BGMKeyEnumData::BossPunishment);
+    FadeBgm(data::BGMKeyEnumData::BossPunishment);
     copy.SetActive(true);
 }
 

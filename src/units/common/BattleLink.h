@@ -110,6 +110,15 @@ public:
     virtual bool CommanderSplashStun(engine::Object& splash, float& stunTime, float& accuracy) = 0;
     /// A boss shot on `other` not yet taken: marks it taken and fills `shot`.
     virtual bool TakeBossShot(engine::Object& other, BossShot& shot) = 0;
+    /// Pools a boss shot template beside the minions' shots; the first pool of a name stays.
+    virtual void CreateBossBulletPool(const std::string& name) = 0;
+    /// A free copy of a boss shot template, or none when its pool is missing.
+    virtual engine::Object* GetBossProjectile(const std::string& name) = 0;
+    /// Moves the field's forbidden marker: allies stop there.
+    virtual void MoveForbidden(engine::Vec3 position) = 0;
+    /// Lets the commander, an ally minion or the technical officer take `shot` as if it
+    /// touched them.
+    virtual void HandShotTo(engine::Object& receiver, engine::Object& shot) = 0;
 
     // Food, population and the HUD.
     virtual float currentFP() const = 0;

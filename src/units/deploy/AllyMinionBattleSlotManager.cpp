@@ -1,6 +1,6 @@
 #include "units/deploy/AllyMinionBattleSlotManager.h"
 
-#include "battle/flow/SandBox.h"
+#include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -24,7 +24,7 @@ void Fill(engine::Object* o, float amount) {
 void AllyMinionBattleSlotManager::Start() {
     if (slotNum < 0) slotNum = object().SiblingIndex();
     // On the bench the card is pressed into the bench's own slot; nothing of the save slot shows.
-    isSandBoxMode = battle::SandBox::instance != nullptr;
+    isSandBoxMode = units::SandBox::instance != nullptr;
     if (isSandBoxMode) return;
     // A HUD shown without a battle (a preview of the layout) keeps its cards as drawn.
     if (!BattleLink::instance) {
@@ -112,7 +112,7 @@ void AllyMinionBattleSlotManager::OnCallUnit(int i) {
     auto& battle = Battle();
     if (battle.battleTimeState() == BattleTimeState::End) return; // the battle is decided
     if (isSandBoxMode) {
-        auto ids = battle::SandBox::Get().AllySlotUnitIds();
+        auto ids = units::SandBox::Get().AllySlotUnitIds();
         if (i < 0 || i >= static_cast<int>(ids.size()) || ids[static_cast<size_t>(i)] < 0) return;
         battle.OnAllyMinionGen(ids[static_cast<size_t>(i)]);
         battle.SetCommanderStatusIdle();

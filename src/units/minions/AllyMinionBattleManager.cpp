@@ -1,6 +1,6 @@
 #include "units/minions/AllyMinionBattleManager.h"
 
-#include "battle/flow/SandBox.h"
+#include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -44,7 +44,7 @@ bool AllyMinionBattleManager::Named(std::string_view fragment) const {
 }
 
 void AllyMinionBattleManager::Awake() {
-    isSandBoxMode = battle::SandBox::instance != nullptr;
+    isSandBoxMode = units::SandBox::instance != nullptr;
 }
 
 void AllyMinionBattleManager::Start() {
@@ -58,7 +58,7 @@ void AllyMinionBattleManager::Start() {
 
 void AllyMinionBattleManager::LoadRows() {
     if (isSandBoxMode) {
-        battle::SandBox::Get().InitAllyMinionStat(unitId, minionData, minionAttData, minionHpData);
+        units::SandBox::Get().InitAllyMinionStat(unitId, minionData, minionAttData, minionHpData);
         return;
     }
     auto [attId, hpId] = Battle().AllyStatIds(unitId);

@@ -1,6 +1,6 @@
 #include "units/minions/EnemyMinionBattleManager.h"
 
-#include "battle/flow/SandBox.h"
+#include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,7 +31,7 @@ constexpr int kEffectCount = 4;
 } // namespace
 
 void EnemyMinionBattleManager::Awake() {
-    isSandBoxMode = battle::SandBox::instance != nullptr;
+    isSandBoxMode = units::SandBox::instance != nullptr;
     if (debuffEffects.empty())
         for (const char* name : {"effect_fire", "effect_poison", "effect_freeze", "effect_lightning"})
             debuffEffects.emplace_back(object().Find(name));
@@ -63,7 +63,7 @@ void EnemyMinionBattleManager::Init() {
     releaseStunFunc = {};
     targetPos.Reset();
     if (isSandBoxMode) {
-        battle::SandBox::Get().InitEnemyMinionStat(unitId, minionData, minionStatData);
+        units::SandBox::Get().InitEnemyMinionStat(unitId, minionData, minionStatData);
     } else {
         minionData = data::RowAt(GlobalState::unitEnemyMinionDatas, unitId, "UnitEnemyMinion");
         minionStatData = data::RowAt(GlobalState::unitEnemyMinionStatDatas, statRowId, "UnitEnemyMinionStat");

@@ -1,6 +1,6 @@
 #include "units/officer/TechnicalOfficerManager.h"
 
-#include "battle/flow/SandBox.h"
+#include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,7 +17,7 @@ namespace units {
 using data::GlobalState;
 
 void TechnicalOfficerManager::Awake() {
-    isSandBoxMode = battle::SandBox::instance != nullptr;
+    isSandBoxMode = units::SandBox::instance != nullptr;
     // The officer replaces the ordinary ally component on his template.
     if (auto* ally = object().Get<AllyMinionBattleManager>()) engine::World::Get().Destroy(*ally);
     anim = object().Get<engine::Animator>();
@@ -32,7 +32,7 @@ void TechnicalOfficerManager::Init() {
     engine::Vec3 at = Battle().medicRecallPosition();
     transform().SetPosition({at.x, at.y, transform().Position().z});
     if (isSandBoxMode) {
-        battle::SandBox::Get().InitAllyMinionStat(unitId, minionData, minionAttData, minionHpData);
+        units::SandBox::Get().InitAllyMinionStat(unitId, minionData, minionAttData, minionHpData);
     } else {
         auto [attId, hpId] = Battle().AllyStatIds(unitId);
         minionData = data::RowAt(GlobalState::unitAllyMinionsDatas, unitId, "UnitAllyMinion");

@@ -1,6 +1,6 @@
 #include "units/projectiles/MinionProjectile.h"
 
-#include "battle/flow/SandBox.h"
+#include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
@@ -15,7 +15,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 void MinionProjectile::Awake() {
-    isSandBoxMode = battle::SandBox::instance != nullptr;
+    isSandBoxMode = units::SandBox::instance != nullptr;
     collider2d = object().Get<engine::BoxCollider>();
     projectile = object().Find("Projectile");
     for (const char* name :
@@ -43,7 +43,7 @@ void MinionProjectile::OnEnable() {
 void MinionProjectile::SetUp() {
     isDestroyed = false;
     const data::UnitTrajectoryData row =
-        isSandBoxMode ? battle::SandBox::Get().Trajectory(trajectoryID)
+        isSandBoxMode ? units::SandBox::Get().Trajectory(trajectoryID)
                       : data::RowAt(data::GlobalState::unitTrajectoryDatas, trajectoryID, "UnitTrajectory");
     if (collider2d) collider2d->SetEnabled(true);
     trajectory = row.Trajectory;

@@ -1,4 +1,4 @@
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-namespace economy {
+namespace save {
 
 using common::VexilUtil;
 using data::GlobalState;
@@ -193,4 +193,4 @@ std::shared_ptr<RewardDaily> RewardDaily::Load(int slotId) {
     return save::LocalStorage::LoadRecord(save::StorageType::Type::RewardDaily, slotId, &FromJson);
 }
 
-} // namespace economy
+} // namespace save

@@ -1,4 +1,4 @@
-#include "inventory/HoldingCheckView.h"
+#include "campaign/holding/HoldingCheckView.h"
 
 #include "campaign/ScreenKit.h"
 #include "engine/scene/Value.h"
@@ -8,9 +8,8 @@
 #include <fmt/format.h>
 #include <string>
 
-namespace inventory {
+namespace campaign {
 
-namespace kit = campaign::kit;
 
 void SetHoldingColour(engine::ui::Text* label, bool alert) {
     if (label) label->color = engine::ParseColor(alert ? kAlertColour : kNormalColour);
@@ -28,4 +27,4 @@ void FillHoldingRow(engine::Object& root, int i, const ItemQtyNow& item, bool al
     kit::SetText(root, fmt::format("goodsArea/itemName0{}", i + 1), item.itemName);
 }
 
-} // namespace inventory
+} // namespace campaign

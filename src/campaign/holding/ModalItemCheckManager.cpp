@@ -1,6 +1,6 @@
-#include "inventory/ModalItemCheckManager.h"
+#include "campaign/holding/ModalItemCheckManager.h"
 
-#include "inventory/HoldingCheckView.h"
+#include "campaign/holding/HoldingCheckView.h"
 #include "campaign/ScreenKit.h"
 #include "common/VexilUtil.h"
 #include "engine/core/Time.h"
@@ -13,9 +13,8 @@
 
 #include <fmt/format.h>
 
-namespace inventory {
+namespace campaign {
 
-namespace kit = campaign::kit;
 
 void ModalItemCheckManager::OnEnable() {
     kit::SetText(object(), "txtFieldName", kit::Guide(localIDGuideMsgTxtFieldName));
@@ -52,4 +51,4 @@ void ModalItemCheckManager::OnClose() {
     object().SetActive(false);
 }
 
-} // namespace inventory
+} // namespace campaign

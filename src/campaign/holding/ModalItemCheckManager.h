@@ -5,13 +5,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
-#include "inventory/HoldingCheck.h"
+#include "campaign/holding/HoldingCheck.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace inventory {
+namespace campaign {
 
 class ModalItemCheckManager : public engine::Component {
 public:
@@ -31,4 +31,4 @@ public:
     void OnClose();
 };
 
-} // namespace inventory
+} // namespace campaign

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace inventory {
+namespace campaign {
 
 /// A reward item as held now.
 struct ItemQtyNow {
@@ -49,4 +49,4 @@ BoxLine BuildBoxLine(int boxesHeld, bool lost, int warn, int boxMax);
 const char* const kAlertColour = "#F8B62D";
 const char* const kNormalColour = "#FFFFFF";
 
-} // namespace inventory
+} // namespace campaign

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace battle {
+namespace units {
 
 class SandBox {
 public:
@@ -42,4 +42,4 @@ public:
     virtual data::UnitTrajectoryData Trajectory(int position) const = 0;
 };
 
-} // namespace battle
+} // namespace units

@@ -1,6 +1,6 @@
-#include "inventory/HoldingCheck.h"
+#include "campaign/holding/HoldingCheck.h"
 
-namespace inventory {
+namespace campaign {
 
 ResultRow BuildResultRow(ItemQtyNow held, const std::vector<ItemSaleInfo>& sales, int warn) {
     ResultRow row{std::move(held), 0, false, false};
@@ -28,4 +28,4 @@ BoxLine BuildBoxLine(int boxesHeld, bool lost, int warn, int boxMax) {
     return line;
 }
 
-} // namespace inventory
+} // namespace campaign

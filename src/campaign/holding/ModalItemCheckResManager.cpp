@@ -1,6 +1,6 @@
-#include "inventory/ModalItemCheckResManager.h"
+#include "campaign/holding/ModalItemCheckResManager.h"
 
-#include "inventory/HoldingCheckView.h"
+#include "campaign/holding/HoldingCheckView.h"
 #include "campaign/ScreenKit.h"
 #include "common/VexilUtil.h"
 #include "engine/core/Time.h"
@@ -13,9 +13,8 @@
 
 #include <fmt/format.h>
 
-namespace inventory {
+namespace campaign {
 
-namespace kit = campaign::kit;
 
 void ModalItemCheckResManager::OnEnable() {
     kit::SetText(object(), "txtFieldName", kit::Guide(22));
@@ -28,7 +27,7 @@ void ModalItemCheckResManager::OnOpen(const std::vector<ItemSaleInfo>& sales, bo
     int warn = kit::WarningHoldingQty(), boxMax = kit::SupplyBoxSlotMax();
     auto& row = kit::StageRow(stageId);
     for (int i = 0; i < 4 && i < static_cast<int>(row.RewardItems.size()); ++i) {
-        auto drop = campaign::ParseDrop(row.RewardItems[i]);
+        auto drop = ParseDrop(row.RewardItems[i]);
         if (!drop) continue;
         ItemQtyNow held{kit::ItemName(drop->itemId), kit::ItemSprite(drop->itemId), drop->itemId,
                         save::Inventory::GetItemQty(drop->itemId)};
@@ -74,4 +73,4 @@ void ModalItemCheckResManager::OnReset() {
     kit::Show(object(), "supplyBox/supBoxLost", false);
 }
 
-} // namespace inventory
+} // namespace campaign

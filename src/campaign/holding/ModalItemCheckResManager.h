@@ -2,13 +2,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
-#include "inventory/HoldingCheck.h"
+#include "campaign/holding/HoldingCheck.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace inventory {
+namespace campaign {
 
 /// ModalItemCheckResManager: the holding check after a win or a raid: the stage's reward items
 /// with the gold their surplus sold for, and a notice when won supply boxes did not fit.
@@ -26,4 +26,4 @@ public:
     void OnReset();
 };
 
-} // namespace inventory
+} // namespace campaign

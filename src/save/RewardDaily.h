@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace economy {
+namespace save {
 
 class RewardDaily {
 public:
@@ -66,4 +66,4 @@ public:
     static std::shared_ptr<RewardDaily> Load(int slotId);
 };
 
-} // namespace economy
+} // namespace save

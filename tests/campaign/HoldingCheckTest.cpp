@@ -1,8 +1,8 @@
-#include "inventory/HoldingCheck.h"
+#include "campaign/holding/HoldingCheck.h"
 
 #include <gtest/gtest.h>
 
-using namespace inventory;
+using namespace campaign;
 
 TEST(HoldingCheck, ResultRowSumsEverySaleOfItsItem) {
     ItemQtyNow held{"Bread", "bread", 4, 97};
