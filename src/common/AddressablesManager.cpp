@@ -1,6 +1,7 @@
 #include "common/AddressablesManager.h"
 
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 namespace common {
@@ -12,13 +13,8 @@ std::optional<std::vector<std::string>> AddressablesManager::Locations(const std
 }
 
 void AddressablesManager::Awake() {
-    if (instance) {
-        engine::World::Get().Destroy(object());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimKeptInstance(instance, this)) return;
     errorGo = &engine::World::Get().Create("error", &object());
-    engine::World::Get().KeepAcrossLoads(object());
 }
 
 void AddressablesManager::LoadTemplate(std::string name, TemplateList list) {

@@ -1,21 +1,17 @@
 #include "common/CalcUtil.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 namespace common {
 
 void CalcUtil::Awake() {
-    if (instance && instance != this) {
-        engine::World::Get().Destroy(object());
-        return;
-    }
-    instance = this;
-    engine::World::Get().KeepAcrossLoads(object());
+    engine::ClaimKeptInstance(instance, this);
 }
 
 void CalcUtil::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 float CalcUtil::GetDeviation(float cnt, float percent) {

@@ -3,6 +3,7 @@
 #include "common/LocalizationUtil.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/StaticInstance.h"
 
 #include <sstream>
 
@@ -31,7 +32,7 @@ Sheet ParseSheet(const std::string& text, const std::string& entry) {
 } // namespace
 
 void LocalizationManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     std::stringstream list(labels);
     std::string entry;
     while (std::getline(list, entry, ';')) {

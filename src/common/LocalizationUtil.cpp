@@ -2,6 +2,7 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "save/Settings.h"
@@ -13,19 +14,14 @@ namespace common {
 using data::GlobalState;
 
 void LocalizationUtil::Awake() {
-    if (instance && instance != this) {
-        engine::World::Get().Destroy(object());
-        return;
-    }
-    instance = this;
-    engine::World::Get().KeepAcrossLoads(object());
+    if (!engine::ClaimKeptInstance(instance, this)) return;
     engine::ui::SetTextLookup([](std::string_view key) -> const std::string* {
         return instance ? instance->FindKeyRow(key) : nullptr;
     });
 }
 
 void LocalizationUtil::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 std::optional<std::string> LocalizationUtil::FindKeyText(std::string_view key) {

@@ -1,6 +1,7 @@
 #include "common/NetWorkTime.h"
 
 #include "common/Awaited.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 #include "data/GlobalState.h"
@@ -18,8 +19,7 @@ namespace common {
 using data::GlobalState;
 
 void NetWorkTime::Awake() {
-    if (instance) return;
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     // The loading scene's copy serves the whole run.
     engine::World::Get().KeepAcrossLoads(object());
     isUpdateTime = false;

@@ -4,6 +4,7 @@
 #include "common/VexilUtil.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "platform/HttpClient.h"
 #include "platform/Network.h"
@@ -17,8 +18,8 @@
 namespace common {
 
 void TimeUtil::Awake() {
-    if (instance) return; // a later copy stays inert: the first service does the work
-    instance = this;
+    // A later copy stays inert: the first service does the work.
+    if (!engine::ClaimInstance(instance, this)) return;
     engine::World::Get().KeepAcrossLoads(object());
 }
 

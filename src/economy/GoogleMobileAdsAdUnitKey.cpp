@@ -1,6 +1,7 @@
 #include "economy/GoogleMobileAdsAdUnitKey.h"
 
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 
 namespace economy {
 
@@ -8,11 +9,11 @@ using data::AdUnitNameEnumData;
 using data::SceneEnumData;
 
 void GoogleMobileAdsAdUnitKey::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void GoogleMobileAdsAdUnitKey::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void GoogleMobileAdsAdUnitKey::Start() {

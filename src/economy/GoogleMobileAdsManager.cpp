@@ -8,6 +8,7 @@
 #include "economy/GoogleMobileAdsAdUnitKey.h"
 #include "economy/RewardDailyManager.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "platform/AdService.h"
@@ -83,12 +84,7 @@ std::map<int, std::string> GoogleMobileAdsManager::PlacementsByScene() {
 }
 
 void GoogleMobileAdsManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::World::Get().Destroy(object());
-        return;
-    }
-    instance = this;
-    engine::World::Get().KeepAcrossLoads(object());
+    if (!engine::ClaimKeptInstance(instance, this)) return;
     currentADID = platform::AdService::Get().AdvertisingId();
 }
 

@@ -3,6 +3,7 @@
 #include "campaign/map/ChapterManager.h"
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/UserStatus.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
@@ -33,11 +34,11 @@ void ModalBuyCreditKnightManager::OnOpenModal(engine::ui::Text* rubyLabel, int i
 }
 
 void ModalBuyCreditKnightManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ModalBuyCreditKnightManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ModalBuyCreditKnightManager::Start() {

@@ -2,6 +2,7 @@
 
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/UserStatus.h"
@@ -38,11 +39,11 @@ void ModalBuyMedalManager::OnOpenModal(int need, int add, std::function<void()> 
 }
 
 void ModalBuyMedalManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ModalBuyMedalManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
     actionAfterBuy = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/UserStatus.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
@@ -35,11 +36,11 @@ void ModalInfiniteBarBuyManager::OnOpenModal(engine::Object* button, std::functi
 }
 
 void ModalInfiniteBarBuyManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ModalInfiniteBarBuyManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
     actionAfterBuy = nullptr;
 }
 

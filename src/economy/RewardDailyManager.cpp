@@ -1,6 +1,7 @@
 #include "economy/RewardDailyManager.h"
 
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 #include "common/VexilUtil.h"
@@ -34,12 +35,11 @@ void Notice(std::vector<int> ids) {
 } // namespace
 
 void RewardDailyManager::Awake() {
-    if (instance) return;
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     engine::World::Get().KeepAcrossLoads(object());
 }
 void RewardDailyManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void RewardDailyManager::ClearStage(int clearedStageId) {

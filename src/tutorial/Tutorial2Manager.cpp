@@ -4,6 +4,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/core/Time.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -96,7 +97,7 @@ void Tutorial2Manager::Start() {
 }
 
 void Tutorial2Manager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 engine::Routine Tutorial2Manager::CoSetUp() {

@@ -6,6 +6,7 @@
 #include "battle/pools/ObjectGenerate.h"
 #include "data/GlobalState.h"
 #include "economy/RewardDailyManager.h"
+#include "engine/scene/StaticInstance.h"
 
 namespace battle {
 
@@ -23,13 +24,13 @@ void AirborneManager::Describe(engine::Type<AirborneManager>& type) {
 }
 
 void AirborneManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     if (!cnt)
         if (engine::Object* amount = object().FindDeep("amount")) cnt = amount->Get<engine::ui::Text>();
 }
 
 void AirborneManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void AirborneManager::OnEnable() {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 #include <cmath>
@@ -46,11 +47,11 @@ void BattleCameraManager::Describe(engine::Type<BattleCameraManager>& type) {
 }
 
 void BattleCameraManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void BattleCameraManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void BattleCameraManager::Start() {

@@ -3,6 +3,7 @@
 /// their targets by their own searches, so nothing fills or reads these lists yet.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/Type.h"
 
 #include <vector>
@@ -17,12 +18,8 @@ public:
     std::vector<engine::Ref<engine::Object>> enemyMinions;
     std::vector<engine::Ref<engine::Object>> allyMinions;
 
-    void Awake() override {
-        if (!instance) instance = this;
-    }
-    void OnDestroy() override {
-        if (instance.Get() == this) instance = nullptr;
-    }
+    void Awake() override { engine::ClaimInstance(instance, this); }
+    void OnDestroy() override { engine::ReleaseInstance(instance, this); }
 };
 
 } // namespace battle

@@ -5,6 +5,7 @@
 #include "data/EnumInfo.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 namespace battle {
@@ -12,7 +13,7 @@ namespace battle {
 void BattleCommanderSkillManager::Describe(engine::Type<BattleCommanderSkillManager>&) {}
 
 void BattleCommanderSkillManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void BattleCommanderSkillManager::Register(Type type, int skillId, float coolTime, float mana) {

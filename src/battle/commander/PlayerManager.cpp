@@ -6,6 +6,7 @@
 #include "battle/flow/BattleServices.h"
 #include "battle/missions/SubMissionManager.h"
 #include "battle/pools/ObjectGenerate.h"
+#include "engine/scene/StaticInstance.h"
 #include "units/base/EbaseManager.h"
 #include "units/common/SplashObjectManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
@@ -184,7 +185,7 @@ void PlayerManager::Describe(engine::Type<PlayerManager>& type) {
 }
 
 void PlayerManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     animator = object().Get<engine::Animator>();
     skillPos.bullet = object().Find("bullet_position");
     skillPos.sword = object().Find("sword_position");

@@ -7,6 +7,7 @@
 #include "battle/missions/SubMissionManager.h"
 #include "battle/pools/ObjectGenerate.h"
 #include "economy/RewardDailyManager.h"
+#include "engine/scene/StaticInstance.h"
 #include "units/base/EbaseManager.h"
 #include "battle/rewards/BattleItemSlotManager.h"
 #include "battle/spawn/SpawnSchedule.h"
@@ -65,10 +66,7 @@ void BattleManager::Describe(engine::Type<BattleManager>& type) {
 }
 
 void BattleManager::Awake() {
-    if (!instance) {
-        instance = this;
-        units::BattleLink::instance = &unitsLink;
-    }
+    if (engine::ClaimInstance(instance, this)) units::BattleLink::instance = &unitsLink;
     slot = BattleSlot::Read();
     stageId = slot.currentStageId;
     isFood = engine::World::Get().Find("FoodFightManager") != nullptr;
@@ -371,8 +369,8 @@ void BattleManager::CreateTransporterPool(const std::string& name, engine::Objec
 void BattleManager::CreateAllyMinion() {
     const auto& units = GlobalState::unitAllyMinionsDatas;
     // On the bench every slot of the bench is pooled, locked or not.
-    const auto ids =
-        isSandBoxMode && units::SandBox::instance ? units::SandBox::instance->AllySlotUnitIds() : slot.deployUnits;
+    const auto ids = isSandBoxMode && units::SandBox::instance ? units::SandBox::instance->AllySlotUnitIds()
+                                                               : slot.deployUnits;
     for (int id : ids) {
         if (id < 0) continue;
         const auto& row = data::RowAt(units, id, "UnitAllyMinion");
@@ -393,7 +391,8 @@ void BattleManager::CreateAllyMinion() {
 void BattleManager::CreateEnemyMinion() {
     // The bench's enemy slots hold unit ids; the stage's lists hold stat rows.
     const bool bench = isSandBoxMode && units::SandBox::instance;
-    std::vector<int> entries = bench ? units::SandBox::instance->EnemySlotUnitIds() : onlyEnemyMinionDefaultIDs;
+    std::vector<int> entries =
+        bench ? units::SandBox::instance->EnemySlotUnitIds() : onlyEnemyMinionDefaultIDs;
     if (!bench)
         for (const auto& cell : Stage().EnemyMinionRequiredIDs)
             entries.push_back(SpawnSchedule::IsBlank(cell) ? -1 : SpawnSchedule::ParseEntry(cell).id);

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 
@@ -78,7 +79,7 @@ engine::Animator* AnimatorOf(engine::Object* o) {
 } // namespace
 
 void BattleControllerManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     auto& root = object();
     peopleOn = Under(root, "PeopleCnt", "CntBox/On");
     useFood = Under(root, "gageFood", "useFood");

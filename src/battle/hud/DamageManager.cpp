@@ -3,6 +3,7 @@
 #include "battle/hud/FloatingDamageManager.h"
 #include "battle/hud/HPManager.h"
 #include "battle/pools/ObjectGenerate.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 namespace battle {
@@ -12,7 +13,7 @@ void DamageManager::Describe(engine::Type<DamageManager>& type) {
 }
 
 void DamageManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 engine::Object* DamageManager::FreeNumber() {

@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 #include <sstream>
@@ -30,7 +31,7 @@ void SubMissionManager::Describe(engine::Type<SubMissionManager>& type) {
 }
 
 void SubMissionManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     FindChecker();
     onAchieved = [this](const SubMissionData& mission) {
         if (txtChecker) txtChecker->SetText(mission.missionText);
@@ -40,7 +41,7 @@ void SubMissionManager::Awake() {
 }
 
 void SubMissionManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void SubMissionManager::FindChecker() {

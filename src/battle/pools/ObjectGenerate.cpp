@@ -5,6 +5,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleServices.h"
 #include "battle/hud/BattleControllerManager.h"
+#include "engine/scene/StaticInstance.h"
 #include "units/base/EbaseManager.h"
 #include "units/minions/EnemyMinionBattleManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
@@ -30,11 +31,11 @@ void ObjectGenerate::Describe(engine::Type<ObjectGenerate>& type) {
 }
 
 void ObjectGenerate::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ObjectGenerate::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ObjectGenerate::Start() {

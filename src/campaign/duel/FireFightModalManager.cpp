@@ -7,6 +7,7 @@
 #include "data/GlobalState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/ui/Text.h"
 #include "save/Inventory.h"
 #include "save/Stage.h"
@@ -43,12 +44,12 @@ void FireFightModalManager::Describe(engine::Type<FireFightModalManager>& type) 
 }
 
 void FireFightModalManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     FindScreens();
 }
 
 void FireFightModalManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void FireFightModalManager::AddLabel(std::vector<LabelObject>& into, engine::Object* root, const char* path,

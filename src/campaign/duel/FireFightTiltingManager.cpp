@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/StaticInstance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,11 @@
 namespace campaign::duel {
 
 void FireFightTiltingManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void FireFightTiltingManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void FireFightTiltingManager::ResetCameraPos() {

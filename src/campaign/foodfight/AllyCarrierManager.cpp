@@ -7,6 +7,7 @@
 #include "campaign/foodfight/FoodFightRules.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/scene/StaticInstance.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ void AllyCarrierManager::Describe(engine::Type<AllyCarrierManager>& type) {
 }
 
 void AllyCarrierManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     carPos.forward = object().Find("Position/Forward");
     carPos.cargo = object().Find("Position/Cargo");
     if (auto* body = object().Find("body")) stat.carAnim = body->Get<engine::Animator>();
@@ -27,7 +28,7 @@ void AllyCarrierManager::Awake() {
 }
 
 void AllyCarrierManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void AllyCarrierManager::Start() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/Type.h"
 
 namespace campaign::foodfight {
@@ -25,12 +26,10 @@ public:
     Position carPos;
 
     void Awake() override {
-        if (!instance) instance = this;
+        engine::ClaimInstance(instance, this);
         carPos = {back, cargo};
     }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnDestroy() override { engine::ReleaseInstance(instance, this); }
 
 private:
     engine::Ref<engine::Object> back, cargo;

@@ -4,11 +4,12 @@
 #include "campaign/foodfight/FoodFightRules.h"
 #include "data/GlobalState.h"
 #include "engine/core/Random.h"
+#include "engine/scene/StaticInstance.h"
 
 namespace campaign::foodfight {
 
 void FoodFightManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 // This object comes first in its scene so that the battle sees it on waking; the battle's stage
@@ -24,7 +25,7 @@ void FoodFightManager::Start() {
 }
 
 void FoodFightManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 int FoodFightManager::GetItemDrawingLots() {

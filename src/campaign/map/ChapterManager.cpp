@@ -16,6 +16,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "campaign/holding/ModalItemCheckManager.h"
@@ -47,7 +48,7 @@ void ChapterManager::Describe(engine::Type<ChapterManager>& type) {
 }
 
 void ChapterManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     if (auto* icons = Contents("StageIcons"))
         for (auto& child : icons->Children())
             if (auto* icon = child->Get<ChapterStageIconManager>()) stageIcons.push_back(icon);
@@ -55,7 +56,7 @@ void ChapterManager::Awake() {
 }
 
 void ChapterManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 engine::Object* ChapterManager::Contents(std::string_view path) const {

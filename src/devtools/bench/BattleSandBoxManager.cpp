@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "save/Settings.h"
 #include "units/minions/AllyMinionBattleManager.h"
@@ -174,9 +175,7 @@ void BattleSandBoxManager::Describe(engine::Type<BattleSandBoxManager>& type) {
 }
 
 void BattleSandBoxManager::Awake() {
-    if (instance) return;
-    instance = this;
-    units::SandBox::instance = this;
+    if (engine::ClaimInstance(instance, this)) units::SandBox::instance = this;
 }
 
 void BattleSandBoxManager::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "economy/shop/ShopText.h"
 #include "economy/shop/ShopTotalModalManager.h"
 #include "engine/core/Random.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "engine/ui/LayoutGroup.h"
 #include "save/Currency.h"
@@ -111,13 +112,13 @@ void ShopManager::Describe(engine::Type<ShopManager>& type) {
 }
 
 void ShopManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     GoogleMobileAdsManager::cantConnectionNetworkTxtId = localization.timedMessage.cantConnectionNetworkTxtId;
     GoogleMobileAdsManager::shortADCoinCntTxtId = localization.timedMessage.shortADCoinCntTxtId;
 }
 
 void ShopManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ShopManager::Start() {

@@ -5,6 +5,7 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/ShopText.h"
 #include "economy/shop/ShopTotalModalManager.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/UserStatus.h"
 #include "shell/audio/AudioManager.h"
 
@@ -15,11 +16,11 @@ namespace economy::shop {
 using data::GlobalState;
 
 void ShopRubyBuyModal::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ShopRubyBuyModal::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ShopRubyBuyModal::Start() {

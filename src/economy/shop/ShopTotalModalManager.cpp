@@ -4,17 +4,18 @@
 #include "economy/shop/ShopRubyItemListModal.h"
 #include "economy/shop/ShopRubySigleItemModal.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "shell/audio/AudioManager.h"
 
 namespace economy::shop {
 
 void ShopTotalModalManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ShopTotalModalManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ShopTotalModalManager::OpenModal(ShopModalType type, int id) {

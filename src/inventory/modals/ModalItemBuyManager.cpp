@@ -1,5 +1,6 @@
 #include "inventory/modals/ModalItemBuyManager.h"
 
+#include "engine/scene/StaticInstance.h"
 #include "inventory/ItemText.h"
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
@@ -48,7 +49,7 @@ void ModalItemBuyManager::Awake() {
 }
 
 void ModalItemBuyManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ModalItemBuyManager::Start() {

@@ -1,5 +1,6 @@
 #include "inventory/modals/ModalItemLv1PlaceInfoManager.h"
 
+#include "engine/scene/StaticInstance.h"
 #include "inventory/ItemText.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
@@ -57,7 +58,7 @@ void ModalItemLv1PlaceInfoManager::Awake() {
 }
 
 void ModalItemLv1PlaceInfoManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ModalItemLv1PlaceInfoManager::Start() {

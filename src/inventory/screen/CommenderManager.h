@@ -1,6 +1,7 @@
 #pragma once
 /// CommenderManager: the commander items tab (food, tool and skill items).
 
+#include "engine/scene/StaticInstance.h"
 #include "inventory/screen/ItemGridManager.h"
 
 namespace inventory {
@@ -10,12 +11,8 @@ public:
     static void Describe(engine::Type<CommenderManager>& type) { DescribeGrid(type); }
     static inline engine::Ref<CommenderManager> instance;
 
-    void Awake() override {
-        if (!instance) instance = this;
-    }
-    void OnDestroy() override {
-        if (instance.Get() == this) instance = nullptr;
-    }
+    void Awake() override { engine::ClaimInstance(instance, this); }
+    void OnDestroy() override { engine::ReleaseInstance(instance, this); }
     CurrentTab GridTab() const override { return CurrentTab::CommanderUpgradeItems; }
     std::vector<CurrentSubTab> SubTabs() const override {
         return {CurrentSubTab::Food, CurrentSubTab::Tool, CurrentSubTab::Skill};

@@ -1,5 +1,6 @@
 #include "inventory/screen/InventoryTabManager.h"
 
+#include "engine/scene/StaticInstance.h"
 #include "inventory/modals/ModalInvenHelpManager.h"
 
 #include "common/VexilUtil.h"
@@ -47,11 +48,11 @@ void ShowFirstItem(CurrentTab tab, CurrentSubTab sub) {
 } // namespace
 
 void InventoryTabManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void InventoryTabManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 bool InventoryTabManager::IsDataErrorLog(bool isError) {

@@ -1,5 +1,6 @@
 #include "inventory/screen/ItemInfoManager.h"
 
+#include "engine/scene/StaticInstance.h"
 #include "inventory/ItemText.h"
 #include "data/GlobalState.h"
 #include "inventory/ItemSlotListUtil.h"
@@ -46,11 +47,11 @@ template <class Map> const typename Map::mapped_type* Find(const Map& m, const s
 } // namespace
 
 void ItemInfoManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ItemInfoManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 std::string ItemInfoManager::RecipeText(int id, CurrentTab tab, CurrentSubTab sub) {

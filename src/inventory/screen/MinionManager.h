@@ -1,6 +1,7 @@
 #pragma once
 /// MinionManager: the unit items tab (food and tool items).
 
+#include "engine/scene/StaticInstance.h"
 #include "inventory/screen/ItemGridManager.h"
 
 namespace inventory {
@@ -10,12 +11,8 @@ public:
     static void Describe(engine::Type<MinionManager>& type) { DescribeGrid(type); }
     static inline engine::Ref<MinionManager> instance;
 
-    void Awake() override {
-        if (!instance) instance = this;
-    }
-    void OnDestroy() override {
-        if (instance.Get() == this) instance = nullptr;
-    }
+    void Awake() override { engine::ClaimInstance(instance, this); }
+    void OnDestroy() override { engine::ReleaseInstance(instance, this); }
     CurrentTab GridTab() const override { return CurrentTab::UnitUpgradeItems; }
     std::vector<CurrentSubTab> SubTabs() const override { return {CurrentSubTab::Food, CurrentSubTab::Tool}; }
     int MissingTableRows() const override { return 0; }

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/StaticInstance.h"
 #include "inventory/supplies/SuppliesOpenManager.h"
 #include "inventory/supplies/SupplyRules.h"
 #include "save/Inventory.h"
@@ -39,11 +40,11 @@ void BarManager::ShowShortMessage(int shortMsgID) {
 }
 
 void BarManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void BarManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 bool BarManager::HasInfiniteBar() const {

@@ -4,6 +4,7 @@
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "inventory/ItemSlotListUtil.h"
 #include "inventory/screen/InventoryTabManager.h"
@@ -38,12 +39,12 @@ int SuppliesOpenManager::TotalItemCount() const {
 }
 
 void SuppliesOpenManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     suppliesOpenItemList.totalItemCount = DefaultValue(1, 0);
 }
 
 void SuppliesOpenManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void SuppliesOpenManager::FixedUpdate() {

@@ -2,6 +2,7 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "platform/Services.h"
 #include "save/UserStatus.h"
@@ -15,12 +16,7 @@ using common::VexilUtil;
 using data::GlobalState;
 
 void AnalyticsManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::World::Get().Destroy(object());
-        return;
-    }
-    instance = this;
-    engine::World::Get().KeepAcrossLoads(object());
+    engine::ClaimKeptInstance(instance, this);
 }
 
 void AnalyticsManager::Start() {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "save/Settings.h"
 #include "shell/audio/AudioItem.h"
@@ -24,8 +25,7 @@ void AudioManager::Play(data::SFXKeyEnumData key) {
 }
 
 void AudioManager::Awake() {
-    if (instance) return; // a later copy stays inert
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return; // a later copy stays inert
     engine::World::Get().KeepAcrossLoads(object());
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/Value.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/CloudStore.h"
@@ -51,7 +52,7 @@ fs::path GameDataManager::Root() const {
 }
 
 void GameDataManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     resultFromRemote.clear();
     for (auto* popup : {loginPopup.Get(), waitPopup.Get(), logoutPopup.Get()})
         if (popup) popup->SetActive(false);

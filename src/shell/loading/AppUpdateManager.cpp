@@ -3,6 +3,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
@@ -14,8 +15,7 @@ using common::VexilUtil;
 using data::GlobalState;
 
 void AppUpdateManager::Awake() {
-    if (instance) return; // a later copy does nothing
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return; // a later copy does nothing
     // The desktop build's configuration service needs no sign-in: the fetch itself is the set-up,
     // and it always answers, so the loading screen never waits for good.
     RenderModal(false);

@@ -2,6 +2,7 @@
 
 #include "common/VexilUtil.h"
 #include "engine/core/Error.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "shell/modals/ModalShortMsgManager.h"
@@ -13,12 +14,7 @@ namespace shell {
 using common::VexilUtil;
 
 void ModalManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::World::Get().Destroy(object());
-        return;
-    }
-    instance = this;
-    engine::World::Get().KeepAcrossLoads(object());
+    engine::ClaimKeptInstance(instance, this);
 }
 
 void ModalManager::Start() {

@@ -3,6 +3,7 @@
 /// pop-up, and a start button that marks the story as watched.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/Type.h"
 
 #include <vector>
@@ -24,9 +25,7 @@ public:
     engine::Ref<engine::Object> openingT;
     std::vector<engine::Ref<engine::Object>> popups;
 
-    void Awake() override {
-        if (!instance) instance = this;
-    }
+    void Awake() override { engine::ClaimInstance(instance, this); }
     void OnShowPopup(int popupIdx);
     void OnHidePopup(int popupIdx);
     void OnStartGame();

@@ -3,6 +3,7 @@
 #include "common/VexilUtil.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -18,12 +19,7 @@ using common::VexilUtil;
 using data::SceneEnumData;
 
 void MgmtScene::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::World::Get().Destroy(object());
-        return;
-    }
-    instance = this;
-    engine::World::Get().KeepAcrossLoads(object());
+    engine::ClaimKeptInstance(instance, this);
 }
 
 void MgmtScene::Start() {

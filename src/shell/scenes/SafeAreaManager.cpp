@@ -1,5 +1,6 @@
 #include "shell/scenes/SafeAreaManager.h"
 
+#include "engine/scene/StaticInstance.h"
 #include "engine/ui/Canvas.h"
 
 namespace shell {
@@ -11,11 +12,11 @@ float SafeAreaManager::ReferenceAspect() {
 
 void SafeAreaManager::Awake() {
     rt = &object();
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void SafeAreaManager::LateUpdate() {
-    if (!instance) instance = this; // the previous scene's copy has gone
+    engine::ClaimInstance(instance, this); // the previous scene's copy has gone
     engine::render::Camera* camera = mainCamera ? mainCamera.Get() : engine::render::Camera::Main();
     const engine::Vec2 window = engine::ui::Canvas::WindowSize();
     // A screen drawn without a camera of its own fills the whole window.

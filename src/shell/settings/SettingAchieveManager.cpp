@@ -1,5 +1,6 @@
 #include "shell/settings/SettingAchieveManager.h"
 
+#include "engine/scene/StaticInstance.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
 #include "shell/audio/AudioManager.h"
@@ -9,7 +10,7 @@
 namespace shell {
 
 void SettingAchieveManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     if (static_cast<int>(tabButtons.size()) != kTabCount || static_cast<int>(tabScreens.size()) != kTabCount)
         throw engine::Error(
             fmt::format("{}: the screen needs {} tab buttons and pages", object().Path(), kTabCount));

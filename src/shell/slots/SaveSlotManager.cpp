@@ -2,6 +2,7 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "save/SavedSlotInfoList.h"
@@ -16,7 +17,7 @@ namespace shell {
 using data::GlobalState;
 
 void SaveSlotManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     for (int i = 0; i < kSlotCount; ++i) {
         auto* row = contentBox->Find(fmt::format("Slot{}", i + 1));
         if (!row || !row->Get<SlotItem>())

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/StaticInstance.h"
 #include "units/common/BattleLink.h"
 #include "units/common/SplashObjectManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
@@ -14,11 +15,11 @@
 namespace units {
 
 void EbaseManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void EbaseManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void EbaseManager::Start() {

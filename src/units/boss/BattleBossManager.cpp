@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/StaticInstance.h"
 #include "units/boss/BattleCinematicBossManager.h"
 #include "units/boss/BossBattle.h"
 #include "units/boss/BulletBossProjectile.h"
@@ -31,11 +32,11 @@ bool ClockEnded() {
 
 void BattleBossManager::Awake() {
     anim = object().Get<engine::Animator>();
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void BattleBossManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void BattleBossManager::Start() {

@@ -7,6 +7,7 @@
 #include "battle/pools/ObjectPool.h"
 #include "common/AddressablesManager.h"
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "shell/audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -53,7 +54,7 @@ constexpr float kFillStep = 0.03f;
 } // namespace
 
 void BattleCinematicBossManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     auto& world = engine::World::Get();
     meteo = object().Find("Meteo");
     dim = object().Find("WorldDim");
@@ -74,7 +75,7 @@ void BattleCinematicBossManager::Awake() {
 }
 
 void BattleCinematicBossManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void BattleCinematicBossManager::Start() {

@@ -2,6 +2,7 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/AllyMinion.h"
 #include "save/SavedSlot.h"
 #include "save/Stage.h"
@@ -51,11 +52,11 @@ void SideLevel(AllyMinionStatUpgradeManager::UpgradeProps& side, int lv, int max
 
 void AllyMinionInfoManager::Awake() {
     clearedStage = GlobalState::savedSlot->Stage()->GetClearedBattleStageCnt();
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void AllyMinionInfoManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void AllyMinionInfoManager::Start() {

@@ -1,6 +1,7 @@
 #include "upgrades/allies/AllyMinionSlotManager.h"
 
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/AllyMinion.h"
 #include "save/SavedSlot.h"
 #include "shell/modals/ModalManager.h"
@@ -10,11 +11,11 @@ namespace upgrades {
 using data::GlobalState;
 
 void AllyMinionSlotManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void AllyMinionSlotManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void AllyMinionSlotManager::Start() {

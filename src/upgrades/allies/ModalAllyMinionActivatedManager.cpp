@@ -1,6 +1,7 @@
 #include "upgrades/allies/ModalAllyMinionActivatedManager.h"
 
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
 #include "upgrades/UpgradeText.h"
@@ -18,11 +19,11 @@ void ModalAllyMinionActivatedManager::OnOpenModal(int id) {
 }
 
 void ModalAllyMinionActivatedManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ModalAllyMinionActivatedManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ModalAllyMinionActivatedManager::Start() {

@@ -1,6 +1,7 @@
 #include "upgrades/allies/ModalAllyMinionInfoManager.h"
 
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/AllyMinion.h"
 #include "save/SavedSlot.h"
 #include "shell/audio/AudioManager.h"
@@ -72,11 +73,11 @@ void ModalAllyMinionInfoManager::Describe(engine::Type<ModalAllyMinionInfoManage
 }
 
 void ModalAllyMinionInfoManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ModalAllyMinionInfoManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ModalAllyMinionInfoManager::OpenModal(int id) {

@@ -3,6 +3,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/input/Input.h"
+#include "engine/scene/StaticInstance.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -65,11 +66,11 @@ void CommanderSkillSelectItem::OffLight(int skillId) {
 }
 
 void CommanderSkillSelectManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void CommanderSkillSelectManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void CommanderSkillSelectManager::Start() {

@@ -2,6 +2,7 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/Commander.h"
 #include "save/SavedSlot.h"
 #include "shell/audio/AudioManager.h"
@@ -66,11 +67,11 @@ void CommanderSkillItem::OnSetSelectedIdx(bool isSoundPlay) {
 }
 
 void CommanderSkillUpgradeManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void CommanderSkillUpgradeManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void CommanderSkillUpgradeManager::Start() {

@@ -3,6 +3,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/ModalBuyMedalManager.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/Commander.h"
 #include "save/CurrencyBar.h"
 #include "save/Inventory.h"
@@ -77,11 +78,11 @@ save::Inventory::Wallet& Wallet() {
 } // namespace
 
 void CommanderTacticsUpgradeManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void CommanderTacticsUpgradeManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void CommanderTacticsUpgradeManager::Start() {

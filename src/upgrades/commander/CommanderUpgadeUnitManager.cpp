@@ -2,6 +2,7 @@
 
 #include "data/EnumInfo.h"
 #include "data/GlobalState.h"
+#include "engine/scene/StaticInstance.h"
 #include "upgrades/UpgradeText.h"
 
 #include <algorithm>
@@ -9,11 +10,11 @@
 namespace upgrades {
 
 void CommanderUpgadeUnitManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void CommanderUpgadeUnitManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void CommanderUpgadeUnitManager::Start() {

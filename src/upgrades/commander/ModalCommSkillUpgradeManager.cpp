@@ -3,6 +3,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/core/Random.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
@@ -98,7 +99,7 @@ void ModalCommSkillUpgradeManager::OnOpenModal(int skill, bool train) {
 }
 
 void ModalCommSkillUpgradeManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
     standby = Arrangement(standbyRoot.Get());
     success = Arrangement(successRoot.Get());
     fail = Arrangement(failRoot.Get());
@@ -106,7 +107,7 @@ void ModalCommSkillUpgradeManager::Awake() {
 }
 
 void ModalCommSkillUpgradeManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ModalCommSkillUpgradeManager::Start() {

@@ -2,6 +2,7 @@
 
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
+#include "engine/scene/StaticInstance.h"
 #include "save/Inventory.h"
 #include "save/SavedSlot.h"
 #include "save/UserStatus.h"
@@ -28,11 +29,11 @@ void ModalResetTacticsManager::OnOpenModal(int need, Type kind, std::function<vo
 }
 
 void ModalResetTacticsManager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimInstance(instance, this);
 }
 
 void ModalResetTacticsManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
     // The action belongs to this screen's opening; it must not outlive the dialog.
     actionAfterBuy = nullptr;
 }
