@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 #include <pugixml.hpp>
 
 namespace engine {
@@ -145,11 +146,208 @@ const std::vector<std::string>& AnimationLibrary::Errors() {
     return errors_;
 }
 
+namespace {
+
+/// Reads one file's clips and controllers; each fault joins the list with its file and line, and
+/// the reader goes on with the next element, so that one pass names every fault of a file.
+class ClipFileReader {
+public:
+    ClipFileReader(const std::string& file, std::string_view xml, std::vector<std::string>& errors)
+        : ft_{file, xml}, errors_(errors) {}
+
+    std::unique_ptr<AnimationClip> Clip(const pugi::xml_node& node, const std::string& name) {
+        auto clip = std::make_unique<AnimationClip>();
+        clip->name = name;
+        clip->src = ft_.Src(node);
+        try {
+            clip->length = ParseFloat(node.attribute("length").as_string("0"));
+            clip->loop = ParseBool(node.attribute("loop").as_string("false"));
+        } catch (const std::exception& e) {
+            Error(node, e.what());
+        }
+        if (clip->length < 0 || (clip->loop && clip->length <= 0))
+            Error(node, "a clip's length must be above 0 when it loops, and never below 0");
+        for (auto t : node.children("Track"))
+            if (auto track = Track(t)) clip->tracks.push_back(std::move(*track));
+        for (auto e : node.children("Event"))
+            if (auto event = Event(e, clip->length)) clip->events.push_back(std::move(*event));
+        std::stable_sort(clip->events.begin(), clip->events.end(),
+                         [](const ClipEvent& a, const ClipEvent& b) { return a.t < b.t; });
+        return clip;
+    }
+
+    std::unique_ptr<AnimatorController> Controller(const pugi::xml_node& node, const std::string& name) {
+        auto c = std::make_unique<AnimatorController>();
+        c->name = name;
+        c->src = ft_.Src(node);
+        for (auto p : node.children("Parameter"))
+            c->parameters.push_back(Parameter(*c, p));
+        for (auto s : node.children("State"))
+            c->states.push_back(State(*c, s));
+        if (c->states.empty()) Error(node, "a controller needs at least one state");
+        std::string entry = node.attribute("entry").as_string();
+        c->entry = entry.empty() ? 0 : c->FindState(entry);
+        if (c->entry < 0) {
+            Error(node, fmt::format("unknown entry state \"{}\"", entry));
+            c->entry = 0;
+        }
+        for (auto t : node.children("Transition"))
+            if (auto tr = Transition(*c, t)) c->transitions.push_back(std::move(*tr));
+        return c;
+    }
+
+    void Error(const pugi::xml_node& n, const std::string& message) {
+        errors_.push_back(ft_.Src(n) + ": " + message);
+    }
+
+private:
+    std::optional<ClipTrack> Track(const pugi::xml_node& t) {
+        ClipTrack track;
+        track.src = ft_.Src(t);
+        track.path = t.attribute("path").as_string();
+        if (!ParseProperty(t.attribute("property").as_string(), track.property)) {
+            Error(t, fmt::format("unknown property \"{}\"", t.attribute("property").as_string()));
+            return std::nullopt;
+        }
+        if (!ParseEase(t.attribute("ease").as_string("linear"), track.ease))
+            Error(t, fmt::format("unknown ease \"{}\"", t.attribute("ease").as_string()));
+        for (auto k : t.children("Key"))
+            if (auto key = Key(track, k)) track.keys.push_back(std::move(*key));
+        if (track.keys.empty()) Error(t, "a track needs at least one key");
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const Keyframe& a, const Keyframe& b) { return a.t < b.t; });
+        return track;
+    }
+
+    std::optional<Keyframe> Key(const ClipTrack& track, const pugi::xml_node& k) {
+        Keyframe key;
+        try {
+            key.t = ParseFloat(k.attribute("t").as_string());
+            key.text = k.attribute("v").as_string();
+            key.values = KeyValues(track.property, key.text);
+        } catch (const std::exception& e) {
+            Error(k, e.what());
+            return std::nullopt;
+        }
+        if (track.property == TrackProperty::Sprite && !SpriteExists(key.text))
+            Error(k, fmt::format("unknown sprite \"{}\"", key.text));
+        return key;
+    }
+
+    std::optional<ClipEvent> Event(const pugi::xml_node& e, float clipLength) {
+        ClipEvent ev;
+        ev.src = ft_.Src(e);
+        ev.call = e.attribute("call").as_string();
+        try {
+            ev.t = ParseFloat(e.attribute("t").as_string());
+            if (auto arg = e.attribute("arg")) ev.argument = ParseInt(arg.as_string());
+        } catch (const std::exception& ex) {
+            Error(e, ex.what());
+            return std::nullopt;
+        }
+        if (ev.call.empty()) Error(e, "an event needs a call");
+        if (ev.t < 0 || ev.t > clipLength) Error(e, fmt::format("event time {} is outside the clip", ev.t));
+        return ev;
+    }
+
+    AnimatorParameter Parameter(const AnimatorController& c, const pugi::xml_node& p) {
+        AnimatorParameter param;
+        param.name = p.attribute("name").as_string();
+        std::string type = p.attribute("type").as_string("int");
+        if (type == "int")
+            param.type = ParameterType::Int;
+        else if (type == "float")
+            param.type = ParameterType::Float;
+        else if (type == "bool")
+            param.type = ParameterType::Bool;
+        else if (type == "trigger")
+            param.type = ParameterType::Trigger;
+        else
+            Error(p, fmt::format("unknown parameter type \"{}\"", type));
+        try {
+            if (auto d = p.attribute("default"))
+                param.defaultValue = param.type == ParameterType::Bool
+                                         ? (ParseBool(d.as_string()) ? 1.0f : 0.0f)
+                                         : ParseFloat(d.as_string());
+        } catch (const std::exception& e) {
+            Error(p, e.what());
+        }
+        if (c.FindParameter(param.name) >= 0) Error(p, fmt::format("a second parameter \"{}\"", param.name));
+        return param;
+    }
+
+    AnimatorState State(const AnimatorController& c, const pugi::xml_node& s) {
+        AnimatorState state;
+        state.name = s.attribute("name").as_string();
+        state.clipName = s.attribute("clip").as_string();
+        state.src = ft_.Src(s);
+        try {
+            state.speed = ParseFloat(s.attribute("speed").as_string("1"));
+            if (auto l = s.attribute("loop")) state.loop = ParseBool(l.as_string()) ? 1 : 0;
+        } catch (const std::exception& e) {
+            Error(s, e.what());
+        }
+        if (c.FindState(state.name) >= 0) Error(s, fmt::format("a second state \"{}\"", state.name));
+        return state;
+    }
+
+    /// A transition, or none when a state it names is unknown.
+    std::optional<AnimatorTransition> Transition(const AnimatorController& c, const pugi::xml_node& t) {
+        AnimatorTransition tr;
+        tr.src = ft_.Src(t);
+        std::string from = t.attribute("from").as_string("Any");
+        std::string to = t.attribute("to").as_string();
+        tr.from = from == "Any" ? -1 : c.FindState(from);
+        tr.to = c.FindState(to);
+        if (from != "Any" && tr.from < 0) Error(t, fmt::format("unknown state \"{}\"", from));
+        if (tr.to < 0) Error(t, fmt::format("unknown state \"{}\"", to));
+        Conditions(c, t, tr);
+        try {
+            if (auto e = t.attribute("exitTime")) tr.exitTime = ParseFloat(e.as_string());
+            tr.toSelf = ParseBool(t.attribute("self").as_string("false"));
+        } catch (const std::exception& e) {
+            Error(t, e.what());
+        }
+        if (tr.conditions.empty() && tr.exitTime < 0)
+            Error(t, "a transition needs a condition or an exit time");
+        if (tr.to < 0 || (tr.from < 0 && from != "Any")) return std::nullopt;
+        return tr;
+    }
+
+    /// The transition's "when", terms joined by "&&".
+    void Conditions(const AnimatorController& c, const pugi::xml_node& t, AnimatorTransition& tr) {
+        std::string problem;
+        std::string when = t.attribute("when").as_string();
+        for (size_t start = 0; !when.empty() && start <= when.size();) {
+            size_t amp = when.find("&&", start);
+            Condition cond;
+            if (!ParseCondition(c, when.substr(start, amp == std::string::npos ? amp : amp - start), cond,
+                                problem))
+                Error(t, problem);
+            else
+                tr.conditions.push_back(cond);
+            if (amp == std::string::npos) break;
+            start = amp + 2;
+        }
+    }
+
+    FileText ft_;
+    std::vector<std::string>& errors_;
+};
+
+/// The file's elements: the children of an <Animations> root, or the root alone.
+std::vector<pugi::xml_node> TopElements(const pugi::xml_document& doc) {
+    std::vector<pugi::xml_node> nodes;
+    pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != "Animations") return {root};
+    for (auto n : root.children())
+        if (n.type() == pugi::node_element) nodes.push_back(n);
+    return nodes;
+}
+
+} // namespace
+
 void AnimationLibrary::Parse(std::string_view xml, const std::string& file) {
-    FileText ft{file, xml};
-    auto error = [&](const pugi::xml_node& n, const std::string& message) {
-        parseErrors_.push_back(ft.Src(n) + ": " + message);
-    };
     pugi::xml_document doc;
     auto result = doc.load_buffer(xml.data(), xml.size());
     if (!result) {
@@ -159,171 +357,21 @@ void AnimationLibrary::Parse(std::string_view xml, const std::string& file) {
                                            result.description()));
         return;
     }
-    std::vector<pugi::xml_node> nodes;
-    pugi::xml_node root = doc.document_element();
-    if (std::string_view(root.name()) == "Animations") {
-        for (auto n : root.children())
-            if (n.type() == pugi::node_element) nodes.push_back(n);
-    } else {
-        nodes.push_back(root);
-    }
-
-    for (auto node : nodes) {
+    ClipFileReader reader(file, xml, parseErrors_);
+    for (auto node : TopElements(doc)) {
         std::string kind = node.name();
         std::string name = node.attribute("name").as_string();
         if (name.empty()) {
-            error(node, fmt::format("<{}> needs a name", kind));
-            continue;
-        }
-        if (kind == "Clip") {
-            auto clip = std::make_unique<AnimationClip>();
-            clip->name = name;
-            clip->src = ft.Src(node);
-            try {
-                clip->length = ParseFloat(node.attribute("length").as_string("0"));
-                clip->loop = ParseBool(node.attribute("loop").as_string("false"));
-            } catch (const std::exception& e) {
-                error(node, e.what());
-            }
-            if (clip->length < 0 || (clip->loop && clip->length <= 0))
-                error(node, "a clip's length must be above 0 when it loops, and never below 0");
-            for (auto t : node.children("Track")) {
-                ClipTrack track;
-                track.src = ft.Src(t);
-                track.path = t.attribute("path").as_string();
-                if (!ParseProperty(t.attribute("property").as_string(), track.property)) {
-                    error(t, fmt::format("unknown property \"{}\"", t.attribute("property").as_string()));
-                    continue;
-                }
-                if (!ParseEase(t.attribute("ease").as_string("linear"), track.ease))
-                    error(t, fmt::format("unknown ease \"{}\"", t.attribute("ease").as_string()));
-                for (auto k : t.children("Key")) {
-                    Keyframe key;
-                    try {
-                        key.t = ParseFloat(k.attribute("t").as_string());
-                        key.text = k.attribute("v").as_string();
-                        key.values = KeyValues(track.property, key.text);
-                    } catch (const std::exception& e) {
-                        error(k, e.what());
-                        continue;
-                    }
-                    if (track.property == TrackProperty::Sprite && !SpriteExists(key.text))
-                        error(k, fmt::format("unknown sprite \"{}\"", key.text));
-                    track.keys.push_back(std::move(key));
-                }
-                if (track.keys.empty()) error(t, "a track needs at least one key");
-                std::stable_sort(track.keys.begin(), track.keys.end(),
-                                 [](const Keyframe& a, const Keyframe& b) { return a.t < b.t; });
-                clip->tracks.push_back(std::move(track));
-            }
-            for (auto e : node.children("Event")) {
-                ClipEvent ev;
-                ev.src = ft.Src(e);
-                ev.call = e.attribute("call").as_string();
-                try {
-                    ev.t = ParseFloat(e.attribute("t").as_string());
-                    if (auto arg = e.attribute("arg")) ev.argument = ParseInt(arg.as_string());
-                } catch (const std::exception& ex) {
-                    error(e, ex.what());
-                    continue;
-                }
-                if (ev.call.empty()) error(e, "an event needs a call");
-                if (ev.t < 0 || ev.t > clip->length)
-                    error(e, fmt::format("event time {} is outside the clip", ev.t));
-                clip->events.push_back(std::move(ev));
-            }
-            std::stable_sort(clip->events.begin(), clip->events.end(),
-                             [](const ClipEvent& a, const ClipEvent& b) { return a.t < b.t; });
-            if (clips_.contains(name)) error(node, fmt::format("a second clip named \"{}\"", name));
-            clips_[name] = std::move(clip);
+            reader.Error(node, fmt::format("<{}> needs a name", kind));
+        } else if (kind == "Clip") {
+            if (clips_.contains(name)) reader.Error(node, fmt::format("a second clip named \"{}\"", name));
+            clips_[name] = reader.Clip(node, name);
         } else if (kind == "Controller") {
-            auto c = std::make_unique<AnimatorController>();
-            c->name = name;
-            c->src = ft.Src(node);
-            for (auto p : node.children("Parameter")) {
-                AnimatorParameter param;
-                param.name = p.attribute("name").as_string();
-                std::string type = p.attribute("type").as_string("int");
-                if (type == "int")
-                    param.type = ParameterType::Int;
-                else if (type == "float")
-                    param.type = ParameterType::Float;
-                else if (type == "bool")
-                    param.type = ParameterType::Bool;
-                else if (type == "trigger")
-                    param.type = ParameterType::Trigger;
-                else
-                    error(p, fmt::format("unknown parameter type \"{}\"", type));
-                try {
-                    if (auto d = p.attribute("default"))
-                        param.defaultValue = param.type == ParameterType::Bool
-                                                 ? (ParseBool(d.as_string()) ? 1.0f : 0.0f)
-                                                 : ParseFloat(d.as_string());
-                } catch (const std::exception& e) {
-                    error(p, e.what());
-                }
-                if (c->FindParameter(param.name) >= 0)
-                    error(p, fmt::format("a second parameter \"{}\"", param.name));
-                c->parameters.push_back(std::move(param));
-            }
-            for (auto s : node.children("State")) {
-                AnimatorState state;
-                state.name = s.attribute("name").as_string();
-                state.clipName = s.attribute("clip").as_string();
-                state.src = ft.Src(s);
-                try {
-                    state.speed = ParseFloat(s.attribute("speed").as_string("1"));
-                    if (auto l = s.attribute("loop")) state.loop = ParseBool(l.as_string()) ? 1 : 0;
-                } catch (const std::exception& e) {
-                    error(s, e.what());
-                }
-                if (c->FindState(state.name) >= 0) error(s, fmt::format("a second state \"{}\"", state.name));
-                c->states.push_back(std::move(state));
-            }
-            if (c->states.empty()) error(node, "a controller needs at least one state");
-            std::string entry = node.attribute("entry").as_string();
-            c->entry = entry.empty() ? 0 : c->FindState(entry);
-            if (c->entry < 0) {
-                error(node, fmt::format("unknown entry state \"{}\"", entry));
-                c->entry = 0;
-            }
-            for (auto t : node.children("Transition")) {
-                AnimatorTransition tr;
-                tr.src = ft.Src(t);
-                std::string from = t.attribute("from").as_string("Any");
-                std::string to = t.attribute("to").as_string();
-                tr.from = from == "Any" ? -1 : c->FindState(from);
-                tr.to = c->FindState(to);
-                if (from != "Any" && tr.from < 0) error(t, fmt::format("unknown state \"{}\"", from));
-                if (tr.to < 0) error(t, fmt::format("unknown state \"{}\"", to));
-                std::string problem;
-                std::string when = t.attribute("when").as_string();
-                for (size_t start = 0; !when.empty() && start <= when.size();) {
-                    size_t amp = when.find("&&", start);
-                    Condition cond;
-                    if (!ParseCondition(*c, when.substr(start, amp == std::string::npos ? amp : amp - start),
-                                        cond, problem))
-                        error(t, problem);
-                    else
-                        tr.conditions.push_back(cond);
-                    if (amp == std::string::npos) break;
-                    start = amp + 2;
-                }
-                try {
-                    if (auto e = t.attribute("exitTime")) tr.exitTime = ParseFloat(e.as_string());
-                    tr.toSelf = ParseBool(t.attribute("self").as_string("false"));
-                } catch (const std::exception& e) {
-                    error(t, e.what());
-                }
-                if (tr.conditions.empty() && tr.exitTime < 0)
-                    error(t, "a transition needs a condition or an exit time");
-                if (tr.to >= 0 && (tr.from >= 0 || from == "Any")) c->transitions.push_back(std::move(tr));
-            }
             if (controllers_.contains(name))
-                error(node, fmt::format("a second controller named \"{}\"", name));
-            controllers_[name] = std::move(c);
+                reader.Error(node, fmt::format("a second controller named \"{}\"", name));
+            controllers_[name] = reader.Controller(node, name);
         } else {
-            error(node, fmt::format("unknown element <{}>", kind));
+            reader.Error(node, fmt::format("unknown element <{}>", kind));
         }
     }
 }
