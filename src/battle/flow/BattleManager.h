@@ -41,20 +41,41 @@ public:
     };
     using RewardItem = RewardTable::RewardItem;
 
+    // What the battle knows of itself. Unless a line says otherwise, only the battle writes a
+    // field here; the other parts read it.
+
+    /// The stage being fought, read from the save slot on waking.
     int stageId = -1;
+    /// The airborne company's unit, from the slot's commander, or -1.
     int airbourneUnitId = -1;
+    /// True once the briefing has dropped and the fight may start (the drill waits on it).
     bool isDownOperation = false;
+    /// The anger gauge; the commander adds to it for each kill.
     AngerSkill angerSkill;
+    /// Allies on the field now, in headcount; written by the HUD's `SetPeopleCnt`, the one
+    /// place that checks it against the cap.
     int currentAllyMinionCount = 0;
+    /// Allies deployed in this battle in all, in headcount (the daily missions count it).
     int calledAllyMinionCount = 0;
+    /// Deployed units alive now, one a unit whatever its headcount; written by the HUD beside
+    /// `currentAllyMinionCount`.
     int alivedAllyMinionCount = 0;
+    /// Enemy transporters still to come or on the field; the units' link takes one off as each
+    /// is broken.
     int enemyTransporterCount = 0;
+    /// How many transporters the stage could send (the HUD's reward slots).
     int maxEnemyTransporterCount = 0;
+    /// Airborne calls made in this battle; written by `AirborneManager` on each call.
     int calledAirborneCount = 0;
+    /// True while the commander gives a hand signal; written by `PlayerManager`.
     bool isHandSignal = false;
+    /// The stage's row, once the battle is set up (see `Stage()`).
     std::optional<data::StageStageData> stageData;
+    /// What hides each shot on the field; shots join through `SetProjectileHide`.
     std::vector<std::function<void()>> projectileHide;
+    /// True while shots are hidden; the boss's cut scenes set it back when they end.
     bool isProjectileHide = false;
+    /// The save slot's line-up, tactics and skills, as read on waking.
     BattleSlot slot;
 
     // Pools and lanes.
@@ -76,9 +97,12 @@ public:
     std::vector<std::string> bulletHitNames{"bulletHit01", "bulletHit02"};
     DestroyZone destroyZone;
 
-    // Enemy schedule and rewards.
+    // Enemy schedule and rewards, built at set-up.
+    /// Every enemy stat id the stage may send, once each (the factory pools them).
     std::vector<int> onlyEnemyMinionDefaultIDs;
+    /// The factory's draw list: each stat id repeated by its weight.
     std::vector<int> releaseEnemyMinionDefaultIDs;
+    /// The stage's reward items and their chances; the HUD draws a slot's item from it.
     std::vector<RewardItem> rewardItemList;
 
     void Awake() override;
