@@ -25,6 +25,7 @@
 #include "units/Register.h"
 #include "units/boss/BattleBossManager.h"
 #include "units/boss/BattleCinematicBossManager.h"
+#include "units/common/HitRules.h"
 #include "upgrades/Register.h"
 
 namespace app {
@@ -84,6 +85,25 @@ void OfferBossServices() {
         return Boss() && Boss()->currentState == units::BattleBossManager::FSMState::DIE;
     };
 }
+// Pairs of sides whose contacts no receiver reacts to, so the contact pass skips them.
+void IgnoreContactsThatHurtNobody() {
+    using namespace units::hits;
+    auto& contacts = engine::ContactSystem::Get();
+    // Shots never touch shots, of either side.
+    contacts.IgnoreTags(kAllyShot, kEnemyShot);
+    contacts.IgnoreTags(kAllyShot, kAllyShot);
+    contacts.IgnoreTags(kEnemyShot, kEnemyShot);
+    // The enemy's shots hear only of our side; their own ranks need no tracking.
+    contacts.IgnoreTags(kEnemyShot, kEnemyGround);
+    contacts.IgnoreTags(kEnemyShot, kEnemyAir);
+    // Nobody on the enemy's side reacts to bumping into its own ranks, and splashes hurt units
+    // only: shots and other splashes pass through them unheard.
+    for (const char* a : {kEnemyGround, kEnemyAir})
+        for (const char* b : {kEnemyGround, kEnemyAir})
+            contacts.IgnoreTags(a, b);
+    for (const char* other : {kSplash, kAllyShot, kEnemyShot})
+        contacts.IgnoreTags(kSplash, other);
+}
 } // namespace
 
 void RegisterAllComponents() {
@@ -93,20 +113,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     engine::RegisterAudioComponents();
     engine::RegisterContactComponents();
-    // Shots never touch shots, of either side.
-    engine::ContactSystem::Get().IgnoreTags("bullet", "enemyBullet");
-    engine::ContactSystem::Get().IgnoreTags("bullet", "bullet");
-    engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyBullet");
-    // The enemy's shots hear only of our side; their own ranks need no tracking.
-    engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyGround");
-    engine::ContactSystem::Get().IgnoreTags("enemyBullet", "enemyAir");
-    // Nobody on the enemy's side reacts to bumping into its own ranks, and splashes hurt units
-    // only: shots and other splashes pass through them unheard.
-    for (const char* a : {"enemyGround", "enemyAir"})
-        for (const char* b : {"enemyGround", "enemyAir"})
-            engine::ContactSystem::Get().IgnoreTags(a, b);
-    for (const char* other : {"splash", "bullet", "enemyBullet"})
-        engine::ContactSystem::Get().IgnoreTags("splash", other);
+    IgnoreContactsThatHurtNobody();
 
     // Then each game folder, one call per folder.
     data::RegisterDataComponents();

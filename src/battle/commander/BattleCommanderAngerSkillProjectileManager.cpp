@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "units/common/HitRules.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ void BattleCommanderAngerSkillProjectileManager::OnTriggerEnter(const engine::Co
     if (!contact.other || isDestroyed) return;
     engine::LogDebug("[{0}] 이 발사체 [{1}] 와 부딪힘. 관통?: {2}, 태그: {3}", object().Name(),
                      contact.other->Name(), canPassUnit, contact.other->Tag());
-    if (contact.other->Name().find("enemy") == std::string::npos) return;
+    if (!units::hits::IsEnemyFighter(contact.other->Name())) return;
     if (ObjectGenerate* factory = ObjectGenerate::instance.Get())
         factory->GenBulletHit(factory->CalcBulletHit(
             {contact.otherBounds.x, contact.otherBounds.y, transform().Position().z}, object()));

@@ -4,6 +4,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleServices.h"
 #include "battle/pools/ObjectGenerate.h"
+#include "units/common/HitRules.h"
 #include "units/common/SplashObjectManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/commander/SkillRules.h"
@@ -106,7 +107,7 @@ engine::Routine BattleCommanderSkillItem::CoBulletDestroy() {
 }
 
 void BattleCommanderSkillItem::OnTriggerEnter(const engine::Contact& contact) {
-    if (!contact.other || contact.other->Tag().find("enemyGround") == std::string::npos) return;
+    if (!contact.other || !units::hits::IsEnemyGround(*contact.other)) return;
     if (isRange) isDestroy = true;
     if (ObjectGenerate* factory = ObjectGenerate::instance.Get())
         factory->GenBulletHit(factory->CalcBulletHit(

@@ -8,6 +8,7 @@
 #include "battle/pools/ObjectGenerate.h"
 #include "engine/scene/StaticInstance.h"
 #include "units/base/EbaseManager.h"
+#include "units/common/HitRules.h"
 #include "units/common/SplashObjectManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
 #include "units/projectiles/EnemyProjectileManager.h"
@@ -431,7 +432,7 @@ void PlayerManager::SetCollision(engine::Object& other) {
         return;
     idleTimer = 0;
     const std::string& name = other.Name();
-    if (name.find("ally_mdic_2_bullet") != std::string::npos) {
+    if (units::hits::IsOfficerHealShot(name)) {
         auto* shot = other.Get<units::AllyMinionProjectileManager>();
         float heal = shot ? shot->projectileDamage : 0;
         currentHp = std::min(currentHp + heal, maxHp);
@@ -440,7 +441,7 @@ void PlayerManager::SetCollision(engine::Object& other) {
         CheckCommanderHp();
         return;
     }
-    if (other.Tag().find("enemyBullet") != std::string::npos) {
+    if (units::hits::IsEnemyShot(other)) {
         Shake();
         float damage = 0, splashRate = 0;
         if (auto* boss = other.Get<units::BulletBossProjectile>()) {
@@ -476,7 +477,7 @@ void PlayerManager::SetCollision(engine::Object& other) {
         }
         return;
     }
-    if (other.Tag() == "splash") {
+    if (units::hits::IsSplash(other)) {
         auto* splash = other.Get<units::SplashObjectManager>();
         if (!splash || splash->isFromAlly) return;
         Shake();

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/StaticInstance.h"
 #include "units/common/BattleLink.h"
+#include "units/common/HitRules.h"
 #include "units/common/SplashObjectManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
 
@@ -46,7 +47,7 @@ void EbaseManager::Hurt(float damage, bool showDamageState) {
 void EbaseManager::OnTriggerEnter(const engine::Contact& contact) {
     engine::Object* other = contact.other;
     if (currentHP <= 0 || !other) return;
-    if (other->CompareTag("bullet")) {
+    if (hits::IsAllyShot(*other)) {
         CommanderShot cs;
         static const Guid kBase{0, 0};
         if (Battle().TakeCommanderShot(*other, kBase, cs)) {
@@ -75,7 +76,7 @@ void EbaseManager::OnTriggerEnter(const engine::Contact& contact) {
         } else {
             return;
         }
-    } else if (other->CompareTag("splash")) {
+    } else if (hits::IsSplash(*other)) {
         auto* splash = other->Get<SplashObjectManager>();
         if (!splash || !splash->isFromAlly) return;
         float damage = std::floor(splash->damage);

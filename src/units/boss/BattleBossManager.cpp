@@ -9,6 +9,7 @@
 #include "units/boss/BattleCinematicBossManager.h"
 #include "units/boss/BossBattle.h"
 #include "units/boss/BulletBossProjectile.h"
+#include "units/common/HitRules.h"
 #include "units/common/SplashObjectManager.h"
 #include "units/projectiles/AllyMinionProjectileManager.h"
 
@@ -236,8 +237,8 @@ float BattleBossManager::TakeHit(engine::Object& other) {
     if (currentState == FSMState::DIE) return 0;
     const auto& armour = Armour();
     float damage = 0;
-    if (other.Tag() == "bullet") {
-        if (other.Name().find("mdic") != std::string::npos) return 0;
+    if (hits::IsAllyShot(other)) {
+        if (hits::IsHealShot(other.Name())) return 0;
         CommanderShot commander;
         if (Battle().TakeCommanderShot(other, guid, commander)) {
             damage = rules::ShotDamage(armour, commander.category, commander.damage);
@@ -261,7 +262,7 @@ float BattleBossManager::TakeHit(engine::Object& other) {
             CheckDie();
             return 0;
         }
-    } else if (other.Tag() == "splash") {
+    } else if (hits::IsSplash(other)) {
         auto* splash = other.Get<SplashObjectManager>();
         if (!splash || !(splash->isFromAlly || splash->isFromCommander)) return 0;
         engine::LogInfo("[Battle] Enemy 스플래시 기본 데미지: {} / 방어유형 : {}", splash->damage,

@@ -8,6 +8,7 @@
 #include "units/boss/BattleBossManager.h"
 #include "units/boss/BossBattle.h"
 #include "units/common/BattleLink.h"
+#include "units/common/HitRules.h"
 
 #include <cmath>
 
@@ -227,7 +228,7 @@ void BulletBossProjectile::FixedUpdate() {
 }
 
 void BulletBossProjectile::OnTriggerEnter(const engine::Contact& contact) {
-    if (isBump || !contact.other || contact.other->Tag().find("allyGround") == std::string::npos) return;
+    if (isBump || !contact.other || !hits::IsAllyGround(*contact.other)) return;
     const auto& b = contact.otherBounds;
     Battle().GenBulletHit(Battle().CalcBulletHit(transform(), {b.x + b.w, b.y + b.h}));
     if (!canPassUnit) EdestroySelf();

@@ -1,5 +1,6 @@
 #include "units/minions/AllyMinionBattleManager.h"
 
+#include "units/common/HitRules.h"
 #include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
@@ -315,7 +316,7 @@ void AllyMinionBattleManager::TakeDamage(float d) {
 void AllyMinionBattleManager::SetCollision(engine::Object* other) {
     if (!other || battleState == BattleState::Die) return;
     const auto& armour = ArmourRow(minionData.ArmorTypeID);
-    if (other->CompareTag("bullet")) {
+    if (hits::IsAllyShot(*other)) {
         auto* shot = other->Get<AllyMinionProjectileManager>();
         if (!shot || shot->hasHit) return;
         engine::LogDebug("[{}] -- 맞은 발사체: [{}]", object().Name(), other->Name());
@@ -327,7 +328,7 @@ void AllyMinionBattleManager::SetCollision(engine::Object* other) {
         shot->DestroySelf();
         return;
     }
-    if (other->CompareTag("enemyBullet")) {
+    if (hits::IsEnemyShot(*other)) {
         BossShot values;
         if (!TakeEnemyShot(*other, values)) return;
         if (Named("shid")) OnShieldHit();
@@ -351,7 +352,7 @@ void AllyMinionBattleManager::SetCollision(engine::Object* other) {
         }
         return;
     }
-    if (other->CompareTag("splash")) {
+    if (hits::IsSplash(*other)) {
         auto* splash = other->Get<SplashObjectManager>();
         if (!splash || splash->isFromAlly) return;
         engine::LogDebug("[Battle] Ally 스플래시 기본 데미지: {} / 방어유형 : {}", splash->damage,

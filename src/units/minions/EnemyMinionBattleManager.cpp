@@ -1,5 +1,6 @@
 #include "units/minions/EnemyMinionBattleManager.h"
 
+#include "units/common/HitRules.h"
 #include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
@@ -261,8 +262,8 @@ bool EnemyMinionBattleManager::CommanderDebuff(const CommanderShot& shot, float&
 void EnemyMinionBattleManager::SetCollision(engine::Object* other) {
     if (!other || battleState == BattleState::Die) return;
     const auto& armour = ArmourRow(minionData.ArmorTypeID);
-    if (other->CompareTag("bullet")) {
-        if (other->Name().find("mdic") != std::string::npos) return;
+    if (hits::IsAllyShot(*other)) {
+        if (hits::IsHealShot(other->Name())) return;
         CommanderShot cs;
         if (Battle().TakeCommanderShot(*other, guid, cs)) {
             engine::LogDebug("{}", cs.isAnger ? "[Battle] 커맨더 분노스킬"
@@ -307,7 +308,7 @@ void EnemyMinionBattleManager::SetCollision(engine::Object* other) {
         }
         return;
     }
-    if (other->CompareTag("splash")) {
+    if (hits::IsSplash(*other)) {
         auto* splash = other->Get<SplashObjectManager>();
         if (!splash || !(splash->isFromAlly || splash->isFromCommander) || splash->isToAir != isAir) return;
         engine::LogDebug("[Battle] Enemy 스플래시 기본 데미지: {} / 방어유형 : {}", splash->damage,

@@ -1,5 +1,6 @@
 #include "units/officer/TechnicalOfficerManager.h"
 
+#include "units/common/HitRules.h"
 #include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
@@ -140,7 +141,7 @@ void TechnicalOfficerManager::InitBodyPart() {
 void TechnicalOfficerManager::SetCollision(engine::Object* other) {
     if (!other || battleState == BattleState::Die) return;
     const auto& armour = ArmourRow(minionData.ArmorTypeID);
-    if (other->CompareTag("bullet")) {
+    if (hits::IsAllyShot(*other)) {
         auto* shot = other->Get<AllyMinionProjectileManager>();
         if (!shot || shot->isMedicName == HealKind::None || shot->isMedicName == HealKind::TechnicalOfficer)
             return;
@@ -149,7 +150,7 @@ void TechnicalOfficerManager::SetCollision(engine::Object* other) {
         shot->DestroySelf();
         return;
     }
-    if (other->CompareTag("enemyBullet")) {
+    if (hits::IsEnemyShot(*other)) {
         BossShot values;
         if (!TakeEnemyShot(*other, values)) return;
         auto p = transform().Position();
@@ -165,7 +166,7 @@ void TechnicalOfficerManager::SetCollision(engine::Object* other) {
         }
         return;
     }
-    if (other->CompareTag("splash")) {
+    if (hits::IsSplash(*other)) {
         auto* splash = other->Get<SplashObjectManager>();
         if (!splash) return;
         engine::LogInfo("[Battle] Ally 스플래시 기본 데미지: {} / 방어유형 : {}", splash->damage,

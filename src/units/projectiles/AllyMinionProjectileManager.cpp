@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "units/common/BattleLink.h"
+#include "units/common/HitRules.h"
 #include "units/common/SplashObjectManager.h"
 #include "units/minions/AllyMinionBattleManager.h"
 
@@ -187,7 +188,7 @@ void AllyMinionProjectileManager::OnTriggerEnter(const engine::Contact& contact)
     const std::string& other = contact.other->Name();
     engine::LogDebug("[{}] 이 발사체 [{}] 와 부딪힘. 관통?: {}, 태그: {}", other, object().Name(),
                      canPassUnit, contact.other->Tag());
-    bool heal = object().Name().find("mdic") != std::string::npos;
+    bool heal = hits::IsHealShot(object().Name());
     bool enemy = other.find("enemy") != std::string::npos;
     if (heal && enemy) return;
     if (!enemy && other.find("boss") == std::string::npos && !HoldsAnyCase(other, "ebase")) return;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "units/common/BattleLink.h"
+#include "units/common/HitRules.h"
 
 #include <cmath>
 
@@ -75,7 +76,7 @@ void EnemyProjectileManager::OnTriggerEnter(const engine::Contact& contact) {
     if (isDestroyed || !contact.other) return;
     engine::LogDebug("[{}] 이 발사체 [{}]와 부딪힘, 관통?: {}, 태그: {}", contact.other->Name(),
                      object().Name(), canPassUnit, contact.other->Tag());
-    if (contact.other->Tag().find("allyGround") == std::string::npos) return;
+    if (!hits::IsAllyGround(*contact.other)) return;
     auto& battle = Battle();
     const auto& b = contact.otherBounds;
     battle.GenBulletHit(battle.CalcBulletHit(transform(), {b.x + b.w, b.y + b.h}));

@@ -1,5 +1,6 @@
 #include "units/projectiles/MinionProjectile.h"
 
+#include "units/common/HitRules.h"
 #include "units/common/SandBox.h"
 #include "data/GlobalState.h"
 #include "engine/animation/Animator.h"
@@ -95,7 +96,7 @@ void MinionProjectile::SetBezierCurves() {
     Vec2 aim = targetPos ? Vec2{targetPos->transform.Position().x, targetPos->transform.Position().y}
                          : Vec2{targetVector.x, targetVector.y};
     Vec3 end = trajectory::CurveEnd(trajectory, aim, targetVector.x, groundLocY, p.z);
-    if (IsAllySide() && object().Name().find("_mdic_3") != std::string::npos) end.x += 1;
+    if (IsAllySide() && hits::IsMechanicShot(object().Name())) end.x += 1;
     bezierCurves = trajectory::SetBezierCurves(p, end, bulletWidth, bulletHeight, IsAllySide());
     flight.curves = bezierCurves;
 }
