@@ -128,7 +128,7 @@ void Stages(Report& r) {
             total += pct;
             r.Ref("StageStage", s.ID, "reward item", item, G::itemItemInfoDatas, "ItemItemInfo");
             if (item >= 0 && item < static_cast<int>(G::itemItemInfoDatas->size()) &&
-                ToInt((*G::itemItemInfoDatas)[item].Type) > 6)
+                (*G::itemItemInfoDatas)[item].Type > data::TypeEnumData::CommonTool)
                 r.Bad("StageStage", s.ID, fmt::format("reward item {} is not of kind 0 to 6", item));
         }
         if (std::abs(total - 100) > 1e-6)

@@ -17,7 +17,7 @@ namespace text = upgrades::text;
 int ModalInfiniteBarBuyManager::Price() {
     if (!GlobalState::storeRubyDatas) return 0;
     for (const auto& row : *GlobalState::storeRubyDatas)
-        if (static_cast<int>(row.ShopType) == 1) return static_cast<int>(row.SalePrice);
+        if (row.ShopType == data::ShopTypeEnumData::InfinityBar) return static_cast<int>(row.SalePrice);
     return 0;
 }
 

@@ -75,10 +75,11 @@ void AnalyticsManager::OnSetCmdUpgrade(CmdUpgType type, int skillID, int lv) {
 
 void AnalyticsManager::OnSetBattleClear(int stageId) {
     const auto& row = data::RowAt(GlobalState::stageStageDatas, stageId, "StageStage");
-    std::string stage = static_cast<int>(row.StageType) == 2   ? "food"
-                        : static_cast<int>(row.StageType) == 1 ? "fire"
-                                                               : std::to_string(row.StageNum);
-    bool normal = static_cast<int>(row.Difficulty) == 0;
+    using Kind = data::StageTypeEnumData;
+    std::string stage = row.StageType == Kind::FoodFight   ? "food"
+                        : row.StageType == Kind::FireFight ? "fire"
+                                                           : std::to_string(row.StageNum);
+    bool normal = row.Difficulty == data::DifficultyEnumData::Normal;
     if (row.Chapter < 1 || row.Chapter > 10) return;
     std::string event = fmt::format("clear_{0}_ch{1}", normal ? "normal" : "hard", row.Chapter);
     std::string value = fmt::format("{0}-{1}", row.Chapter, stage);

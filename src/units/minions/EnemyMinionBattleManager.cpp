@@ -107,7 +107,7 @@ void EnemyMinionBattleManager::FixedUpdate() {
 
 void EnemyMinionBattleManager::Move() {
     std::string state = CurrentState(anim.Get());
-    if (state == "att" || state == "freeze_walk" || currentDebuff == 3) return;
+    if (state == "att" || state == "freeze_walk" || IsFrozen()) return;
     auto p = transform().Position();
     transform().SetPosition({p.x - minionStatData.WalkSpeed * engine::Time::FixedDeltaTime(), p.y, p.z});
 }
@@ -372,7 +372,10 @@ void EnemyMinionBattleManager::StartDebuff(int debuffId, float damage, bool byCo
 engine::Routine EnemyMinionBattleManager::TriggerDebuff(int debuffId, float damage, bool byCommander) {
     if (debuffId >= 1 && debuffId <= kEffectCount)
         if (auto* effect = debuffEffects[debuffId - 1].Get()) effect->SetActive(true);
-    if (debuffId != 1 && debuffId != 4) animParams.SetInteger(anim.Get(), "debuffType", debuffId);
+    using D = data::DebuffTypeEnumData;
+    // Fire and lightning show by their effects alone; the others change the figure's clip.
+    if (debuffId != static_cast<int>(D::Fire) && debuffId != static_cast<int>(D::Lightning))
+        animParams.SetInteger(anim.Get(), "debuffType", debuffId);
     const auto& row = data::RowAt(GlobalState::unitDebuffDatas, debuffId, "UnitDebuff");
     if (byCommander && row.DebuffType == data::DebuffTypeEnumData::Lightning) Battle().PlaySfx(109);
     engine::LogDebug("[Battle] TriggerDebuff debuffID: {} / repeatCount: {} / debuffTime: {} / damage: {}",

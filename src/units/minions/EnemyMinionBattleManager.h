@@ -51,6 +51,7 @@ public:
     engine::Ref<EnemyMinionTransporterBattleManager> emtbm;
     bool isShieldUnit = false, isSuicideUnit = false;
     BattleState battleState = BattleState::Walk;
+    /// The debuff row on the unit, 0 for none; rows 1 to 4 are the four effects' own.
     int currentDebuff = 0;
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Object> bulletPosition, hitPoint, front, HPBar;
@@ -106,6 +107,7 @@ public:
     void CancelStun();
 
     bool IsStunned() const { return battleState == BattleState::Stun; }
+    bool IsFrozen() const { return currentDebuff == static_cast<int>(data::DebuffTypeEnumData::Freeze); }
 
 private:
     engine::Routine TriggerDebuff(int debuffId, float damage, bool byCommander);

@@ -65,7 +65,7 @@ void EnemyMinionTransporterBattleManager::FixedUpdate() {
 
 void EnemyMinionTransporterBattleManager::Move() {
     EnemyMinionBattleManager* unit = embm.Get();
-    if (unit->currentDebuff == 3 || unit->IsStunned()) return;
+    if (unit->IsFrozen() || unit->IsStunned()) return;
     unit->animParams.SetInteger(unit->anim.Get(), "battleState", 0);
     unit->animParams.SetBool(unit->anim.Get(), "isBackward", battleState == BattleState::WalkBack);
     auto p = transform().Position();

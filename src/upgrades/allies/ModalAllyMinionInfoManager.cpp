@@ -143,7 +143,7 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
         name.SetText(text::Type(p.NameID));
         text::SetSpriteOr(&icon, p.ImgName);
         statLabel.SetText(statCaption);
-        const bool real = static_cast<int>(p.ProjectileType) != 0;
+        const bool real = p.ProjectileType != data::ProjectileTypeEnumData::None;
         statText.SetText(fmt::format(
             "{}\n{}s\n{}", real ? Span(damage, 0.3) : "0", GeneralNumber(unit.AttCoolTime),
             real ? fmt::format("{} - {}", GeneralNumber(sightMin), GeneralNumber(sightMax)) : "0"));
@@ -160,8 +160,9 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     extraName->SetText(text::Type(extra.TypeID));
     text::SetSpriteOr(extraIcon.Get(), extra.ImgName);
     extraDesc->SetText(text::Desc(extra.DescriptionID));
-    extraStat->SetText(static_cast<int>(extra.ExtraSkillType) != 0 ? text::Desc(extra.DetailDescriptionID)
-                                                                   : "");
+    extraStat->SetText(extra.ExtraSkillType != data::ExtraSkillTypeEnumData::None
+                           ? text::Desc(extra.DetailDescriptionID)
+                           : "");
 
     const auto& debuff = data::RowAt(GlobalState::unitDebuffDatas, unit.DebuffID, "frame/body/UnitDebuff");
     debuffLabel->SetText(text::Label(7));
@@ -170,10 +171,10 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     debuffDesc->SetText(text::Desc(debuff.DescriptionID));
     // The repeat count has a caption of its own; label 1 is the food cost's.
     debuffStatLabel->SetText(text::Label(8) + "\n" + text::Label(9) + "\n" + text::Label(10));
-    debuffStat->SetText(
-        fmt::format("{}\n{}s\n{}",
-                    static_cast<int>(debuff.DebuffType) == 0 ? "0" : Span(att.DebuffDamage, debuff.Deviance),
-                    GeneralNumber(debuff.DebuffTime), debuff.RepeatCount));
+    debuffStat->SetText(fmt::format(
+        "{}\n{}s\n{}",
+        debuff.DebuffType == data::DebuffTypeEnumData::None ? "0" : Span(att.DebuffDamage, debuff.Deviance),
+        GeneralNumber(debuff.DebuffTime), debuff.RepeatCount));
 
     const auto& armor =
         data::RowAt(GlobalState::unitArmorTypeDatas, unit.ArmorTypeID, "frame/body/UnitArmorType");

@@ -130,17 +130,18 @@ void CommanderSkillUpgradeManager::SetSkillInfo(int idx) {
     trainLvSlider->SetValue(static_cast<float>(info.trainLv), false);
     trainLvText->SetText(fmt::format("{}/{}", info.trainLv, info.trainMaxLv));
 
-    auto attackLine = [&](StatRow& row, int kind, int label) {
+    auto attackLine = [&](StatRow& row, data::AttackStatEnumData kind, int label) {
         const std::string c = attackNow ? GeneralNumber(AttackStatValue(*attackNow, kind)) : "0";
         const std::string n = isAttackUpgradeMax || !skillAttackNextLvlData
                                   ? ""
                                   : GeneralNumber(AttackStatValue(*skillAttackNextLvlData, kind));
-        row.Set(text::Label(label), c, n, kind == 3, kind == 5);
+        row.Set(text::Label(label), c, n, kind == data::AttackStatEnumData::Accuracy,
+                kind == data::AttackStatEnumData::Duration);
     };
-    attackLine(*attackStatRow1, static_cast<int>(skill.AttackStat1), skill.AttackStat1LabelID);
-    attackStatRow2->object().SetActive(static_cast<int>(skill.AttackStat2) != 0);
-    if (static_cast<int>(skill.AttackStat2) != 0)
-        attackLine(*attackStatRow2, static_cast<int>(skill.AttackStat2), skill.AttackStat2LabelID);
+    attackLine(*attackStatRow1, skill.AttackStat1, skill.AttackStat1LabelID);
+    attackStatRow2->object().SetActive(skill.AttackStat2 != data::AttackStatEnumData::None);
+    if (skill.AttackStat2 != data::AttackStatEnumData::None)
+        attackLine(*attackStatRow2, skill.AttackStat2, skill.AttackStat2LabelID);
     const bool trainNext = !isTrainUpgradeMax && skillTrainNextLvlData;
     trainStatRow1->Set(text::Label(15), trainNow ? std::to_string(trainNow->Mana) : "0",
                        trainNext ? std::to_string(skillTrainNextLvlData->Mana) : "", false, false);

@@ -58,15 +58,19 @@ void CommanderUpgadeUnitManager::SetCommanderTacticsAnim(int type) {
     ResetAnim();
     StopRoutine(coTacticsAnim);
     if (!anim) return;
-    if (type == 0) {
+    // The tactics come in runs: walking, the commander's gifts, his drill, then each anger
+    // attack's opening and its upgrade.
+    using T = data::TacticsTypeEnumData;
+    const auto tactic = static_cast<T>(type);
+    if (tactic == T::PowerWalking) {
         anim->SetTrigger("CoercionStandby");
         coTacticsAnim = StartRoutine(CoWalk());
-    } else if (type >= 1 && type <= 4) {
+    } else if (tactic >= T::CommanderQuality && tactic <= T::ResourceSearch) {
         anim->SetTrigger("CoercionStandby");
         anim->SetInteger("walkState", 0);
-    } else if (type >= 5 && type <= 10) {
+    } else if (tactic >= T::Concentration && tactic <= T::BalancedDiet) {
         coTacticsAnim = StartRoutine(CoRepeat("defaultVictory"));
-    } else if (type >= 11 && type <= 16) {
+    } else if (tactic >= T::SwordAuraUnlock && tactic <= T::ResistanceIsFutile) {
         coTacticsAnim = StartRoutine(CoRepeat("powerSkill0" + std::to_string((type - 11) / 2 + 1)));
     }
 }

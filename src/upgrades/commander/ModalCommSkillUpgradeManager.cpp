@@ -216,15 +216,16 @@ void ModalCommSkillUpgradeManager::SetStat() {
     const auto& skill =
         data::RowAt(GlobalState::unitCommanderSkillDatas, skillID, "frame/body/UnitCommanderSkill");
     auto cur = AttackRow(skillID, skillLv_), next = AttackRow(skillID, skillLv_ + 1);
-    auto fill = [&](StatRow& row, int kind, int label) {
+    auto fill = [&](StatRow& row, data::AttackStatEnumData kind, int label) {
         const std::string c = cur ? GeneralNumber(AttackStatValue(*cur, kind)) : "0";
         const std::string nx = atEnd || !next ? "" : GeneralNumber(AttackStatValue(*next, kind));
-        row.Set(text::Label(label), c, nx, kind == 3, kind == 5);
+        row.Set(text::Label(label), c, nx, kind == data::AttackStatEnumData::Accuracy,
+                kind == data::AttackStatEnumData::Duration);
     };
-    fill(*statRow1, static_cast<int>(skill.AttackStat1), skill.AttackStat1LabelID);
-    statRow2->object().SetActive(static_cast<int>(skill.AttackStat2) != 0);
-    if (static_cast<int>(skill.AttackStat2) != 0)
-        fill(*statRow2, static_cast<int>(skill.AttackStat2), skill.AttackStat2LabelID);
+    fill(*statRow1, skill.AttackStat1, skill.AttackStat1LabelID);
+    statRow2->object().SetActive(skill.AttackStat2 != data::AttackStatEnumData::None);
+    if (skill.AttackStat2 != data::AttackStatEnumData::None)
+        fill(*statRow2, skill.AttackStat2, skill.AttackStat2LabelID);
 }
 
 void ModalCommSkillUpgradeManager::ResetLabel(int index) {

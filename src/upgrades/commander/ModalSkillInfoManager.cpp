@@ -84,10 +84,11 @@ void ModalSkillInfoManager::OnDisable() {
 void ModalSkillInfoManager::SetSKillInfo(int id) {
     if (scroll) scroll->SetVerticalPosition(1);
     const auto& skill = data::RowAt(GlobalState::unitCommanderSkillDatas, id, "UnitCommanderSkill");
-    const int kind = static_cast<int>(skill.SkillType);
+    using Skill = data::SkillTypeEnumData;
     // The precision shot carries no debuff of its own, whatever its row says.
     const auto& debuff =
-        data::RowAt(GlobalState::unitDebuffDatas, kind == 9 ? 0 : skill.DebuffID, "UnitDebuff");
+        data::RowAt(GlobalState::unitDebuffDatas,
+                    skill.SkillType == Skill::PrecisionShot ? 0 : skill.DebuffID, "UnitDebuff");
     const auto& extra = data::RowAt(GlobalState::unitExtraSkillDatas, skill.ExtraSkillID1, "UnitExtraSkill");
     text::Write(txtBtnOk, text::Gui(0));
     std::string card = skill.ImgName;
@@ -96,7 +97,7 @@ void ModalSkillInfoManager::SetSKillInfo(int id) {
     text::Write(titleText, text::Type(skill.NameID));
 
     auto* tab = CommanderSkillUpgradeManager::instance.Get();
-    const bool grit = kind == 6;
+    const bool grit = skill.SkillType == Skill::GritEndure;
     for (auto& entry : skillInfoTexts) {
         std::string value;
         switch (entry.type) {

@@ -20,19 +20,20 @@ std::optional<data::UnitCommanderStat_Skill_TrainData> TrainRow(int skillId, int
     return found;
 }
 
-float AttackStatValue(const data::UnitCommanderStat_Skill_AttackData& row, int statKind) {
-    switch (statKind) {
-    case 1:
+float AttackStatValue(const data::UnitCommanderStat_Skill_AttackData& row, data::AttackStatEnumData stat) {
+    using S = data::AttackStatEnumData;
+    switch (stat) {
+    case S::Attack:
         return row.Attack;
-    case 2:
+    case S::SpecialAttack:
         return row.DebuffDamage;
-    case 3:
+    case S::Accuracy:
         return row.Accuracy * 100;
-    case 4:
+    case S::KnockbackAmount:
         return row.KnockbackAmount;
-    case 5:
+    case S::Duration:
         return row.StunTime;
-    case 6:
+    case S::Defence:
         return row.Defence;
     default:
         return 0;

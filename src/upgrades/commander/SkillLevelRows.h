@@ -10,7 +10,7 @@ namespace upgrades {
 
 std::optional<data::UnitCommanderStat_Skill_AttackData> AttackRow(int skillId, int lv);
 std::optional<data::UnitCommanderStat_Skill_TrainData> TrainRow(int skillId, int lv);
-/// 1 attack, 2 debuff damage, 3 accuracy in percent, 4 knock-back, 5 duration, 6 defence, else 0.
-float AttackStatValue(const data::UnitCommanderStat_Skill_AttackData& row, int statKind);
+/// The row's value of one stat; accuracy in percent, and 0 for None.
+float AttackStatValue(const data::UnitCommanderStat_Skill_AttackData& row, data::AttackStatEnumData stat);
 
 } // namespace upgrades
