@@ -1,6 +1,7 @@
 #include "economy/ModalBuyCreditKnightManager.h"
 
 #include "campaign/map/ChapterManager.h"
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
 #include "engine/scene/StaticInstance.h"
@@ -65,7 +66,7 @@ int ModalBuyCreditKnightManager::Price() const {
 
 void ModalBuyCreditKnightManager::OnCallRubyBuy() {
     if (GlobalState::userStatus->RubyCnt() < Price()) {
-        text::ShortMessage(1);
+        text::ShortMessage(common::Message::NotEnoughRubies);
         return;
     }
     ModalRubyUseConfirmManager::OnOpenModal(shell::Modal::BuyCreditKnight);

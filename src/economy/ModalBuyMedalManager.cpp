@@ -1,5 +1,6 @@
 #include "economy/ModalBuyMedalManager.h"
 
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
 #include "engine/scene/StaticInstance.h"
@@ -75,20 +76,20 @@ void ModalBuyMedalManager::OnDisable() {
 
 void ModalBuyMedalManager::OnCallRubyBuy() {
     if (GlobalState::userStatus->RubyCnt() < needRubyCnt) {
-        text::ShortMessage(1);
+        text::ShortMessage(common::Message::NotEnoughRubies);
         return;
     }
     if (GlobalState::savedSlot->Inventory()->wallet.MedalBuyCntByRuby() < PurchaseCap())
         ModalRubyUseConfirmManager::OnOpenModal(shell::Modal::BuyMedal);
     else
-        text::ShortMessage(18);
+        text::ShortMessage(common::Message::MedalsSoldOut);
 }
 
 void ModalBuyMedalManager::SetCanRubyBuy(bool value) {
     if (!value) return;
     auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
     if (PurchaseCap() < wallet.MedalBuyCntByRuby() + addMedalCnt) {
-        text::ShortMessage(18);
+        text::ShortMessage(common::Message::MedalsSoldOut);
         return;
     }
     wallet.SetMedalBuyCntByRuby(wallet.MedalBuyCntByRuby() + addMedalCnt);

@@ -1,5 +1,6 @@
 #include "economy/ModalInfiniteBarBuyManager.h"
 
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
 #include "engine/scene/StaticInstance.h"
@@ -62,7 +63,7 @@ void ModalInfiniteBarBuyManager::Refresh() {
 
 void ModalInfiniteBarBuyManager::OnCallRubyBuy() {
     if (GlobalState::userStatus->RubyCnt() < Price()) {
-        text::ShortMessage(1);
+        text::ShortMessage(common::Message::NotEnoughRubies);
         return;
     }
     ModalRubyUseConfirmManager::OnOpenModal(shell::Modal::BuyInfiniteBar);

@@ -2,6 +2,7 @@
 /// ChapterStageIconManager: one stage icon of the chapter map and its pawns (flags, lion, eagle,
 /// bonus pieces, lock). A touch records the stage as the one to play and opens its dialog.
 
+#include "common/ShortMessage.h"
 #include "data/Enums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -23,8 +24,8 @@ public:
 
     void OnOpenInGameModal();
     void OnCallBattleSword();
-    void OnTouchLocked() { ShowShortMessage(34); }
-    void OnTouchComingSoon() { ShowShortMessage(44); }
+    void OnTouchLocked() { ShowShortMessage(common::Message::StageLocked); }
+    void OnTouchComingSoon() { ShowShortMessage(common::Message::ComingSoon); }
     void ShowShortMessage(int shortMsgID);
 };
 

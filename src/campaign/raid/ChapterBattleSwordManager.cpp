@@ -4,6 +4,7 @@
 #include "campaign/map/ChapterManager.h"
 #include "campaign/raid/RaidRules.h"
 #include "common/LocalizationUtil.h"
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/ModalBuyCreditKnightManager.h"
 #include "economy/RewardDailyManager.h"
@@ -68,7 +69,7 @@ void ChapterBattleSwordManager::OnEmployCredit() {
 void ChapterBattleSwordManager::OnEmployInExpensive() {
     auto& wallet = kit::Inventory().wallet;
     if (wallet.AdCnt() < 1) {
-        ShowShortMessage(33);
+        ShowShortMessage(common::Message::NoAdCoin);
         return;
     }
     wallet.SetAdCnt(wallet.AdCnt() - 1);

@@ -3,6 +3,7 @@
 #include "battle/flow/BattleManager.h"
 #include "campaign/ScreenKit.h"
 #include "campaign/duel/FireFightModalManager.h"
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
 #include "economy/GoogleMobileAdsManager.h"
@@ -44,7 +45,7 @@ void BattleHelperADModalManager::Update() {
 void BattleHelperADModalManager::OnGetAD() {
     auto& cap = data::RowAt(data::GlobalState::storeCurrencyDatas, 2, "StoreCurrency");
     if (kit::Inventory().wallet.AdCnt() >= cap.MaxMoney.ToInt32()) {
-        kit::ShortMessage(30);
+        kit::ShortMessage(common::Message::AdCoinsAtLimit);
         return;
     }
     kit::Sfx(data::SFXKeyEnumData::OK);

@@ -8,6 +8,7 @@
 #include "campaign/results/ResultItemSlot.h"
 #include "campaign/results/RewardBar.h"
 #include "campaign/results/VictoryRules.h"
+#include "common/ShortMessage.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/AdBlockerManager.h"
@@ -393,7 +394,7 @@ void BattleVictoryModalManager::OpenBonusMsg(BonusType type) {
 
 void BattleVictoryModalManager::OnTryAddAdCoin() {
     if (kit::Inventory().wallet.AdCnt() >= AdCoinCap()) {
-        kit::ShortMessage(30);
+        kit::ShortMessage(common::Message::AdCoinsAtLimit);
         return;
     }
     kit::Sfx(data::SFXKeyEnumData::OK);

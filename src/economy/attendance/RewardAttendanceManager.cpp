@@ -1,6 +1,7 @@
 #include "economy/attendance/RewardAttendanceManager.h"
 
 #include "common/NetWorkTime.h"
+#include "common/ShortMessage.h"
 #include "data/EnumInfo.h"
 #include "data/GlobalState.h"
 #include "economy/attendance/RewardAttendanceItem.h"
@@ -50,7 +51,7 @@ void RewardAttendanceManager::OnEnable() {
     if (platform::Network::IsReachable()) {
         if (common::NetWorkTime::instance) common::NetWorkTime::instance->GetCurrentTime();
     } else {
-        text::ShortMessage(2);
+        text::ShortMessage(common::Message::Offline);
     }
     SetResetTimeTxt();
 }
@@ -72,7 +73,7 @@ void RewardAttendanceManager::SetResetTimeTxt() {
 void RewardAttendanceManager::OnGet() {
     shell::AudioManager::Play(data::SFXKeyEnumData::OK);
     if (!platform::Network::IsReachable()) {
-        text::ShortMessage(2);
+        text::ShortMessage(common::Message::Offline);
         return;
     }
     if (!common::NetWorkTime::instance) return;
@@ -87,7 +88,7 @@ engine::Routine RewardAttendanceManager::CoGet() {
     waiting_ = false;
     auto& atten = GlobalState::userStatus->rewardAtten;
     if (atten.HaveDate() == atten.GreetDate())
-        text::ShortMessage(54);
+        text::ShortMessage(common::Message::AlreadyReceived);
     else
         openBox->SetActive(true);
 }

@@ -1,6 +1,7 @@
 #include "economy/attendance/RewardAttendanceSelectSlotManager.h"
 
 #include "common/NetWorkTime.h"
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/attendance/AttendancePayment.h"
 #include "economy/attendance/AttendanceRules.h"
@@ -281,14 +282,14 @@ void RewardAttendanceSelectSlotManager::OnGet() {
         return;
     }
     if (!platform::Network::IsReachable()) {
-        text::ShortMessage(2);
+        text::ShortMessage(common::Message::Offline);
         return;
     }
     if (common::NetWorkTime::instance) common::NetWorkTime::instance->UpdateDate(false);
     auto& status = *GlobalState::userStatus;
     auto& atten = status.rewardAtten;
     if (atten.HaveDate() == atten.GreetDate()) {
-        text::ShortMessage(54);
+        text::ShortMessage(common::Message::AlreadyReceived);
         return;
     }
     int outcome = PayReward(selectedIndex, data, atten.OpenItemList());

@@ -1,5 +1,6 @@
 #include "economy/daily/ModalRewardDailyManager.h"
 
+#include "common/ShortMessage.h"
 #include "common/TimeUtil.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
@@ -198,7 +199,7 @@ void ModalRewardDailyManager::OnReset() {
 
 void ModalRewardDailyManager::OnGetRewardAll() {
     if (Record().isGetRuby) {
-        text::ShortMessage(54);
+        text::ShortMessage(common::Message::AlreadyReceived);
         return;
     }
     shell::AudioManager::Play(data::SFXKeyEnumData::OK);
@@ -223,11 +224,11 @@ void ModalRewardDailyManager::OnGetRewardRuby() {
     auto& record = Record();
     int n = static_cast<int>(renderedMissionList.size());
     if (record.isGetRuby && completedCnt >= n) {
-        text::ShortMessage(56);
+        text::ShortMessage(common::Message::BonusTaken);
         return;
     }
     if (completedCnt < n) {
-        text::ShortMessage(53);
+        text::ShortMessage(common::Message::MissionNotDone);
         return;
     }
     if (!getRewardMgr) return;
@@ -236,7 +237,7 @@ void ModalRewardDailyManager::OnGetRewardRuby() {
     getRewardMgr->OnOpen(RewardDefault(2), amount, [self, amount] {
         auto& user = *GlobalState::userStatus;
         if (user.RubyCnt() + amount > save::currency::RubyMax()) {
-            text::ShortMessage(16);
+            text::ShortMessage(common::Message::RubiesAtLimit);
             return false;
         }
         user.SetRubyCnt(user.RubyCnt() + amount);

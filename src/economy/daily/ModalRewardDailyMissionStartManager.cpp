@@ -1,5 +1,6 @@
 #include "economy/daily/ModalRewardDailyMissionStartManager.h"
 
+#include "common/ShortMessage.h"
 #include "shell/audio/SandGlassStartManager.h"
 #include "common/TimeUtil.h"
 #include "data/GlobalState.h"
@@ -38,7 +39,7 @@ void ModalRewardDailyMissionStartManager::SetInforMsText(common::DateTime now) {
 
 void ModalRewardDailyMissionStartManager::OnMissionRefresh() {
     if (!platform::Network::IsReachable()) {
-        text::ShortMessage(2);
+        text::ShortMessage(common::Message::Offline);
         return;
     }
     if (sgsMgr && sgsMgr->isAnimPlaying) return;

@@ -1,5 +1,6 @@
 #include "economy/daily/RewardDailyItemManager.h"
 
+#include "common/ShortMessage.h"
 #include "common/TimeUtil.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
@@ -99,11 +100,11 @@ void RewardDailyItemManager::OnSetProgresBarStatusRewardBtn() {
 void RewardDailyItemManager::OnGetReward(bool isSilent) {
     if (!isSilent) {
         if (!isCompleted) {
-            text::ShortMessage(53);
+            text::ShortMessage(common::Message::MissionNotDone);
             return;
         }
         if (isGetReward) {
-            text::ShortMessage(54);
+            text::ShortMessage(common::Message::AlreadyReceived);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "economy/shop/ShopItemManager.h"
 
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/shop/ShopText.h"
 #include "economy/shop/ShopTotalModalManager.h"
@@ -65,9 +66,9 @@ void ShopItemManager::MarkBought(const std::string& lockFileName) {
 void ShopItemManager::OnBuyBtn() {
     if (check.isBuyer) {
         if (check.type == data::ShopTypeEnumData::InfinityBar)
-            text::ShortMessage(29);
+            text::ShortMessage(common::Message::InfiniteBarOwned);
         else if (check.type == data::ShopTypeEnumData::Medal)
-            text::ShortMessage(18);
+            text::ShortMessage(common::Message::MedalsSoldOut);
         return;
     }
     if (!ShopTotalModalManager::instance) return;

@@ -1,5 +1,6 @@
 #include "economy/shop/ShopRubySigleItemModal.h"
 
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/shop/ShopItemManager.h"
 #include "economy/shop/ShopManager.h"
@@ -42,12 +43,12 @@ void ShopRubySigleItemModal::OnBuy() {
     StartRoutine(CoReenable(canBuyBtn, ShopManager::kWaitAutoClicker));
     auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
     if (data.ShopType == ShopTypeEnumData::Medal && wallet.MedalBuyCntByRuby() >= MedalCap()) {
-        text::ShortMessage(18);
+        text::ShortMessage(common::Message::MedalsSoldOut);
         return;
     }
     if (data.ShopType == ShopTypeEnumData::InfinityBar &&
         GlobalState::userStatus->passiveItems.IsInfinityBarBuy()) {
-        text::ShortMessage(29);
+        text::ShortMessage(common::Message::InfiniteBarOwned);
         return;
     }
     engine::Ref<ShopRubySigleItemModal> self = this;

@@ -1,5 +1,6 @@
 #include "inventory/screen/ItemInfoManager.h"
 
+#include "common/ShortMessage.h"
 #include "engine/scene/StaticInstance.h"
 #include "inventory/ItemText.h"
 #include "data/GlobalState.h"
@@ -148,7 +149,7 @@ void ItemInfoManager::OnCallSellItemModal() {
     if (ItemSlotListUtil::GetItemCount(itemId) > 0)
         ModalItemSellManager::OnOpenModal(itemId);
     else if (shell::ModalManager::instance)
-        shell::ModalManager::instance->ShowShortMessage(11);
+        shell::ModalManager::instance->ShowShortMessage(common::Message::NothingToSell);
 }
 
 } // namespace inventory

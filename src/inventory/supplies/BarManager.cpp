@@ -1,5 +1,6 @@
 #include "inventory/supplies/BarManager.h"
 
+#include "common/ShortMessage.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/ModalInfiniteBarBuyManager.h"
@@ -137,12 +138,12 @@ void BarManager::ToggleInfinityBarStatus() {
 
 bool BarManager::CheckSupplyBoxCnt() {
     if (Inv()->items.SupplyBoxCnt() <= 0) {
-        ShowShortMessage(5);
+        ShowShortMessage(common::Message::NoSupplyBox);
         return false;
     }
     const int total = SuppliesOpenManager::instance ? SuppliesOpenManager::instance->TotalItemCount() : 0;
     if (static_cast<int>(Inv()->items.suppliesItemList.Count()) >= total) {
-        ShowShortMessage(6);
+        ShowShortMessage(common::Message::HoldingLimit);
         return false;
     }
     return true;
@@ -210,7 +211,7 @@ void BarManager::CompleteNormalBar() {
 void BarManager::OnTryInfiniteBar() {
     if (!isOkClickEvt || !Inv()) return;
     if (!HasInfiniteBar()) {
-        ShowShortMessage(4);
+        ShowShortMessage(common::Message::NoInfiniteBar);
         return;
     }
     if (!CheckSupplyBoxCnt()) return;

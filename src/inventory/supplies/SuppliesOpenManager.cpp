@@ -1,5 +1,6 @@
 #include "inventory/supplies/SuppliesOpenManager.h"
 
+#include "common/ShortMessage.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
@@ -125,7 +126,8 @@ void SuppliesOpenManager::AddItemSlot() {
 
 void SuppliesOpenManager::OnTouchConfirm() {
     if (lastIndex == 0) {
-        if (shell::ModalManager::instance) shell::ModalManager::instance->ShowShortMessage(3);
+        if (shell::ModalManager::instance)
+            shell::ModalManager::instance->ShowShortMessage(common::Message::NothingToPutAway);
         return;
     }
     if (shell::AnalyticsManager::instance) shell::AnalyticsManager::instance->OnSetInventoryReceiveItems();

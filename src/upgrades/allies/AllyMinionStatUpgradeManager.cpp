@@ -1,5 +1,6 @@
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "engine/scene/World.h"
 #include "save/AllyMinion.h"
@@ -205,7 +206,7 @@ void AllyMinionStatUpgradeManager::Upgrade(UpgradeType type) {
         current = data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, id, "UnitAllyMinionStat_ATT").Lv;
     }
     if (current == max) {
-        text::ShortMessage(8);
+        text::ShortMessage(common::Message::AtMaxLevel);
         return;
     }
     if (isHp) {
@@ -219,11 +220,11 @@ void AllyMinionStatUpgradeManager::Upgrade(UpgradeType type) {
     }
     auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
     if (wallet.GoldCnt() < gold) {
-        text::ShortMessage(0);
+        text::ShortMessage(common::Message::NotEnoughGold);
         return;
     }
     if (!counts.ContainsKey(item) || counts[item] <= 0) {
-        text::ShortMessage(23);
+        text::ShortMessage(common::Message::MissingIngredients);
         return;
     }
     wallet.SetGoldCnt(wallet.GoldCnt() - gold);
@@ -263,7 +264,7 @@ void AllyMinionStatUpgradeManager::OnActivate() {
         data::RowAt(GlobalState::unitAllyMinion_UnLocksDatas, unit.UnLockID, "UnitAllyMinion_UnLocks");
     auto& wallet = GlobalState::savedSlot->Inventory()->wallet;
     if (wallet.GoldCnt() < rule.GoldCnt) {
-        text::ShortMessage(0);
+        text::ShortMessage(common::Message::NotEnoughGold);
         return;
     }
     if (!isActiveStatusMedal && medalStatus.locked)
@@ -271,7 +272,7 @@ void AllyMinionStatUpgradeManager::OnActivate() {
     if (!isActiveStatusUnit && unitStatus.locked)
         if (auto* a = unitStatus.locked->Get<engine::Animator>()) a->Play("shake");
     if (!isActiveStatusMedal || !isActiveStatusUnit) {
-        text::ShortMessage(27);
+        text::ShortMessage(common::Message::UnlockUnmet);
         return;
     }
     auto& stats = Allies().statDic;

@@ -1,5 +1,6 @@
 #include "upgrades/commander/CommanderSkillSelectManager.h"
 
+#include "common/ShortMessage.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/input/Input.h"
@@ -226,7 +227,7 @@ void CommanderSkillSelectManager::OnSelectSkillBox(CommanderSkillSelectItem* ite
     if (anyLit)
         SetSkillSlot(item->skillType);
     else
-        text::ShortMessage(25);
+        text::ShortMessage(common::Message::ChooseSkillSlot);
 }
 
 void CommanderSkillSelectManager::OnTapSkillBox(int boxIndex) {
@@ -275,7 +276,7 @@ void CommanderSkillSelectManager::OnRemoveSelectedSkillSlot(int index) {
     ResetSkillSelected();
     const bool anyLeft = std::any_of(skillSlots.begin(), skillSlots.end(),
                                      [](const SkillSlot& s) { return s.xBtn && s.xBtn->ActiveSelf(); });
-    if (!anyLeft) text::ShortMessage(24);
+    if (!anyLeft) text::ShortMessage(common::Message::NoSkillFitted);
     for (auto& f : SkillBoxOnlyIDOffLightAction)
         f(seletedSkillIDArray[index]);
     seletedSkillIDArray[index] = -1;

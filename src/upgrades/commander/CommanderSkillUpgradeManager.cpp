@@ -1,5 +1,6 @@
 #include "upgrades/commander/CommanderSkillUpgradeManager.h"
 
+#include "common/ShortMessage.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/StaticInstance.h"
@@ -173,7 +174,7 @@ void CommanderSkillUpgradeManager::OpenSkillInfoModal() {
 
 void CommanderSkillUpgradeManager::OnCallAttackSkillUpgradeModal() {
     if (isAttackUpgradeMax) {
-        text::ShortMessage(8);
+        text::ShortMessage(common::Message::AtMaxLevel);
         return;
     }
     ModalCommSkillUpgradeManager::OnOpenModal(selectedIdx_, false);
@@ -181,7 +182,7 @@ void CommanderSkillUpgradeManager::OnCallAttackSkillUpgradeModal() {
 
 void CommanderSkillUpgradeManager::OnCallTrainSkillUpgradeModal() {
     if (isTrainUpgradeMax) {
-        text::ShortMessage(8);
+        text::ShortMessage(common::Message::AtMaxLevel);
         return;
     }
     ModalCommSkillUpgradeManager::OnOpenModal(selectedIdx_, true);

@@ -1,5 +1,6 @@
 #include "upgrades/commander/CommanderTacticsUpgradeManager.h"
 
+#include "common/ShortMessage.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "economy/ModalBuyMedalManager.h"
@@ -258,7 +259,7 @@ void CommanderTacticsUpgradeManager::OnUpgradeTactics() {
 void CommanderTacticsUpgradeManager::OpenReset(bool ruby) {
     if (Cmd().IsResetTactics()) {
         common::VexilUtil::DebugLogWarning("초기화 되자마자 또 초기화 시도하려고..");
-        ShowShortMessage(20);
+        ShowShortMessage(common::Message::UpgradeOnceAfterReset);
         return;
     }
     const auto key = ruby ? data::UnitDefaultKeyEnumData::TacticsResetRuby

@@ -1,5 +1,6 @@
 #include "upgrades/commander/ModalCommSkillUpgradeManager.h"
 
+#include "common/ShortMessage.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/core/Random.h"
@@ -298,7 +299,7 @@ void ModalCommSkillUpgradeManager::TryUpgrade(int roll) {
     const int n = LabelCount();
     const int lv = skillLv_;
     if (lv == n + 1) {
-        text::ShortMessage(8);
+        text::ShortMessage(common::Message::AtMaxLevel);
         return;
     }
     auto& items = Inv().items;
@@ -309,12 +310,12 @@ void ModalCommSkillUpgradeManager::TryUpgrade(int roll) {
     const int gold = isTrain ? (trainSkillLvData ? trainSkillLvData->Gold : 0)
                              : (attackSkillLvData ? attackSkillLvData->Gold : 0);
     if (held(first, item1Id) < 1 || held(items.comItemSkCount, item2Id) < 1) {
-        text::ShortMessage(23);
+        text::ShortMessage(common::Message::MissingIngredients);
         return;
     }
     auto& wallet = Inv().wallet;
     if (wallet.GoldCnt() < gold) {
-        text::ShortMessage(0);
+        text::ShortMessage(common::Message::NotEnoughGold);
         return;
     }
     const int chance = std::atoi(probabilityTexts[static_cast<size_t>(idxPercentYellow_)]->text.c_str());

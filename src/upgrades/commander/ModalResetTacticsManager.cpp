@@ -1,5 +1,6 @@
 #include "upgrades/commander/ModalResetTacticsManager.h"
 
+#include "common/ShortMessage.h"
 #include "data/GlobalState.h"
 #include "economy/ModalRubyUseConfirmManager.h"
 #include "engine/scene/StaticInstance.h"
@@ -77,7 +78,7 @@ void ModalResetTacticsManager::OnDisable() {
 
 void ModalResetTacticsManager::OnCallRubyBuy() {
     if (GlobalState::userStatus->RubyCnt() < needCnt) {
-        text::ShortMessage(1);
+        text::ShortMessage(common::Message::NotEnoughRubies);
         return;
     }
     economy::ModalRubyUseConfirmManager::OnOpenModal(shell::Modal::ResetTactics);
@@ -91,7 +92,7 @@ void ModalResetTacticsManager::DoResetTactics() {
 
 void ModalResetTacticsManager::OnCallADCoinBuy() {
     if (GlobalState::savedSlot->Inventory()->wallet.AdCnt() < needCnt) {
-        text::ShortMessage(32);
+        text::ShortMessage(common::Message::NotEnoughAdCoins);
         return;
     }
     if (type == Type::ADCoin && actionAfterBuy) actionAfterBuy();
