@@ -745,6 +745,9 @@ std::optional<Rect> BoxOf(const engine::ui::Canvas& canvas, const engine::Object
     return holds && r.w > 0 ? std::optional<Rect>(r) : std::nullopt;
 }
 
+// How far a picture may be drawn off its own shape before the eye sees it.
+constexpr float kStretchSlack = 0.02f;
+
 // Whether the letters reach out of the box by more than a hair; the last line's leading, under
 // the baseline, may hang below it.
 bool Spills(const Rect& ink, const Rect& box, float size) {
@@ -773,10 +776,10 @@ void Gallery::CheckTexts(const std::string& picture) {
                 TextFault(picture, fmt::format("{}: the text row {} is empty", o.Path(), text->text));
             if (!shown.empty()) {
                 auto fit = text->CheckFit();
-                if (auto* canvas = engine::ui::Canvas::Of(o); canvas && !fit.overflows) {
+                auto* canvas = engine::ui::Canvas::Of(o);
+                if (canvas && !fit.overflows) {
                     Rect own = CanvasRect(*canvas, o, text->LocalRect());
                     Rect ink = CanvasRect(*canvas, o, text->InkRect());
-                    if (ink.w > 0) inks.push_back({canvas, &o, ink, text->ShownSize()});
                     auto box = BoxOf(*canvas, o, {own.x + own.w / 2, own.y + own.h / 2});
                     if (box && ink.w > 0 && Spills(ink, *box, text->ShownSize()))
                         TextFault(picture, fmt::format("{}: \"{}\" reaches out of the box it sits in",
@@ -789,6 +792,7 @@ void Gallery::CheckTexts(const std::string& picture) {
                                                    engine::ui::EncodeUtf8(fit.missingLetters), shown));
             }
         }
+        if (auto* canvas = engine::ui::Canvas::Of(o)) CheckBackdrop(picture, *canvas, o);
         for (auto& child : o.Children())
             visit(*child);
     };
@@ -821,6 +825,20 @@ void Gallery::CheckTexts(const std::string& picture) {
             if (w > 2 && h > 2)
                 TextFault(picture, fmt::format("{}: runs into {}", a.object->Path(), b.object->Path()));
         }
+}
+
+void Gallery::CheckBackdrop(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o) {
+    // A backdrop (a picture spread over most of the window) keeps its own shape at every window.
+    auto* image = o.Get<engine::ui::Image>();
+    if (!image || !image->enabled() || image->color.a < 0.01f || !image->Sprite()) return;
+    Rect r = CanvasRect(canvas, o, image->LocalRect());
+    const Vec2 room = canvas.Space().size;
+    if (r.w < room.x / 2 || r.h < room.y / 2) return;
+    float stretch = image->Stretch();
+    if (std::abs(stretch - 1) > kStretchSlack)
+        TextFault(picture, fmt::format("{}: the backdrop {} is drawn {:.0f}% {} than its own shape", o.Path(),
+                                       image->sprite, std::abs(stretch - 1) * 100,
+                                       stretch > 1 ? "wider" : "narrower"));
 }
 
 } // namespace drive

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -45,8 +46,10 @@ static int Run(int argc, char** argv) {
     run->add_option("FILE", file)->required();
     std::string galleryDir;
     auto* gallery = cli.add_subcommand(
-        "gallery", "Write contact sheets of every figure and a picture of every screen and dialog into DIR; "
-                   "fails on a text that overflows, lacks a letter or comes from an empty row");
+        "gallery", "Write contact sheets of every figure and a picture of every screen and dialog into DIR, "
+                   "at 1024x768, 1280x720 and 2560x1080 (only at --size when it is given); fails on a text "
+                   "that overflows, runs into another, lacks a letter or comes from an empty row, and on a "
+                   "backdrop drawn off its own shape");
     gallery->add_option("DIR", galleryDir)->required();
     drive::Monkey::Plan plan;
     auto* monkey = drive::Monkey::AddCommand(cli, plan);
@@ -69,6 +72,36 @@ static int Run(int argc, char** argv) {
         options.height < 240) {
         std::fprintf(stderr, "kestrava-drive: --size wants WxH, such as 1280x720, not %s\n", size.c_str());
         return 2;
+    }
+    // Without a size the gallery goes round the window shapes players have, each in a process of
+    // its own (the window is opened once a process), into a folder per shape.
+    if (gallery->parsed() && cli.get_option("--size")->count() == 0) {
+        int failed = 0;
+        for (const char* shape : {"1024x768", "1280x720", "2560x1080"}) {
+            std::fflush(nullptr);
+            pid_t child = fork();
+            if (child == 0) {
+                std::string sizeText = shape, dir = (fs::path(galleryDir) / shape).string(),
+                            user = (fs::path(userDir) / shape).string();
+                std::vector<const char*> args = {argv[0],      "--size",  sizeText.c_str(), "--user-dir",
+                                                 user.c_str(), "--seed",  nullptr,          "--assets",
+                                                 nullptr,      "gallery", dir.c_str(),      nullptr};
+                std::string seedText = std::to_string(seed), assets = options.assets.string();
+                args[6] = seedText.c_str();
+                args[8] = assets.c_str();
+                execv("/proc/self/exe", const_cast<char* const*>(args.data()));
+                std::perror("kestrava-drive: gallery");
+                _exit(2);
+            }
+            int status = 0;
+            if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) ||
+                WEXITSTATUS(status) != 0) {
+                std::fprintf(stderr, "gallery: %s has faults\n", shape);
+                ++failed;
+            }
+        }
+        std::printf("gallery: %d of 3 window shapes without a fault\n", 3 - failed);
+        return failed == 0 ? 0 : 1;
     }
     // The gallery and the campaign each start on an empty data folder of their own.
     if (gallery->parsed() || campaign->parsed()) {

@@ -56,6 +56,7 @@ void Image::Describe(Type<Image>& type) {
     type.Field("fillReverse", &Image::fillReverse);
     type.Field("fillAmount", &Image::fillAmount);
     type.Field("preserveAspect", &Image::preserveAspect);
+    type.Field("cover", &Image::cover);
 }
 
 void Image::SetSprite(std::string name) {
@@ -92,27 +93,63 @@ Rect SubUv(const Rect& uv, float x0, float y0, float x1, float y1) {
 
 } // namespace
 
-void Image::Paint(Painter& painter) {
-    Rect r = LocalRect();
-    const render::Sprite* s = Sprite();
-    if (s && preserveAspect && s->size.x > 0 && s->size.y > 0) {
-        float aspect = s->size.x / s->size.y;
-        if (r.w / r.h > aspect) {
-            float w = r.h * aspect;
-            r.x += (r.w - w) / 2;
-            r.w = w;
+namespace {
+
+// The rect a kept-shape image draws into, and the part of its picture it shows (0..1 of each
+// side, y up): fitted inside, or filling the rect with the overhang cut off evenly on both sides.
+struct Placement {
+    Rect rect;
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+};
+
+Placement Place(Rect r, const render::Sprite* s, bool fit, bool cover) {
+    Placement p{r};
+    if (!s || s->size.x <= 0 || s->size.y <= 0 || r.w <= 0 || r.h <= 0 || (!fit && !cover)) return p;
+    const float aspect = s->size.x / s->size.y, rectAspect = r.w / r.h;
+    if (cover) {
+        if (rectAspect > aspect) {
+            float keep = aspect / rectAspect; // share of the picture's height shown
+            p.y0 = (1 - keep) / 2;
+            p.y1 = 1 - p.y0;
         } else {
-            float h = r.w / aspect;
-            r.y += (r.h - h) / 2;
-            r.h = h;
+            float keep = rectAspect / aspect;
+            p.x0 = (1 - keep) / 2;
+            p.x1 = 1 - p.x0;
         }
+    } else if (rectAspect > aspect) {
+        float w = r.h * aspect;
+        p.rect.x += (r.w - w) / 2;
+        p.rect.w = w;
+    } else {
+        float h = r.w / aspect;
+        p.rect.y += (r.h - h) / 2;
+        p.rect.h = h;
     }
+    return p;
+}
+
+} // namespace
+
+float Image::Stretch() {
+    const render::Sprite* s = Sprite();
+    Rect r = LocalRect();
+    if (!s || kind != Kind::Simple || s->size.x <= 0 || s->size.y <= 0 || r.w <= 0 || r.h <= 0) return 1;
+    Placement p = Place(r, s, preserveAspect, cover);
+    float shownW = s->size.x * (p.x1 - p.x0), shownH = s->size.y * (p.y1 - p.y0);
+    return (p.rect.w / p.rect.h) / (shownW / shownH);
+}
+
+void Image::Paint(Painter& painter) {
+    const render::Sprite* s = Sprite();
+    Placement p = Place(LocalRect(), s, preserveAspect, cover);
+    const Rect& r = p.rect;
     if (kind == Kind::Filled) {
         PaintFilled(painter, s, r);
     } else if (s && kind == Kind::Sliced) {
         PaintSliced(painter, *s, r);
     } else {
-        painter.Quad(s ? render::TextureOf(*s) : nullptr, r, s ? UvOf(*s) : Rect{0, 0, 1, 1}, color);
+        Rect uv = s ? SubUv(UvOf(*s), p.x0, p.y0, p.x1, p.y1) : Rect{0, 0, 1, 1};
+        painter.Quad(s ? render::TextureOf(*s) : nullptr, r, uv, color);
     }
 }
 

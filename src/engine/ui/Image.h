@@ -3,6 +3,8 @@
 /// middle stretched, for panels and buttons of any size), or filled part way (bars and timers:
 /// horizontal, vertical or radial, by `fillAmount` 0..1). Without a sprite it is a plain block
 /// of `color`. Sprite borders count in sprite pixels; 128 pixels a unit is one pixel a canvas unit.
+/// A simple image may keep its picture's shape: `preserveAspect` fits it whole inside the rect,
+/// `cover` fills the rect and crops what overhangs (a backdrop at any window shape).
 
 #include "engine/ui/Graphic.h"
 
@@ -29,11 +31,15 @@ public:
     bool fillReverse = false;
     float fillAmount = 1;
     bool preserveAspect = false;
+    bool cover = false;
 
     void SetSprite(std::string name);
     /// The sprite drawn, or nullptr (none named, or not found: logged once).
     const render::Sprite* Sprite();
     void Paint(Painter& painter) override;
+    /// How much wider than its own shape a simple image is drawn: 1 when true to its picture,
+    /// 2 when stretched to twice its width; 1 for sliced and filled images and plain blocks.
+    float Stretch();
 
 private:
     void PaintSliced(Painter& painter, const render::Sprite& s, const Rect& r);

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Value.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/AspectFrame.h"
 #include "engine/ui/LayoutGroup.h"
 
 #include <fmt/format.h>
@@ -53,6 +54,11 @@ void RectLayout::LayoutChildren(Object& parent) {
     for (auto& child : parent.Children()) {
         if (!child->ActiveSelf()) continue;
         Place(*child, pr);
+        if (auto* frame = child->Get<AspectFrame>(); frame && frame->enabled()) {
+            Vec3 p = child->transform.LocalPosition();
+            const Rect& r = child->transform.rect;
+            frame->Fit({p.x + r.x, p.y + r.y, r.w, r.h});
+        }
         LayoutChildren(*child);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/WorldPass.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/AspectFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawer.h"
@@ -123,6 +124,7 @@ void RegisterUiComponents() {
     Register<ui::Selectable>("Selectable");
     Register<ui::Button>("Button");
     Register<ui::LayoutGroup>("LayoutGroup");
+    Register<ui::AspectFrame>("AspectFrame");
     Register<ui::Toggle>("Toggle");
     Register<ui::ToggleGroup>("ToggleGroup");
     Register<ui::Slider>("Slider");

@@ -117,3 +117,33 @@ TEST_F(UiTest, BadLayoutAttributesAreErrorsWithTheLine) {
     EXPECT_EQ(ErrorCount(), 1);
     ResetErrorCount();
 }
+
+// A marker on a board keeps its place on the board's picture at every shape: fitted, the whole
+// board shows; covering, the board fills the window and its overhang is cut evenly.
+TEST_F(UiTest, AspectFrameScalesItsBoardEvenlyToFitOrCoverTheWindow) {
+    struct Case {
+        Vec2 window;
+        bool cover;
+        float scale; // board units to window pixels
+    };
+    // Canvases: 1280x720 (scale 1), 1280x960 at 0.8 (1024x768), 1680x720 at 1.5 (2520x1080).
+    const Case cases[] = {
+        {{1280, 720}, false, 1},           {{1280, 720}, true, 1},      {{1024, 768}, false, 0.8f},
+        {{1024, 768}, true, 0.8f * 4 / 3}, {{2520, 1080}, false, 1.5f}, {{2520, 1080}, true, 1.96875f},
+    };
+    for (auto& c : cases) {
+        ui::Canvas::SetHeadlessWindowSize(c.window);
+        Object& root = Build(
+            std::string(
+                R"(<Canvas><Object name="board" anchor="stretch"><AspectFrame size="1280 720" cover=")") +
+            (c.cover ? "true" : "false") +
+            R"("/><Panel name="mark" anchor="bottom-left" pivot="0 0" at="1180 620" size="100 100"/></Object></Canvas>)");
+        const std::string what = std::to_string(int(c.window.x)) + (c.cover ? " covering" : " fitted");
+        Rect mark = OnWindow(At(root, "board/mark"));
+        // The board's top-right corner, centred in the window.
+        const float right = c.window.x / 2 + 640 * c.scale, top = c.window.y / 2 - 360 * c.scale;
+        ExpectRect(mark, {right - 100 * c.scale, top, 100 * c.scale, 100 * c.scale}, what);
+        World::Get().Destroy(root);
+        World::Get().ProcessRemovals();
+    }
+}
