@@ -1,7 +1,10 @@
 #include "shell/Register.h"
 
+#include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleServices.h"
+#include "battle/hud/BattleControllerManager.h"
 #include "common/ShortMessage.h"
+#include "economy/GoogleMobileAdsManager.h"
 #include "engine/scene/Type.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AnimEvtManager.h"
@@ -23,6 +26,7 @@
 #include "shell/scenes/NetworkMarkManager.h"
 #include "shell/scenes/SafeAreaManager.h"
 #include "shell/ScreenToast.h"
+#include "save/SavedSlotInfoList.h"
 
 namespace shell {
 namespace {
@@ -49,10 +53,27 @@ void OfferBattleServices() {
     };
 }
 
+// What the scene manager asks of the battle: whether its background is ready to be faded
+// in on, and what the back key does there.
+void WireBattleScene() {
+    MgmtScene::isSceneReady = [] {
+        auto* hud = battle::BattleControllerManager::instance.Get();
+        return !hud || hud->isBGLoaded;
+    };
+    // A running tutorial phase owns the battle: the back key does nothing then.
+    MgmtScene::onBattleBackKey = [] {
+        auto* battle = battle::BattleManager::instance.Get();
+        if (!battle || save::SavedSlotInfoList::CurrentPhase() != data::PhaseTypeEnumData::None) return;
+        auto* ads = economy::GoogleMobileAdsManager::instance.Get();
+        battle->BackKey(ads && !ads->isAdShowing);
+    };
+}
+
 } // namespace
 
 void RegisterShellComponents() {
     OfferBattleServices();
+    WireBattleScene();
     // The records name their refusals (a full wallet) by message; the toast shows them.
     common::ShortMessage::SetHandler([](int messageId) { ShowToast(messageId); });
     engine::Register<MgmtScene>("MgmtScene");
