@@ -8,7 +8,6 @@
 #include "save/UserStatus.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/lobby/LobbyManager.h"
-#include "shell/lobby/QuickBtnManager.h"
 #include "shell/scenes/MgmtScene.h"
 #include "tutorial/Tutorial2Manager.h"
 #include "tutorial/TutorialGiftBoxManager.h"
@@ -57,7 +56,6 @@ void RegisterTutorialComponents() {
         if (TutorialManager::instance)
             TutorialManager::instance->StartTutorial(data::TutorialTypeEnumData::Lobby);
     };
-    shell::QuickBtnManager::isTutorialPresent = [] { return Tutorial2Manager::instance != nullptr; };
     save::UserStatus::Tutorial::onFirstPhaseClear = [](data::PhaseTypeEnumData phase) {
         if (shell::AnalyticsManager::instance)
             shell::AnalyticsManager::instance->OnSetTutorialV2PhaseClear(phase);
