@@ -1,11 +1,14 @@
 #include "app/Wiring.h"
 
 #include "battle/Register.h"
+#include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleServices.h"
+#include "battle/hud/BattleControllerManager.h"
 #include "campaign/Register.h"
 #include "campaign/SideBattlesRegister.h"
 #include "common/Register.h"
 #include "data/Register.h"
+#include "economy/GoogleMobileAdsManager.h"
 #include "economy/Register.h"
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
@@ -15,11 +18,13 @@
 #include "engine/ui/Register.h"
 #include "inventory/Register.h"
 #include "save/Register.h"
+#include "save/SavedSlotInfoList.h"
 #include "shell/Register.h"
 #include "shell/ScreenToast.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
 #include "shell/modals/ModalShortMsgManager.h"
+#include "shell/scenes/MgmtScene.h"
 #include "shell/ScreensRegister.h"
 #include "tutorial/Register.h"
 #include "units/Register.h"
@@ -54,6 +59,22 @@ void OfferBattleServices() {
         if (auto* toast = shell::ModalManager::instance->Current<shell::ModalShortMsgManager>(
                 shell::Modal::ShortMessage))
             toast->Close();
+    };
+}
+
+// What the scene manager asks of the battle: whether its background is ready to be faded
+// in on, and what the back key does there.
+void WireBattleScene() {
+    shell::MgmtScene::isSceneReady = [] {
+        auto* hud = battle::BattleControllerManager::instance.Get();
+        return !hud || hud->isBGLoaded;
+    };
+    // A running tutorial phase owns the battle: the back key does nothing then.
+    shell::MgmtScene::onBattleBackKey = [] {
+        auto* battle = battle::BattleManager::instance.Get();
+        if (!battle || save::SavedSlotInfoList::CurrentPhase() != data::PhaseTypeEnumData::None) return;
+        auto* ads = economy::GoogleMobileAdsManager::instance.Get();
+        battle->BackKey(ads && !ads->isAdShowing);
     };
 }
 
@@ -131,6 +152,7 @@ void RegisterAllComponents() {
     tutorial::RegisterTutorialComponents();
     OfferBattleServices();
     OfferBossServices();
+    WireBattleScene();
 }
 
 } // namespace app

@@ -201,6 +201,10 @@ bool LocalStorage::SaveData(const std::string& recordJson, StorageType::Type typ
 
 bool LocalStorage::SaveText(const std::string& fileText, StorageType::Type type, int slotIndex) {
     fs::path file = FilePath(type, slotIndex);
+    if (writesHeld) {
+        VexilUtil::DebugLog("LocalStorage: writes are held, [" + file.string() + "] stays as it was");
+        return true;
+    }
     VexilUtil::DebugLog(fmt::format("LocalStorage Saving Path : [{0}], Slot : [{1}], File Name : [{2}]",
                                     file.string(), slotIndex, StorageType::Name(type)));
     auto cipher = Encrypt(fileText);

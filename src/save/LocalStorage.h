@@ -30,6 +30,10 @@ public:
     static std::filesystem::path FilePath(StorageType::Type type, int slotIndex);
     static bool CheckFilePath(StorageType::Type type, int slotIndex);
 
+    /// While set, no save file is written: a write leaves the file as it was and reports success,
+    /// and the records play on in memory only. A designers' test bench sets it for its battle.
+    static inline bool writesHeld = false;
+
     /// Writes a record given as its JSON text. False (old file untouched) when the IV is not
     /// loaded yet or the write failed; a failure is logged.
     static bool SaveData(const std::string& recordJson, StorageType::Type type, int slotIndex);

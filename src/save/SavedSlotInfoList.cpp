@@ -51,6 +51,12 @@ void SavedSlotInfoList::SetData(const std::shared_ptr<SavedSlotInfoList>& loaded
     }
 }
 
+PhaseTypeEnumData SavedSlotInfoList::CurrentPhase() {
+    auto& slots = GlobalState::savedSlotInfoList;
+    auto* info = slots ? slots->GetListData(GlobalState::currentSaveSlotId) : nullptr;
+    return info ? info->GetCurrentPhase() : PhaseTypeEnumData::None;
+}
+
 SavedSlotInfo* SavedSlotInfoList::GetListData(int slotId) {
     if (!list) return nullptr;
     for (auto& s : *list)

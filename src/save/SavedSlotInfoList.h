@@ -30,6 +30,8 @@ public:
 
     /// Stamps the current slot's summary and writes GlobalState's list.
     static void SaveData();
+    /// The tutorial phase of the slot in play: None when none is in play or all are finished.
+    static data::PhaseTypeEnumData CurrentPhase();
 
     template <class V> void Fields(V& v) {
         v("list", list);

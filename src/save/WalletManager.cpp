@@ -104,7 +104,10 @@ void WalletManager::OnTempSetGold(int n) {
 }
 
 void WalletManager::OnTempSetMedal(int n) {
-    if (auto* wallet = PlayingWallet()) wallet->SetMedalCnt(std::min(wallet->MedalCnt() + n, 300));
+    auto* wallet = PlayingWallet();
+    if (!wallet) return;
+    wallet->SetMedalCnt(std::min(wallet->MedalCnt() + n, 300));
+    if (onMedalsChanged) onMedalsChanged();
 }
 
 } // namespace save

@@ -48,6 +48,9 @@ public:
     /// Opens the shop over the current screen; the scene service installs how.
     static inline std::function<void()> openStore;
     void OnMoveStore();
+    /// Refreshes the commander tactics screen's medal count when that screen is open; the
+    /// upgrade screens install it.
+    static inline std::function<void()> onMedalsChanged;
     // Developer buttons.
     void OnTempSetRuby(int n);
     void OnTempSetGold(int n);

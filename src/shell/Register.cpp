@@ -22,10 +22,17 @@
 #include "shell/scenes/NetworkMarkManager.h"
 #include "shell/scenes/SafeAreaManager.h"
 #include "shell/ScreenToast.h"
+#include "save/SavedSlotInfoList.h"
+#include "save/WalletManager.h"
 
 namespace shell {
 
 void RegisterShellComponents() {
+    // The currency bar's shop button.
+    save::WalletManager::openStore = [] {
+        if (MgmtScene::instance)
+            MgmtScene::instance->OnPushHistory(static_cast<int>(data::SceneEnumData::Shop), true);
+    };
     // The records name their refusals (a full wallet) by message; the toast shows them.
     common::ShortMessage::SetHandler([](int messageId) { ShowToast(messageId); });
     engine::Register<MgmtScene>("MgmtScene");

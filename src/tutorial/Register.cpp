@@ -7,7 +7,7 @@
 #include "save/SavedSlotInfoList.h"
 #include "save/UserStatus.h"
 #include "shell/analytics/AnalyticsManager.h"
-#include "shell/lobby/QuickBtnManager.h"
+#include "shell/lobby/LobbyManager.h"
 #include "shell/scenes/MgmtScene.h"
 #include "tutorial/Tutorial2Manager.h"
 #include "tutorial/TutorialGiftBoxManager.h"
@@ -51,7 +51,11 @@ void RegisterTutorialComponents() {
         auto& t = Tutorial2Manager::instance;
         return t && t->skipBox && t->skipBox->ActiveSelf();
     };
-    shell::QuickBtnManager::isTutorialPresent = [] { return Tutorial2Manager::instance != nullptr; };
+    // The lobby starts the first tutorial's lobby lesson when that tutorial is there (it never is).
+    shell::LobbyManager::onLobbyStart = [] {
+        if (TutorialManager::instance)
+            TutorialManager::instance->StartTutorial(data::TutorialTypeEnumData::Lobby);
+    };
     save::UserStatus::Tutorial::onFirstPhaseClear = [](data::PhaseTypeEnumData phase) {
         if (shell::AnalyticsManager::instance)
             shell::AnalyticsManager::instance->OnSetTutorialV2PhaseClear(phase);

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "data/GlobalState.h"
+#include "common/VexilUtil.h"
 #include "engine/scene/World.h"
 #include "save/UserStatus.h"
 
@@ -16,6 +17,13 @@ bool TutorialManager::MarkAllDone() {
             changed = true;
         }
     return changed;
+}
+
+void TutorialManager::StartTutorial(data::TutorialTypeEnumData type) {
+    auto* user = data::GlobalState::userStatus.get();
+    int flag = static_cast<int>(type) - 1;
+    if (!user || flag < 0 || flag >= 7 || user->tutorial.Flag(flag)) return;
+    common::VexilUtil::DebugLog("the first tutorial's lessons are not kept; nothing to start");
 }
 
 void TutorialManager::Awake() {

@@ -1,6 +1,7 @@
 #include "upgrades/Register.h"
 
 #include "engine/scene/Type.h"
+#include "save/WalletManager.h"
 #include "upgrades/UpgradeItemSlot.h"
 #include "upgrades/UpgradeWalletStrip.h"
 #include "upgrades/allies/AllyMinionGuideManager.h"
@@ -48,6 +49,10 @@ void RegisterUpgradeComponents() {
     engine::Register<AllyMinionSlotItem>("AllyMinionSlotItem");
     engine::Register<ModalAllyMinionActivatedManager>("ModalAllyMinionActivatedManager");
     engine::Register<ModalAllyMinionInfoManager>("ModalAllyMinionInfoManager");
+    // The currency bar's medal button shows its medals on the tactics screen too, when it is open.
+    save::WalletManager::onMedalsChanged = [] {
+        if (auto* tactics = CommanderTacticsUpgradeManager::instance.Get()) tactics->SetMedalQty();
+    };
 }
 
 } // namespace upgrades

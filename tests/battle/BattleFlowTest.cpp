@@ -38,6 +38,26 @@ TEST(BattleFlow, PauseAndResumeRestoreTheHeldClock) {
     }
 }
 
+TEST(BattleFlow, BackKeyTogglesThePauseAndWaitsOutAnAdvert) {
+    struct Case {
+        FightState before;
+        bool advertIdle;
+        FightState after;
+    };
+    for (Case c : {Case{FightState::InBattle, false, FightState::Paused},
+                   Case{FightState::Paused, false, FightState::InBattle},
+                   Case{FightState::AdPause, true, FightState::InBattle},
+                   Case{FightState::AdPause, false, FightState::AdPause},
+                   Case{FightState::Victory, true, FightState::Victory},
+                   Case{FightState::EmptyHandedVictory, true, FightState::EmptyHandedVictory},
+                   Case{FightState::Defeat, true, FightState::Defeat}}) {
+        BattleFlow f;
+        f.currentBattleState = c.before;
+        f.BackKey(c.advertIdle);
+        EXPECT_EQ(f.currentBattleState, c.after) << static_cast<int>(c.before) << " idle " << c.advertIdle;
+    }
+}
+
 TEST(BattleFlow, BriefingClockStaysStillThroughAPause) {
     BattleFlow f;
     f.timeout = 600;

@@ -170,8 +170,14 @@ TEST_F(TutorialEngine, SettingsHideTheStepsAndASecondOverlayRemovesItself) {
     engine::Engine::Get().Frame(1.0f / 60, false);
     EXPECT_EQ(engine::World::Get().FindComponents<Tutorial2Manager>(true).size(), 1u);
 
-    // The old lessons are marked done once.
-    EXPECT_TRUE(tutorial::TutorialManager::MarkAllDone());
+    // The first tutorial's leftover marks the old lessons done as it is made, then goes.
+    auto& old = engine::World::Get().Create("TutorialManager");
+    old.Add<tutorial::TutorialManager>();
+    engine::Engine::Get().Frame(1.0f / 60, false);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(GlobalState::userStatus->tutorial.Flag(i)) << i;
+    EXPECT_TRUE(engine::World::Get().FindComponents<tutorial::TutorialManager>(true).empty());
+    EXPECT_FALSE(tutorial::TutorialManager::instance);
     EXPECT_FALSE(tutorial::TutorialManager::MarkAllDone());
     EXPECT_EQ(engine::ErrorCount(), 0);
 }

@@ -80,6 +80,22 @@ bool BattleFlow::Pause() {
     return true;
 }
 
+void BattleFlow::BackKey(bool advertIdle) {
+    switch (currentBattleState) {
+    case BattleState::InBattle:
+        currentBattleState = BattleState::Paused;
+        break;
+    case BattleState::Paused:
+        currentBattleState = BattleState::InBattle;
+        break;
+    case BattleState::AdPause:
+        if (advertIdle) currentBattleState = BattleState::InBattle;
+        break;
+    default:
+        break;
+    }
+}
+
 std::optional<BattleFlow::BattleState> BattleFlow::EndFallback(float commanderHp, bool anyRewardItem) const {
     if (currentBattleState == BattleState::Victory || currentBattleState == BattleState::EmptyHandedVictory ||
         currentBattleState == BattleState::Defeat)

@@ -57,6 +57,11 @@ public:
     /// The pause button: false (nothing happens) once the clock has ended.
     bool Pause();
 
+    /// The back key (the caller has already let a running tutorial phase swallow it): the fight
+    /// and its pause alternate, and the advert pause gives way only when no advert is on screen
+    /// (`advertIdle`: the advert service exists and shows none). Any other state stays.
+    void BackKey(bool advertIdle);
+
     /// The end-of-battle fallback: the result state to set, or none when a result is already set.
     std::optional<BattleState> EndFallback(float commanderHp, bool anyRewardItem) const;
 

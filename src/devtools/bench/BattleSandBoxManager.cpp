@@ -10,7 +10,11 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
+#include "save/LocalStorage.h"
+#include "save/SavedSlotInfoList.h"
 #include "save/Settings.h"
+#include "save/UserStatus.h"
+#include "shell/slots/SlotRecords.h"
 #include "units/minions/AllyMinionBattleManager.h"
 #include "units/minions/EnemyMinionBattleManager.h"
 #include "units/officer/TechnicalOfficerManager.h"
@@ -174,14 +178,35 @@ void BattleSandBoxManager::Describe(engine::Type<BattleSandBoxManager>& type) {
     type.Operation("EnemyMinionReconstruct", &Bench::EnemyMinionReconstruct);
 }
 
+// The bench's battle plays on the records in memory only: its writes are held, and when it goes
+// the records are read back from the files it left alone, so nothing a test battle paid, spent or
+// cleared stays with the player.
 void BattleSandBoxManager::Awake() {
-    if (engine::ClaimInstance(instance, this)) units::SandBox::instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
+    units::SandBox::instance = this;
+    save::LocalStorage::writesHeld = true;
 }
 
 void BattleSandBoxManager::OnDestroy() {
     if (instance.Get() != this) return;
     instance = nullptr;
     if (units::SandBox::instance == this) units::SandBox::instance = nullptr;
+    // Records whose files are missing are made afresh as they are read back, and stay unwritten
+    // as they were before the bench.
+    ReadRecordsBack();
+    save::LocalStorage::writesHeld = false;
+}
+
+void BattleSandBoxManager::ReadRecordsBack() {
+    if (!GlobalState::isLoaded) return;
+    if (auto user = save::UserStatus::Load()) GlobalState::userStatus = user;
+    if (auto loaded = save::SavedSlotInfoList::Load()) {
+        auto list = std::make_shared<save::SavedSlotInfoList>();
+        list->SetData(loaded);
+        GlobalState::savedSlotInfoList = list;
+    }
+    if (GlobalState::savedSlot && GlobalState::currentSaveSlotId >= 0)
+        shell::PutSavedSlotInPlay(GlobalState::currentSaveSlotId);
 }
 
 void BattleSandBoxManager::Start() {

@@ -4,7 +4,8 @@
 /// its own slots, filled from the tables at level 1, and the stage's waves, costs and regeneration
 /// stay off. The values are edited in the inspector while the battle runs (pick an entry with the
 /// cursor fields, then edit "ally.*", "enemy.*", "trajectory.*" or "lane.*") and applied with the
-/// commands. It writes nothing to any save file.
+/// commands. It writes nothing to any save file: while it is on the field every write is held, and
+/// when it goes the player's records are read back from their untouched files.
 
 #include "units/common/SandBox.h"
 #include "data/Rows.h"
@@ -126,6 +127,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    /// Puts the player's records back as their files hold them.
+    static void ReadRecordsBack();
 
     void SetTrajectoryData();
     void SetUnitPos() override;

@@ -25,14 +25,6 @@ namespace {
 constexpr int kMailboxUnavailable = 44;
 constexpr int kFirstItemLabel = 115;
 
-// A tutorial phase runs only while the guided tutorial exists and the slot has a phase left.
-bool TutorialPhaseRuns() {
-    if (!QuickBtnManager::isTutorialPresent || !QuickBtnManager::isTutorialPresent()) return false;
-    if (!GlobalState::savedSlotInfoList || GlobalState::currentSaveSlotId < 0) return false;
-    auto* info = GlobalState::savedSlotInfoList->GetListData(GlobalState::currentSaveSlotId);
-    return info && info->GetCurrentPhase() != data::PhaseTypeEnumData::None;
-}
-
 void Show(engine::Object& dot, bool shown) {
     if (dot.ActiveSelf() != shown) dot.SetActive(shown);
 }
@@ -41,7 +33,8 @@ void Show(engine::Object& dot, bool shown) {
 
 void QuickBtnManager::Awake() {
     if (instance) return;
-    if (TutorialPhaseRuns()) {
+    // During a tutorial phase the quick menu stays away altogether.
+    if (save::SavedSlotInfoList::CurrentPhase() != data::PhaseTypeEnumData::None) {
         object().SetActive(false);
         return;
     }

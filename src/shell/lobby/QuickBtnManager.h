@@ -10,7 +10,6 @@
 #include "engine/animation/Animator.h"
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 namespace shell {
@@ -45,8 +44,6 @@ public:
     }
 
     static inline engine::Ref<QuickBtnManager> instance;
-    /// Set by the guided tutorial: whether it exists in this run.
-    static inline std::function<bool()> isTutorialPresent;
 
     struct IsCheck {
         bool attendance = false, daily = false, post = false;

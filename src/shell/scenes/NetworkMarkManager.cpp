@@ -1,13 +1,10 @@
 #include "shell/scenes/NetworkMarkManager.h"
 
-#include "data/GlobalState.h"
 #include "platform/Network.h"
 #include "save/SavedSlotInfoList.h"
 #include "shell/TextKey.h"
 
 namespace shell {
-
-using data::GlobalState;
 
 namespace {
 
@@ -20,10 +17,7 @@ void NetworkMarkManager::Awake() {
     if (!msgBox) return;
     // A slot in a tutorial phase starts with the notice put away; the frame check below still
     // brings it back when the network is gone.
-    if (GlobalState::savedSlotInfoList && GlobalState::currentSaveSlotId >= 0) {
-        auto* info = GlobalState::savedSlotInfoList->GetListData(GlobalState::currentSaveSlotId);
-        if (info && info->GetCurrentPhase() != data::PhaseTypeEnumData::None) msgBox->SetActive(false);
-    }
+    if (save::SavedSlotInfoList::CurrentPhase() != data::PhaseTypeEnumData::None) msgBox->SetActive(false);
 }
 
 void NetworkMarkManager::OnEnable() {

@@ -231,6 +231,8 @@ void CommanderSkillSelectManager::OnSelectSkillBox(CommanderSkillSelectItem* ite
 }
 
 void CommanderSkillSelectManager::OnTapSkillBox(int boxIndex) {
+    // The tutorial chooses its boxes through OnSelectSkillBox; a finger's tap waits until it ends.
+    if (TutorialPhaseRuns()) return;
     if (boxIndex < 0 || boxIndex >= static_cast<int>(boxes.size()) || !boxes[boxIndex]) return;
     OnSelectSkillBox(boxes[boxIndex]->Get<CommanderSkillSelectItem>());
 }
