@@ -104,7 +104,8 @@ public:
 
     bool SetUnitPos();
     engine::Routine SetPool();
-    void CreatePool(const std::string& name, engine::Object* parent, ObjectPool::Dict& dict);
+    void CreatePool(const std::string& name, engine::Object* parent, ObjectPool::Dict& dict,
+                    std::function<void(engine::Object&)> onCopy = {});
     void CreateTransporterPool(const std::string& name, engine::Object* parent, ObjectPool::Dict& dict);
     void CreateAllyMinion();
     void CreateEnemyMinion();
