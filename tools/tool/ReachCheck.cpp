@@ -231,9 +231,9 @@ std::vector<std::string> CheckHooks(const fs::path& sourceRoot) {
             if (!std::regex_search(line, m, declaration)) continue;
             std::string name = m[3];
             if (m.suffix().str().find(')') != std::string::npos) continue;
-            if (std::find(std::begin(kHooksAssignedElsewhere), std::end(kHooksAssignedElsewhere), name) !=
-                std::end(kHooksAssignedElsewhere))
-                continue;
+            const bool listed =
+                std::find(std::begin(kHooksAssignedElsewhere), std::end(kHooksAssignedElsewhere), name) !=
+                std::end(kHooksAssignedElsewhere);
             std::regex assignment("(^|[^\\w])" + name + R"(\s*=[^=])");
             bool assigned = false;
             for (auto& other : sources) {
@@ -243,10 +243,14 @@ std::vector<std::string> CheckHooks(const fs::path& sourceRoot) {
                     assigned = !(&other == &file && n == number) && std::regex_search(l, assignment);
                 if (assigned) break;
             }
-            if (!assigned)
+            if (!assigned && !listed)
                 errors.push_back(
                     fmt::format("{}:{}: the hook {} is assigned nowhere (assign it or remove it)",
                                 file.path.string(), number, name));
+            if (assigned && listed)
+                errors.push_back(fmt::format("{}:{}: the hook {} is assigned now; take it off the list in "
+                                             "tools/tool/ReachCheck.cpp",
+                                             file.path.string(), number, name));
         }
     }
     return errors;
