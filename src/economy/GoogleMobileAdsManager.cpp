@@ -31,9 +31,9 @@ namespace {
 constexpr int kOffline = 2;
 constexpr int kAdCoinEarned = 50;
 constexpr int kNoFill = 3;
-// The overlay's word for why no advert shows: still coming, or no network.
-constexpr int kAdComing = 89;   // GUI text
-constexpr int kNoNetwork = 102; // guide message
+// The overlay's own word for why no advert shows: still coming, or no network.
+constexpr const char* kAdComing = "Loading";
+constexpr const char* kNoNetwork = "Offline";
 
 const char* ErrorName(int code) {
     switch (code) {
@@ -222,7 +222,7 @@ void GoogleMobileAdsManager::CheckNetworkAndToggleAdBtn() {
         actionAdBtnBlock(true);
         isAdLoading = false;
     }
-    adBlockerMgr->OnChangeText(online ? shell::TextKey::Gui(kAdComing) : shell::TextKey::Guide(kNoNetwork));
+    adBlockerMgr->OnChangeText(online ? kAdComing : kNoNetwork);
 }
 
 void GoogleMobileAdsManager::OnAdLoad(ADRequest request) {

@@ -79,6 +79,14 @@ void AllyMinion::SetData(const std::shared_ptr<AllyMinion>& loaded) {
     SaveData();
 }
 
+std::optional<data::UnitAllyMinionData> AllyMinion::GetAirbourneData() {
+    std::optional<data::UnitAllyMinionData> found;
+    if (data::GlobalState::unitAllyMinionsDatas)
+        for (const auto& row : *data::GlobalState::unitAllyMinionsDatas)
+            if (row.PrfName == "min_ally_airb") found = row;
+    return found;
+}
+
 void AllyMinion::SaveData() {
     if (!GlobalState::isLoaded || LocalStorage::IsReading()) return;
     if (!GlobalState::savedSlot) engine::Fail("savedSlot클래스가 초기화 되지 않았음");

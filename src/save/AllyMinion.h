@@ -46,6 +46,8 @@ public:
     void SetObservableData(const std::vector<std::pair<int, AllyMinionStat>>& stats);
     void SetData(const std::shared_ptr<AllyMinion>& loaded);
     static void SaveData();
+    /// The airborne unit's row: the last unit row, in table order, drawn as "min_ally_airb".
+    static std::optional<data::UnitAllyMinionData> GetAirbourneData();
 
     template <class V> void Fields(V& v) {
         v("allyMinionSlotList", allyMinionSlotList);

@@ -480,7 +480,7 @@ void Tutorial2Manager::HideLobbyWay() {
     if (TutorialStepActions::ActiveScene() != static_cast<int>(data::SceneEnumData::Lobby)) return;
     auto [a, b] = LobbyTargets(phaseType);
     const std::string target = fmt::format("0{0}", static_cast<int>(b));
-    auto& contents = TutorialStepActions::Required("Contents");
+    auto& contents = TutorialStepActions::Required(paths::kLobbyContents);
     for (auto& child : contents.Children()) {
         const std::string& name = child->Name();
         if (name.find("btn") == std::string::npos) continue;
@@ -490,12 +490,11 @@ void Tutorial2Manager::HideLobbyWay() {
             child->SetActive(false);
         }
     }
-    static const char* names[] = {"", "commander", "min", "officer", "set", "shop", "map"};
     for (int c = 1; c <= 6; ++c) {
         auto ch = static_cast<LobbyChar>(c);
         if (ch == LobbyChar::commander || ch == LobbyChar::set || ch == LobbyChar::map || ch == a || ch == b)
             continue;
-        auto& character = TutorialStepActions::Required(fmt::format("0{0}_{1}", c, names[c]).c_str());
+        auto& character = TutorialStepActions::Required(paths::kLobbyCharacters[c - 1]);
         character.SetActive(false);
     }
 }

@@ -67,7 +67,7 @@ void TutorialGiftBoxManager::SetText() {
     TutorialText::Set(textUi.title.Get(), TutorialText::Guide(data.TitleID));
     TutorialText::Set(textUi.mainMsg.Get(), TutorialText::Guide(data.MainMsgID));
     if (data.SubMsgID != -1) TutorialText::Set(textUi.subMsg.Get(), TutorialText::Guide(data.SubMsgID));
-    TutorialText::Set(textUi.tapTxt.Get(), TutorialText::Guide(283));
+    TutorialText::Set(textUi.tapTxt.Get(), TutorialText::Gui(114));
     TutorialText::Set(textUi.cnt.Get(), "0");
 }
 

@@ -18,6 +18,7 @@ constexpr float kEdge = 12;
 
 void TutorialPointer::Describe(engine::Type<TutorialPointer>& type) {
     type.Field("target", &TutorialPointer::target);
+    type.Field("scene", &TutorialPointer::scene);
     type.Field("margin", &TutorialPointer::margin);
     type.Field("bubble", &TutorialPointer::bubble);
 }

@@ -23,6 +23,8 @@ public:
 
     /// The control pointed at: a scene object's name or path ("btn06", "SkillSlotBox/Slot2").
     std::string target;
+    /// The screen the control lives on; the asset check finds the control there.
+    std::string scene;
     /// Grows the ring and the touch area around the control, in canvas units.
     float margin = 8;
     /// Where the bubble goes: "auto" (above or below the control), or "keep" (as laid out).

@@ -36,6 +36,25 @@ using data::GlobalState;
 using data::SceneEnumData;
 using F = FlowTypeEnumData;
 
+namespace paths {
+// The other screens' objects the steps press or read.
+constexpr ScenePath kStageIcon1{"Chapter", "inGame01"};
+constexpr ScenePath kStageIcon2{"Chapter", "inGame02"};
+constexpr ScenePath kBattleInfo{"Chapter", "BattleInfo"};
+constexpr ScenePath kAllySlots{"AllyMinionUpgrade", "SlotBox"};
+constexpr ScenePath kAllyUnlockPanel{"AllyMinionUpgrade", "AllyInfoPanel1"};
+constexpr ScenePath kAllyItemPanel{"AllyMinionUpgrade", "AllyInfoPanel2"};
+constexpr ScenePath kAllyModals{"AllyMinionUpgrade", "ModalGrp"};
+constexpr ScenePath kTacticsList{"CommanderUpgrade", "Contents/Content/Tab0_TacticsUpgrade/ItemList"};
+constexpr ScenePath kSkillList{"CommanderUpgrade", "SkillList/Viewport/Content/Skill-2"};
+constexpr ScenePath kBattleModals{"Battle", "ModalGrp"};
+constexpr ScenePath kVictory{"Battle", "ModalGrp/ModalVictory"};
+constexpr ScenePath kDefeat{"Battle", "ModalGrp/ModalDefeat"};
+constexpr ScenePath kAirborneCount{"Battle", "ig_UI_countAirborne"};
+constexpr ScenePath kDeployBar{"Battle", "unitAniBG"};
+constexpr ScenePath kSkillBar{"Battle", "SkillSlotBox"};
+} // namespace paths
+
 namespace {
 
 constexpr int kInfantry = 3;
@@ -53,7 +72,7 @@ template <class T> T& RequiredOn(engine::Object& o) {
 
 /// The first child under the scene's dialog group whose name holds the text, or nullptr.
 engine::Object* ModalNamedWith(const char* part) {
-    auto& grp = TutorialStepActions::Required("ModalGrp");
+    auto& grp = TutorialStepActions::Required(paths::kAllyModals);
     for (auto& c : grp.Children())
         if (c->Name().find(part) != std::string::npos) return c.get();
     return nullptr;
@@ -86,12 +105,12 @@ float TacticStat(data::TacticsTypeEnumData type) {
 }
 
 campaign::BattleVictoryModalManager* VictoryScreen() {
-    auto* grp = TutorialStepActions::Required("ModalGrp").Find("ModalVictory");
+    auto* grp = TutorialStepActions::Lookup(paths::kVictory);
     return grp ? grp->GetInChildren<campaign::BattleVictoryModalManager>(true) : nullptr;
 }
 
 campaign::BattleDefeatModalManager* DefeatScreen() {
-    auto* grp = TutorialStepActions::Required("ModalGrp").Find("ModalDefeat");
+    auto* grp = TutorialStepActions::Lookup(paths::kDefeat);
     return grp ? grp->GetInChildren<campaign::BattleDefeatModalManager>(true) : nullptr;
 }
 
@@ -122,6 +141,33 @@ engine::Object& TutorialStepActions::Required(const char* name) {
     auto* o = engine::World::Get().Find(name);
     if (!o) engine::Fail("the tutorial needs the scene object {}", name);
     return *o;
+}
+
+engine::Object* TutorialStepActions::Lookup(const ScenePath& where) {
+    std::string_view path = where.path;
+    size_t slash = path.find('/');
+    auto* first = engine::World::Get().Find(path.substr(0, slash));
+    if (!first || slash == std::string_view::npos) return first;
+    return first->Find(path.substr(slash + 1));
+}
+
+engine::Object& TutorialStepActions::Required(const ScenePath& where) {
+    auto* o = Lookup(where);
+    if (!o) engine::Fail("the tutorial needs the scene object {}", where.path);
+    return *o;
+}
+
+const std::vector<ScenePath>& TutorialStepActions::ScenePaths() {
+    using namespace paths;
+    static const std::vector<ScenePath> all = [] {
+        std::vector<ScenePath> v{kStageIcon1,      kStageIcon2,    kBattleInfo, kAllySlots,
+                                 kAllyUnlockPanel, kAllyItemPanel, kAllyModals, kTacticsList,
+                                 kSkillList,       kBattleModals,  kVictory,    kDefeat,
+                                 kAirborneCount,   kDeployBar,     kSkillBar,   kLobbyContents};
+        v.insert(v.end(), std::begin(kLobbyCharacters), std::end(kLobbyCharacters));
+        return v;
+    }();
+    return all;
 }
 
 int TutorialStepActions::LockInfantryAgain() {
@@ -181,10 +227,10 @@ engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFl
         co_await WaitScene(SceneEnumData::Chapter);
         break;
     case F::EnterStage1_1:
-        RequiredOn<campaign::ChapterStageIconManager>(Required("inGame01")).OnOpenInGameModal();
+        RequiredOn<campaign::ChapterStageIconManager>(Required(paths::kStageIcon1)).OnOpenInGameModal();
         break;
     case F::Stage1_1Modal: {
-        auto& info = RequiredOn<campaign::ChapterBattleInfoManager>(Required("BattleInfo"));
+        auto& info = RequiredOn<campaign::ChapterBattleInfoManager>(Required(paths::kBattleInfo));
         ResetSkillSlots();
         info.OnGoBattle();
         HideStep(t);
@@ -203,31 +249,32 @@ engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFl
         co_await WaitScene(SceneEnumData::AllyMinionUpgrade);
         break;
     case F::SelectInfantry: {
-        auto& box = Required("SlotBox");
+        auto& box = Required(paths::kAllySlots);
         if (box.ChildCount() < 2) engine::Fail("the ally slot list needs a second slot");
         RequiredOn<upgrades::AllyMinionSlotItem>(box.Child(1)).OnTouchBtn();
         break;
     }
     case F::UnlockInfantry:
-        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required("AllyInfoPanel1")).OnActivate();
+        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required(paths::kAllyUnlockPanel)).OnActivate();
         break;
     case F::InfantryUnlockConfirmModal:
         if (auto* modal = ModalNamedWith("Modal_AllyMinionActivated")) modal->SetActive(false);
         break;
     case F::InfantryAttackItemSlot:
-        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required("AllyInfoPanel2")).OnTouchMixBtn(false);
+        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required(paths::kAllyItemPanel))
+            .OnTouchMixBtn(false);
         break;
     case F::ExitItemMix:
         if (auto* modal = ModalNamedWith("Modal_ItemMix")) modal->SetActive(false);
         break;
     case F::EnterStage1_2: {
-        auto& icon = RequiredOn<campaign::ChapterStageIconManager>(Required("inGame02"));
+        auto& icon = RequiredOn<campaign::ChapterStageIconManager>(Required(paths::kStageIcon2));
         if (Wallet().AdCnt() == 0) Wallet().SetAdCnt(1);
         icon.OnOpenInGameModal();
         break;
     }
     case F::Stage1_2Modal:
-        RequiredOn<campaign::ChapterBattleInfoManager>(Required("BattleInfo")).OnGoBattle();
+        RequiredOn<campaign::ChapterBattleInfoManager>(Required(paths::kBattleInfo)).OnGoBattle();
         HideStep(t);
         co_await WaitScene(SceneEnumData::Battle);
         break;
@@ -247,7 +294,7 @@ engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFl
         co_await WaitScene(SceneEnumData::CommanderUpgrade);
         break;
     case F::SelectPopulationSlot: {
-        auto* list = Required("Contents").Find("Content/Tab0_TacticsUpgrade/ItemList");
+        auto* list = &Required(paths::kTacticsList);
         if (!list || list->ChildCount() == 0) engine::Fail("the tactics tab has no list");
         auto* button = list->Child(0).FindDeep("BtnTactics2");
         if (!button) engine::Fail("the tactics list has no second tactic");
@@ -274,7 +321,7 @@ engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFl
         co_await engine::Seconds(row.WaitCloseTime);
         break;
     case F::SelectPrecisionShot: {
-        auto* skill = Required("SkillList").Find("Viewport/Content/Skill-2");
+        auto* skill = &Required(paths::kSkillList);
         if (!skill) engine::Fail("the skill list has no Skill-2");
         if (auto* select = upgrades::CommanderSkillSelectManager::instance.Get())
             select->OnSelectSkillBox(&RequiredOn<upgrades::CommanderSkillSelectItem>(*skill));
@@ -309,7 +356,7 @@ engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlo
     case F::EnterBattle: {
         if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
         co_await WaitScene(SceneEnumData::Battle);
-        Required("ig_UI_countAirborne").SetActive(false);
+        Required(paths::kAirborneCount).SetActive(false);
         co_await engine::Until([] {
             return battle::BattleManager::instance && battle::BattleManager::instance->isDownOperation;
         });
@@ -324,13 +371,13 @@ engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlo
         break;
     }
     case F::ShieldSoldierAppear: {
-        auto& slots = Required("unitAniBG");
+        auto& slots = Required(paths::kDeployBar);
         if (slots.ChildCount() == 0) engine::Fail("the deploy bar has no slot");
         RequiredOn<units::AllyMinionBattleSlotManager>(slots.Child(0)).OnCallUnit(0);
         break;
     }
     case F::VictoryAdCoinModal: {
-        Required("ModalGrp");
+        Required(paths::kBattleModals);
         co_await engine::Until([] {
             auto* battle = bm();
             return battle && (battle->currentBattleState == battle::FightState::Victory ||
@@ -407,7 +454,7 @@ engine::Routine TutorialStepActions::Press(Tutorial2Manager& t, data::TutorialFl
     if (!TutorialFlowKind::IsSkillPress(row.FlowType)) co_return;
     if (std::find(t.firstList.begin(), t.firstList.end(), row.FlowType) != t.firstList.end()) co_return;
     t.firstList.push_back(row.FlowType);
-    auto& slots = Required("SkillSlotBox");
+    auto& slots = Required(paths::kSkillBar);
     if (slots.ChildCount() < 3) engine::Fail("the skill bar needs a third button");
     auto& button = RequiredOn<battle::CommanderSkillControllerManager>(slots.Child(2));
     auto& skill = data::RowAt(GlobalState::unitCommanderSkillDatas, button.skillId, "UnitCommanderSkill");

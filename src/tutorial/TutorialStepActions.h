@@ -7,6 +7,8 @@
 #include "data/Rows.h"
 #include "engine/routines/Routine.h"
 
+#include <vector>
+
 namespace engine {
 class Object;
 }
@@ -14,6 +16,21 @@ class Object;
 namespace tutorial {
 
 class Tutorial2Manager;
+
+/// An object of another screen that the tutorial reaches into: the screen's scene name and the
+/// object's path there, whose first part is found by name and the rest below it.
+struct ScenePath {
+    const char* scene;
+    const char* path;
+};
+
+namespace paths {
+inline constexpr ScenePath kLobbyContents{"Lobby", "Contents"};
+/// The lobby's characters by their number (1, commander, to 6, the map), from index 0.
+inline constexpr ScenePath kLobbyCharacters[] = {{"Lobby", "01_commander"}, {"Lobby", "02_min"},
+                                                 {"Lobby", "03_officer"},   {"Lobby", "04_set"},
+                                                 {"Lobby", "05_shop"},      {"Lobby", "06_map"}};
+} // namespace paths
 
 class TutorialStepActions {
 public:
@@ -31,6 +48,11 @@ public:
     static bool ResetPopulationTactic();
     /// The scene object a step needs; a missing one is a fault of the screen's layout.
     static engine::Object& Required(const char* name);
+    static engine::Object& Required(const ScenePath& path);
+    /// The object at the path, or nullptr.
+    static engine::Object* Lookup(const ScenePath& path);
+    /// Every object of another screen that the steps reach into, for the asset check.
+    static const std::vector<ScenePath>& ScenePaths();
     static int ActiveScene();
 };
 

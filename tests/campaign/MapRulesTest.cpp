@@ -130,10 +130,14 @@ TEST(VictoryRules, StageAfterTheWin) {
 
 TEST(VictoryRules, GoldRouletteRollsEachDigitFromTheLast) {
     auto frames = GoldRouletteFrames(250);
-    ASSERT_FALSE(frames.empty());
+    // Ten rolls of the zero, five of the five, two of the two, each held one interval; then the
+    // total, which nothing follows.
+    ASSERT_EQ(frames.size(), 18u);
     EXPECT_EQ(frames.front(), "+ 0");
+    EXPECT_EQ(frames[9], "+ 9");
+    EXPECT_EQ(frames[10], "+ 00");
+    EXPECT_EQ(frames[14], "+ 40");
+    EXPECT_EQ(frames[15], "+ 050");
+    EXPECT_EQ(frames[16], "+ 150");
     EXPECT_EQ(frames.back(), "+ 250");
-    // The zero rolls through all ten digits before it settles.
-    EXPECT_EQ(frames[10], "+ 0");
-    EXPECT_EQ(frames[11], "+ 00");
 }

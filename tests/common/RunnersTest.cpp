@@ -4,6 +4,7 @@
 #include "common/AddressablesManager.h"
 #include "common/StaticRoutineRunner.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +59,42 @@ TEST_F(RunnersTest, TemplateLoadsAddTheTemplateNothingOrTheErrorObject) {
     Frames(2);
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ((*list)[0]->Name(), "error");
+    EXPECT_FALSE(loader.handle.succeeded);
+}
+
+TEST_F(RunnersTest, AssetLoadsCallBackWithTheAssetNothingOrNobody) {
+    fs::create_directories(root / "assets/Templates");
+    Write("Templates/Probe.xml", R"(<Template name="Probe"><Object name="probe"/></Template>)");
+    auto& host = World::Get().Create("Host");
+    auto& loader = host.Add<common::AddressablesManager>();
+    struct Case {
+        const char* address;
+        bool calledBack;
+        const char* delivered; // nullptr: called back with nothing
+    } cases[] = {
+        {"Probe", true, "probe"},
+        {"NoSuchTemplate", false, nullptr}, // no location: nobody is told
+        {"", true, nullptr},                // the lookup failed: told, with nothing
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        bool called = false;
+        std::string got;
+        loader.StartRoutine(
+            common::AddressablesManager::LoadAsset<engine::Object>(c.address, [&](const engine::Object* t) {
+                called = true;
+                got = t ? t->Name() : "";
+            }));
+        Frames(1);
+        EXPECT_EQ(called, c.calledBack);
+        EXPECT_EQ(got, c.delivered ? c.delivered : "");
+    }
+    // A sound that is not there marks its source's object, and the source keeps no clip.
+    auto& speaker = World::Get().Create("speaker");
+    auto& source = speaker.Add<engine::AudioSource>();
+    loader.SoundLoad("no_such_sound", source);
+    EXPECT_EQ(speaker.Name(), "error");
+    EXPECT_TRUE(source.Clip().empty());
     EXPECT_FALSE(loader.handle.succeeded);
 }
 

@@ -41,6 +41,8 @@
 
 #include "common/DateTime.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -315,6 +317,24 @@ std::string Driver::Execute(const Command& c) {
         if (std::fabs(audio->currentVolume.bgVolume - std::stof(a[1])) > 0.02f)
             return fmt::format("the music plays at {:.3f}", audio->currentVolume.bgVolume);
         return {};
+    }
+    if (c.verb == "until" && a[0] == "state") {
+        // An animator of the object whose path ends so reaches the named state.
+        return Until(
+            [&] {
+                for (auto* o : FindAll(a[1]))
+                    if (auto* anim = o->Get<engine::Animator>(); anim && anim->IsInState(a[2])) return true;
+                return false;
+            },
+            a[1] + " in state " + a[2]);
+    }
+    if (c.verb == "expect" && a[0] == "playing") {
+        // An effect or music source is playing the clip now.
+        for (auto* scene : engine::World::Get().Scenes())
+            for (auto& root : scene->Roots())
+                for (auto* source : root->GetAllInChildren<engine::AudioSource>())
+                    if (source->Clip() == a[1] && source->IsPlaying()) return {};
+        return "nothing plays " + a[1];
     }
     if (c.verb == "expect" && a[0] == "items") {
         // Every item the slot holds, counted one by one.

@@ -26,8 +26,9 @@ std::string CheckArguments(const Command& c) {
         return {};
     }
     if (c.verb == "until") {
+        if (a.size() == 3 && a[0] == "state") return {};
         if (a.size() != 2 || (a[0] != "scene" && a[0] != "shown" && a[0] != "hidden"))
-            return "expected: until scene NAME | until shown|hidden PATH";
+            return "expected: until scene NAME | until shown|hidden PATH | until state PATH STATE";
         return {};
     }
     if (c.verb == "tap" || c.verb == "press" || c.verb == "release")
@@ -50,10 +51,11 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
         if (a.size() == 2 && a[0] == "music" && IsNumber(a[1])) return {};
         if (a.size() == 2 && a[0] == "items" && IsNumber(a[1])) return {};
+        if (a.size() == 2 && a[0] == "playing") return {};
         return "expected: expect shown|hidden|covered PATH | expect text PATH TEXT | expect file|nofile FILE "
                "| "
                "expect value PATH NUMBER | expect field PATH Type.field VALUE | expect music VOLUME | "
-               "expect items COUNT";
+               "expect items COUNT | expect playing CLIP";
     }
     if (c.verb == "defeat") {
         if (a.size() != 1 || (a[0] != "base" && a[0] != "boss")) return "expected: defeat base|boss";

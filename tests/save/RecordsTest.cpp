@@ -338,3 +338,20 @@ TEST_F(RecordsTest, DailyMissionsCountOnlyOnceStarted) {
     EXPECT_EQ(daily.clearedDailyMissionByType->at(data::RewardDailyTypeEnumData::EarnGold).at("-1"), 200);
     EXPECT_TRUE(daily.status->at(0).isDisplayed);
 }
+
+TEST_F(RecordsTest, AirborneRowIsTheLastDrawnAsTheAirborneUnit) {
+    auto row = [](int id, const char* drawing) {
+        data::UnitAllyMinionData r;
+        r.ID = id;
+        r.PrfName = drawing;
+        return r;
+    };
+    GlobalState::unitAllyMinionsDatas = std::vector<data::UnitAllyMinionData>{
+        row(0, "min_ally_01"), row(1, "min_ally_airb"), row(2, "min_ally_02"), row(3, "min_ally_airb")};
+    ASSERT_TRUE(save::AllyMinion::GetAirbourneData());
+    EXPECT_EQ(save::AllyMinion::GetAirbourneData()->ID, 3);
+    GlobalState::unitAllyMinionsDatas->pop_back();
+    EXPECT_EQ(save::AllyMinion::GetAirbourneData()->ID, 1);
+    GlobalState::unitAllyMinionsDatas->erase(GlobalState::unitAllyMinionsDatas->begin() + 1);
+    EXPECT_FALSE(save::AllyMinion::GetAirbourneData());
+}

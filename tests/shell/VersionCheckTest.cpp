@@ -22,7 +22,7 @@ TEST(VersionCheck, OnlyAGreaterServerVersionDemandsAnUpdate) {
 }
 
 TEST(LoadingStatus, StatusTextByShareOfTheBar) {
-    EXPECT_EQ(shell::LoadingManager::StatusText(24, 100), "GUI:89");
+    EXPECT_EQ(shell::LoadingManager::StatusText(24, 100), "Loading..");
     EXPECT_EQ(shell::LoadingManager::StatusText(25, 100), "Desc:657"); // exactly a quarter
     EXPECT_EQ(shell::LoadingManager::StatusText(40, 100), "Desc:658");
     EXPECT_EQ(shell::LoadingManager::StatusText(99, 100), "Desc:659");

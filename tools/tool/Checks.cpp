@@ -6,12 +6,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/scene/SceneLoader.h"
+#include "tool/ReachCheck.h"
 
 namespace tool {
 
-std::vector<Check> Checks() {
+std::vector<Check> Checks(const std::filesystem::path& sourceRoot) {
     return {
-        {"scenes and templates", [] { return engine::SceneLoader::CheckAll(); }},
+        // Root paths of a screen's layout may name the first scene's run-long services.
+        {"scenes and templates", [] { return engine::SceneLoader::CheckAll("Loading"); }},
         {"animations", [] { return engine::CheckAnimationFiles(); }},
         {"design tables", [] { return data::CheckTables(); }},
         {"table rules",
@@ -32,6 +34,10 @@ std::vector<Check> Checks() {
                      }
              return faults;
          }},
+        {"tutorial paths", [] { return CheckTutorialPaths("TutorialOverlay"); }},
+        {"hooks", [sourceRoot] { return CheckHooks(sourceRoot); }},
+        // Last: it counts the calls that the checks above found in layouts and clips.
+        {"uncalled operations", [sourceRoot] { return CheckUnreachedOperations(sourceRoot); }},
     };
 }
 

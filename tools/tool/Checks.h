@@ -16,6 +16,7 @@ struct Check {
     std::function<std::vector<std::string>()> run;
 };
 
-std::vector<Check> Checks();
+/// `sourceRoot`: the game's source folder, where the checks of calls and hooks read the code.
+std::vector<Check> Checks(const std::filesystem::path& sourceRoot);
 
 } // namespace tool

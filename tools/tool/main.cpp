@@ -32,7 +32,7 @@ static int Bake(const tool::BakeContext& context) {
 }
 
 // Every checker of the content reports here, so that one command finds every problem.
-static int Check(const fs::path& assets) {
+static int Check(const fs::path& assets, const fs::path& source) {
     engine::Assets::SetRoot(assets);
     app::RegisterAllComponents();
     // The developer scenes and the prototype are checked with the game's.
@@ -41,7 +41,7 @@ static int Check(const fs::path& assets) {
     // Sprite names are checked against the baked atlas indexes (no window is needed for that).
     engine::render::LoadAtlases();
     size_t problems = 0;
-    for (auto& check : tool::Checks()) {
+    for (auto& check : tool::Checks(source)) {
         auto errors = check.run();
         for (auto& e : errors)
             std::fprintf(stderr, "%s\n", e.c_str());
@@ -64,10 +64,12 @@ static int Run(int argc, char** argv) {
     bake->add_flag("--force", context.force, "Bake everything again");
     auto* check = cli.add_subcommand("check", "Load every scene and template and report problems");
     check->add_option("--assets", assets);
+    fs::path source = "src";
+    check->add_option("--source", source, "The game's source folder, read for calls and hooks");
     tool::AddEditorCommands(cli);
     CLI11_PARSE(cli, argc, argv);
     if (*bake) return Bake(context);
-    if (*check) return Check(assets);
+    if (*check) return Check(assets, source);
     if (int code = tool::RunEditorCommand(cli); code >= 0) return code;
     return 0;
 }

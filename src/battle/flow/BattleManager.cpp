@@ -1,5 +1,7 @@
 #include "battle/flow/BattleManager.h"
 
+#include "common/AddressablesManager.h"
+
 #include "battle/commander/BattleCommanderSkillManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleServices.h"
@@ -354,14 +356,20 @@ engine::Routine BattleManager::SetPool() {
     CreatePool(splashPrfName, splashPoolBox.Get(), splashDict);
 }
 
-void BattleManager::CreatePool(const std::string& name, engine::Object* parent, ObjectPool::Dict& dict) {
-    ObjectPool::Create(name, parent, dict, poolCnt);
+void BattleManager::CreatePool(const std::string& name, engine::Object* parent, ObjectPool::Dict& dict,
+                               std::function<void(engine::Object&)> onCopy) {
+    // The pool stands once the asset loader has delivered its template; a missing one makes none.
+    engine::Ref<engine::Object> into(parent);
+    StartRoutine(common::AddressablesManager::LoadAsset<engine::Object>(
+        name, [this, name, into, &dict, onCopy = std::move(onCopy)](const engine::Object* source) {
+            ObjectPool::CreateFrom(source, name, into.Get(), dict, poolCnt, onCopy);
+        }));
 }
 
 void BattleManager::CreateTransporterPool(const std::string& name, engine::Object* parent,
                                           ObjectPool::Dict& dict) {
     sfxEConvoy.clear();
-    ObjectPool::Create(name, parent, dict, poolCnt, [this](engine::Object& copy) {
+    CreatePool(name, parent, dict, [this](engine::Object& copy) {
         if (engine::Object* sound = copy.FindDeep("SFX_eConvoy")) sfxEConvoy.emplace_back(sound);
     });
 }

@@ -128,7 +128,8 @@ public:
 
     bool SetUnitPos();
     engine::Routine SetPool();
-    void CreatePool(const std::string& name, engine::Object* parent, ObjectPool::Dict& dict);
+    void CreatePool(const std::string& name, engine::Object* parent, ObjectPool::Dict& dict,
+                    std::function<void(engine::Object&)> onCopy = {});
     void CreateTransporterPool(const std::string& name, engine::Object* parent, ObjectPool::Dict& dict);
     void CreateAllyMinion();
     void CreateEnemyMinion();

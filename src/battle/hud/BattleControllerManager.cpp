@@ -1,5 +1,8 @@
 #include "battle/hud/BattleControllerManager.h"
 
+#include "common/AddressablesManager.h"
+#include "engine/render/Atlas.h"
+
 #include "battle/camera/FieldBackground.h"
 
 #include "battle/commander/CommanderSkillControllerManager.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -139,18 +143,33 @@ void BattleControllerManager::LoadFieldBackground() {
     BattleManager* bm = BattleManager::instance.Get();
     int stageId = bm ? bm->stageId : -1;
     const auto* stage = data::RowOrNull(data::GlobalState::stageStageDatas, stageId);
-    if (field && stage) {
-        const std::string& name = stage->BGImge;
-        if (!field->Show(name)) {
+    if (!field || !stage) {
+        // The camera and the scene change wait for this, so it is set even without a picture.
+        isBGLoaded = true;
+        return;
+    }
+    // The region is known by its ground layer, which the asset loader brings.
+    std::string name = stage->BGImge;
+    engine::Ref<FieldBackground> into(field);
+    auto shown = [this, into, name](const engine::render::Sprite* ground) {
+        if (!into) return;
+        if (!ground || !into->Show(name)) {
             engine::LogWarning("the stage's background \"{}\" is not drawn; the first region's stands in",
                                name);
-            field->Show(kStandInRegion);
+            into->Show(kStandInRegion);
         }
-    }
-    // The camera and the scene change wait for this, so it is set even without a picture.
-    isBGLoaded = true;
-    if (!field || isSandBoxMode) return;
-    SetArrowPosInHPGage(field->Left(), field->Right());
+        isBGLoaded = true;
+        if (!isSandBoxMode) SetArrowPosInHPGage(into->Left(), into->Right());
+    };
+    auto answered = std::make_shared<bool>(false);
+    StartRoutine(common::AddressablesManager::LoadAsset<engine::render::Sprite>(
+        fmt::format("{0}/{0}_ground", name), [answered, shown](const engine::render::Sprite* ground) {
+            *answered = true;
+            shown(ground);
+        }));
+    // An address with no location answers nobody (the baked folder answers at once): the
+    // stand-in shows then.
+    if (!*answered) shown(nullptr);
 }
 
 void BattleControllerManager::SetSkillBtn() {

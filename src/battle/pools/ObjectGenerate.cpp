@@ -1,5 +1,7 @@
 #include "battle/pools/ObjectGenerate.h"
 
+#include "save/AllyMinion.h"
+
 #include "battle/commander/BattleCommanderAngerSkillProjectileManager.h"
 #include "battle/commander/BattleCommanderSkillItem.h"
 #include "battle/flow/BattleManager.h"
@@ -54,10 +56,7 @@ bool ObjectGenerate::Ended() const {
 }
 
 std::optional<data::UnitAllyMinionData> ObjectGenerate::AirborneRow() {
-    if (!GlobalState::unitAllyMinionsDatas) return std::nullopt;
-    for (const auto& row : *GlobalState::unitAllyMinionsDatas)
-        if (row.PrfName == "min_ally_airb") return row;
-    return std::nullopt;
+    return save::AllyMinion::GetAirbourneData();
 }
 
 void ObjectGenerate::SetSavedSlotUnit() {
@@ -252,8 +251,8 @@ engine::Object* ObjectGenerate::GetRewardItemDrop() {
 void ObjectGenerate::SoundAlarm() {
     units::EbaseManager* base = units::EbaseManager::instance;
     if (!base || base->currentHP == 0) return;
-    if (auto* anim = base->object().GetInChildren<engine::Animator>(true);
-        anim && anim->HasParameter("Alarm"))
+    // The lamp's box rings, not the body beside it.
+    if (engine::Animator* anim = base->ebaseBoxAnim.Get(); anim && anim->HasParameter("Alarm"))
         anim->SetTrigger("Alarm");
 }
 

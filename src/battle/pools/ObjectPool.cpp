@@ -22,6 +22,11 @@ bool ObjectPool::Create(const std::string& name, engine::Object* parent, Dict& d
                         const std::function<void(engine::Object&)>& onCopy) {
     engine::Object* source =
         engine::SceneLoader::HasTemplate(name) ? engine::SceneLoader::Template(name) : nullptr;
+    return CreateFrom(source, name, parent, dict, count, onCopy);
+}
+
+bool ObjectPool::CreateFrom(const engine::Object* source, const std::string& name, engine::Object* parent,
+                            Dict& dict, int count, const std::function<void(engine::Object&)>& onCopy) {
     if (!source || source->Name() != name) return false;
     List copies;
     for (int i = 0; i < count; ++i) {

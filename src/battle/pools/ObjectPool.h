@@ -38,6 +38,9 @@ public:
     /// each new copy.
     static bool Create(const std::string& name, engine::Object* parent, Dict& dict, int count,
                        const std::function<void(engine::Object&)>& onCopy = {});
+    /// The same from a template already loaded (none, or one of another name, makes nothing).
+    static bool CreateFrom(const engine::Object* source, const std::string& name, engine::Object* parent,
+                           Dict& dict, int count, const std::function<void(engine::Object&)>& onCopy = {});
     /// An inactive copy of `original` under `parent`, made without waking its components.
     static engine::Object& CopyInactive(const engine::Object& original, engine::Object* parent);
     /// The first free copy; when all are busy, a new inactive copy of the last one is appended

@@ -179,7 +179,7 @@ void BattleVictoryModalManager::OnSetRewardBoxCnt() {
     isBoxMissing = held + n > boxMax;
     if (!isBoxMissing) items.SetSupplyBoxCnt(held + n);
     boxesShown_ = isBoxMissing ? held + n - boxMax : n;
-    kit::SetText(object(), fmt::format("{}/rewardBox/count", kRoot), fmt::format("x{}", boxesShown_));
+    kit::SetText(object(), fmt::format("{}/rewardBox/count", kRoot), std::to_string(boxesShown_));
 }
 
 int BattleVictoryModalManager::OnSetRewardItem(int itemID, bool isSkipSaveStorage) {
@@ -350,7 +350,7 @@ bool BattleVictoryModalManager::GrantBonus(BonusType type) {
         } else {
             items.SetSupplyBoxCnt(items.SupplyBoxCnt() + 1);
             ++boxesShown_;
-            kit::SetText(object(), fmt::format("{}/rewardBox/count", kRoot), fmt::format("x{}", boxesShown_));
+            kit::SetText(object(), fmt::format("{}/rewardBox/count", kRoot), std::to_string(boxesShown_));
         }
     }
     return true;
@@ -379,9 +379,10 @@ engine::Routine BattleVictoryModalManager::CoGoldRoulette() {
             if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
         shown = digits.empty() ? 0 : std::stoll(digits);
     }
-    for (auto& frame : GoldRouletteFrames(shown + rewardGold)) {
-        kit::SetText(label, frame);
-        co_await engine::RealSeconds(goldIntervalTime);
+    auto frames = GoldRouletteFrames(shown + rewardGold);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        kit::SetText(label, frames[i]);
+        if (i + 1 < frames.size()) co_await engine::RealSeconds(goldIntervalTime);
     }
 }
 

@@ -28,9 +28,10 @@ std::vector<std::string> GoldRouletteFrames(long long total) {
         if (d == 0) d = 10;
         for (int k = 0; k < d; ++k)
             frames.push_back("+ " + std::to_string(k % 10) + settled);
+        // A settled digit shows only as part of the next digit's roll.
         settled.insert(settled.begin(), *it);
-        frames.push_back("+ " + settled);
     }
+    frames.push_back("+ " + settled);
     return frames;
 }
 

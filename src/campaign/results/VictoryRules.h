@@ -19,7 +19,8 @@ int RollSupplyBoxes(int rewardBoxCnt, float resourceSearch, const std::function<
 int StageAfterWin(const std::vector<data::StageStageData>& rows, int wonId,
                   const std::function<bool(int)>& hasClearStatus);
 
-/// The texts the gold label shows while its digits roll from "+ " to "+ total".
+/// The texts the gold label shows while its digits roll from the last to "+ total": each but the
+/// last is held for one interval.
 std::vector<std::string> GoldRouletteFrames(long long total);
 
 } // namespace campaign

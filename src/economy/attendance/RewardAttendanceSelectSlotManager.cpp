@@ -116,7 +116,7 @@ void RewardAttendanceSelectSlotManager::OnEnable() {
         if (auto* list = Summaries())
             for (size_t p = 0; p < list->size(); ++p)
                 if ((*list)[p].slotId == hereSlotIndex) SetSaveSlotData(static_cast<int>(p));
-        OnSelectSlot(hereSlotIndex);
+        SelectHereSlot();
     }
     SetItemsInfo();
 }

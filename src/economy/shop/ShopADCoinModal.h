@@ -4,6 +4,7 @@
 /// writes the bought item to the save at once.
 
 #include "data/Rows.h"
+#include "economy/shop/ShopTotalModalManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
@@ -37,7 +38,8 @@ public:
     void OnEnable() override;
     void OnBuy();
     void CloseModal(bool isBuy);
-    void CloseBg() {}
+    /// Hides the dialog's background only.
+    void CloseBg() { ShopTotalModalManager::ShowBackground(object(), false); }
 
 private:
     void SetInfo();

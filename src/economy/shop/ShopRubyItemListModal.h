@@ -5,6 +5,7 @@
 
 #include "data/Rows.h"
 #include "engine/routines/Routine.h"
+#include "economy/shop/ShopTotalModalManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
@@ -55,7 +56,8 @@ public:
     void OnDisable() override;
     void OnBuy();
     void CloseModal();
-    void CloseBg() {}
+    /// Hides the dialog's background only.
+    void CloseBg() { ShopTotalModalManager::ShowBackground(object(), false); }
     /// Draws, stores and reveals the items (the purchase, once paid).
     void SetItmeList();
 

@@ -4,6 +4,7 @@
 /// cap is reached (or the bar owned) its offer shows as sold out.
 
 #include "data/Rows.h"
+#include "economy/shop/ShopTotalModalManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
@@ -38,7 +39,8 @@ public:
     void OnEnable() override;
     void OnBuy();
     void CloseModal();
-    void CloseBg() {}
+    /// Hides the dialog's background only.
+    void CloseBg() { ShopTotalModalManager::ShowBackground(object(), false); }
     /// Delivers the goods once the rubies are paid.
     void AfterBuy();
 

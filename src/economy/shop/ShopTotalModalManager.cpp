@@ -1,5 +1,7 @@
 #include "economy/shop/ShopTotalModalManager.h"
 
+#include "engine/ui/Image.h"
+
 #include "economy/shop/ShopADCoinModal.h"
 #include "economy/shop/ShopRubyItemListModal.h"
 #include "economy/shop/ShopRubySigleItemModal.h"
@@ -61,7 +63,12 @@ bool ShopTotalModalManager::ShowOffer(engine::Object& dialog, int offerId) {
         return false;
     }
     if (instance) instance->SetBgSize(dialog);
+    ShowBackground(dialog, true);
     return true;
+}
+
+void ShopTotalModalManager::ShowBackground(engine::Object& dialog, bool shown) {
+    if (auto* image = dialog.Get<engine::ui::Image>()) image->SetEnabled(shown);
 }
 
 void ShopTotalModalManager::SetBgSize(engine::Object& rect) {

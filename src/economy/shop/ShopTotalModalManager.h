@@ -52,6 +52,8 @@ public:
     /// Readies an offer dialog as it opens: one opened with no offer hides again at once (false),
     /// else its background takes the safe area.
     static bool ShowOffer(engine::Object& dialog, int offerId);
+    /// Shows or hides an offer dialog's background (its shade) and nothing else.
+    static void ShowBackground(engine::Object& dialog, bool shown);
 };
 
 } // namespace economy::shop

@@ -387,7 +387,17 @@ void AnimationLibrary::Link() {
 }
 
 std::vector<std::string> CheckAnimationFiles() {
-    return AnimationLibrary::Get().Errors();
+    std::vector<std::string> errors = AnimationLibrary::Get().Errors();
+    auto types = AllTypes();
+    for (auto& [name, clip] : AnimationLibrary::Get().Clips())
+        for (auto& e : clip->events) {
+            if (e.call.empty()) continue;
+            Reach().byName.insert(e.call);
+            if (std::none_of(types.begin(), types.end(), [&](auto* t) { return t->FindOperation(e.call); }))
+                errors.push_back(
+                    fmt::format("{}: no component declares the operation \"{}\"", e.src, e.call));
+        }
+    return errors;
 }
 
 namespace {

@@ -23,6 +23,11 @@ public:
     /// Problems found in the files: bad XML, values, names, or links between them.
     const std::vector<std::string>& Errors();
 
+    /// Every clip, by name.
+    const std::map<std::string, std::unique_ptr<AnimationClip>, std::less<>>& Clips() {
+        EnsureLoaded();
+        return clips_;
+    }
     /// Reads controllers and clips from text as if it were a file (tests, tools).
     void AddText(std::string_view xml, std::string_view fileName);
     /// Forgets everything, so that edited files are read again.
@@ -39,7 +44,8 @@ private:
     std::vector<std::string> errors_;
 };
 
-/// Every problem of the animation files.
+/// Every problem of the animation files, and every clip event that no registered component
+/// declares (each event counts as a call of its operation for the checker's reach).
 std::vector<std::string> CheckAnimationFiles();
 /// Problems of the animators in a built tree: unknown controllers, track paths that find no
 /// object, events that no component of the animator's object can take.

@@ -58,6 +58,7 @@ struct LoaderState {
     std::map<std::string, TemplateFile, std::less<>> templateFiles;
     std::map<std::string, Ref<Object>, std::less<>> templates;
     std::vector<std::function<void(const Object&, std::vector<std::string>&)>> treeChecks;
+    std::vector<SceneLoader::BindingCheck> bindingChecks;
 };
 
 LoaderState& State() {
@@ -74,6 +75,7 @@ struct Deferred {
 
 struct Build {
     std::vector<Deferred> deferred;
+    std::vector<SceneLoader::BindingUse> bindings;
     std::set<std::pair<const Component*, std::string>> assigned;
     std::vector<std::string> errors;
     int depth = 0;
@@ -82,6 +84,15 @@ struct Build {
 
 std::string Src(const pugi::xml_node& node) {
     return node.attribute("_src").as_string("?");
+}
+
+// A template's parameter filled by the element that uses it says where that element was written.
+constexpr std::string_view kParamSrc = "_src.";
+
+std::string AttributeSrc(const pugi::xml_node& node, const std::string& attribute) {
+    std::string key = std::string(kParamSrc) + attribute;
+    if (auto a = node.attribute(key.c_str())) return a.as_string();
+    return Src(node);
 }
 
 // Marks every element with its file and line, so that copies made from it still say where they came from.
@@ -176,11 +187,23 @@ std::string Substitute(std::string value, const std::map<std::string, std::strin
     return value;
 }
 
-void SubstituteTree(pugi::xml_node node, const std::map<std::string, std::string>& params) {
-    for (auto a : node.attributes())
-        a.set_value(Substitute(a.value(), params).c_str());
+void SubstituteTree(pugi::xml_node node, const std::map<std::string, std::string>& params,
+                    const std::map<std::string, std::string>& sources) {
+    std::vector<std::pair<std::string, std::string>> marks;
+    for (auto a : node.attributes()) {
+        std::string value = a.value();
+        for (auto& [k, src] : sources)
+            if (value.find("{" + k + "}") != std::string::npos)
+                marks.emplace_back(std::string(kParamSrc) + a.name(), src);
+        a.set_value(Substitute(value, params).c_str());
+    }
+    for (auto& [name, src] : marks) {
+        auto attr = node.attribute(name.c_str());
+        if (!attr) attr = node.append_attribute(name.c_str());
+        attr.set_value(src.c_str());
+    }
     for (auto c : node.children())
-        if (c.type() == pugi::node_element) SubstituteTree(c, params);
+        if (c.type() == pugi::node_element) SubstituteTree(c, params, sources);
 }
 
 pugi::xml_node FindSlot(pugi::xml_node node) {
@@ -209,16 +232,19 @@ pugi::xml_node ExpandTemplate(const TemplateFile& file, pugi::xml_node use, pugi
     }
     pugi::xml_node root = into.append_copy(body);
     std::vector<std::pair<std::string, std::string>> overrides;
+    std::map<std::string, std::string> sources;
     if (use)
         for (auto a : use.attributes()) {
             std::string n = a.name();
-            if (n == "template") continue;
-            if (params.contains(n))
+            if (n == "template" || n.starts_with(kParamSrc)) continue;
+            if (params.contains(n)) {
                 params[n] = a.value();
-            else
+                sources[n] = AttributeSrc(use, n);
+            } else {
                 overrides.emplace_back(n, a.value());
+            }
         }
-    SubstituteTree(root, params);
+    SubstituteTree(root, params, sources);
     for (auto& [n, v] : overrides) {
         if (n == "_src") continue;
         auto attr = root.attribute(n.c_str());
@@ -250,6 +276,7 @@ void SetField(Component& c, const std::string& field, const std::string& value, 
         return;
     }
     b.assigned.insert({&c, field});
+    if (f->isBinding && !Trim(value).empty()) b.bindings.push_back({Ref<Component>(&c), field, value, src});
     if (f->isReference) {
         b.deferred.push_back({Ref<Component>(&c), f, value, src});
         return;
@@ -277,7 +304,7 @@ void BuildChildren(pugi::xml_node node, Object& o, Scene* scene, Build& b) {
             Component& c = o.Add(*FindType(name));
             for (auto a : child.attributes()) {
                 std::string an = a.name();
-                if (an == "_src") continue;
+                if (an.starts_with("_src")) continue;
                 if (an == "enabled") {
                     try {
                         c.SetEnabled(ParseBool(a.value()));
@@ -286,7 +313,7 @@ void BuildChildren(pugi::xml_node node, Object& o, Scene* scene, Build& b) {
                     }
                     continue;
                 }
-                SetField(c, an, a.value(), b, Src(child));
+                SetField(c, an, a.value(), b, AttributeSrc(child, an));
             }
             if (child.first_child()) b.Error(Src(child), "a component element takes no children");
             continue;
@@ -357,7 +384,8 @@ std::unique_ptr<Object> BuildObject(pugi::xml_node node, Object* parent, Scene* 
 
     for (auto& [name, value] : attributes) {
         try {
-            if (name == "name" || name == "_src" || name == "style" || name == "slot" || name == "template")
+            if (name == "name" || name.starts_with("_src") || name == "style" || name == "slot" ||
+                name == "template")
                 continue;
             if (name == "tag") {
                 o.SetTag(value);
@@ -381,7 +409,7 @@ std::unique_ptr<Object> BuildObject(pugi::xml_node node, Object* parent, Scene* 
                 if (!c)
                     b.Error(src, fmt::format("no component {} for \"{}\"", name.substr(0, dot), name));
                 else
-                    SetField(*c, name.substr(dot + 1), value, b, src);
+                    SetField(*c, name.substr(dot + 1), value, b, AttributeSrc(node, name));
             } else if (main) {
                 // An element made of several components: the main one first, then the others.
                 Component* target = main;
@@ -391,7 +419,7 @@ std::unique_ptr<Object> BuildObject(pugi::xml_node node, Object* parent, Scene* 
                             target = c.get();
                             break;
                         }
-                SetField(*target, name, value, b, src);
+                SetField(*target, name, value, b, AttributeSrc(node, name));
             } else {
                 b.Error(src, fmt::format("<{}> has no attribute \"{}\"", kind, name));
             }
@@ -483,13 +511,15 @@ static void BuildRootsInto(Scene& scene, const std::string& name, Build& b, std:
     including.pop_back();
 }
 
-static std::vector<std::string> BuildSceneInto(Scene& scene, const std::string& name) {
+static std::vector<std::string> BuildSceneInto(Scene& scene, const std::string& name,
+                                               std::vector<SceneLoader::BindingUse>* bindings = nullptr) {
     Build b;
     std::vector<Object*> built;
     std::vector<std::string> including;
     BuildRootsInto(scene, name, b, built, including);
     for (Object* o : built)
         Resolve(*o, b);
+    if (bindings) *bindings = std::move(b.bindings);
     return b.errors;
 }
 
@@ -498,7 +528,8 @@ void SceneLoader::BuildScene(Scene& scene, const std::string& name) {
         LogError("{}", e);
 }
 
-static Object* BuildTemplate(std::string_view name, std::vector<std::string>& errors) {
+static Object* BuildTemplate(std::string_view name, std::vector<std::string>& errors,
+                             std::vector<SceneLoader::BindingUse>* bindings = nullptr) {
     auto& st = State();
     if (auto it = st.templates.find(name); it != st.templates.end() && it->second) return it->second.Get();
     TemplateFile* file = FindTemplateFile(name, errors);
@@ -524,6 +555,7 @@ static Object* BuildTemplate(std::string_view name, std::vector<std::string>& er
     SceneLoaderAccess::Roots(templates).push_back(std::move(object));
     Resolve(*raw, b);
     errors.insert(errors.end(), b.errors.begin(), b.errors.end());
+    if (bindings) *bindings = std::move(b.bindings);
     st.templates[std::string(name)] = Ref<Object>(raw);
     return raw;
 }
@@ -572,25 +604,54 @@ Object* SceneLoader::BuildFromText(std::string_view xml, std::string_view fileNa
     return raw;
 }
 
-std::vector<std::string> SceneLoader::CheckAll() {
+std::vector<std::string> SceneLoader::BuildForCheck(Scene& scene, const std::string& name) {
+    LoadStyles();
+    return BuildSceneInto(scene, name);
+}
+
+void SceneLoader::ForgetCheckScene(Scene& scene) {
+    for (auto& root : scene.Roots())
+        SceneLoaderAccess::SetScene(*root, nullptr, true);
+}
+
+std::vector<std::string> SceneLoader::CheckAll(const std::string& servicesScene) {
     std::vector<std::string> errors;
     LoadStyles();
+    auto unhook = [](Scene& scene) { ForgetCheckScene(scene); };
+    Scene services(servicesScene, -1);
+    if (!servicesScene.empty()) BuildSceneInto(services, servicesScene);
+    auto checkBindings = [&](const std::vector<BindingUse>& uses, bool inTemplate) {
+        for (auto& use : uses)
+            if (use.component)
+                for (auto& check : State().bindingChecks)
+                    check(use, servicesScene.empty() ? nullptr : &services, inTemplate, errors);
+    };
     for (auto& file : Assets::List("Scenes", ".xml")) {
         std::string name = std::filesystem::path(file).stem().string();
         Scene scratch(name, -1);
-        auto e = BuildSceneInto(scratch, name);
+        std::vector<BindingUse> uses;
+        auto e = BuildSceneInto(scratch, name, &uses);
         errors.insert(errors.end(), e.begin(), e.end());
-        for (auto& root : scratch.Roots()) {
+        for (auto& root : scratch.Roots())
             for (auto& check : State().treeChecks)
                 check(*root, errors);
-            SceneLoaderAccess::SetScene(*root, nullptr, true);
-        }
+        checkBindings(uses, false);
+        unhook(scratch);
     }
-    for (auto& name : TemplateNames())
-        if (Object* t = BuildTemplate(name, errors))
+    for (auto& name : TemplateNames()) {
+        std::vector<BindingUse> uses;
+        if (Object* t = BuildTemplate(name, errors, &uses)) {
             for (auto& check : State().treeChecks)
                 check(*t, errors);
+            checkBindings(uses, true);
+        }
+    }
+    unhook(services);
     return errors;
+}
+
+void SceneLoader::AddBindingCheck(BindingCheck check) {
+    State().bindingChecks.push_back(std::move(check));
 }
 
 void SceneLoader::AddTreeCheck(

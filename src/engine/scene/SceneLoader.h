@@ -18,6 +18,7 @@
 /// Every unknown element, attribute, path or bad value is an error with file and line.
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 
 #include <functional>
 #include <string>
@@ -48,8 +49,25 @@ public:
     /// Builds a tree from XML text (tests, tools); the root becomes a root of the active scene.
     static Object* BuildFromText(std::string_view xml, std::string_view fileName);
 
-    /// Loads every scene and template and returns the error messages, without playing.
-    static std::vector<std::string> CheckAll();
+    /// Loads every scene and template and returns the error messages, without playing. Root
+    /// paths that a screen's layout names outside its own scene are looked for among the roots of
+    /// `servicesScene` (the first scene, whose services live for the whole run).
+    static std::vector<std::string> CheckAll(const std::string& servicesScene = {});
+    /// Builds one scene file into `scene` for a check, returning its errors; ForgetCheckScene
+    /// detaches the objects before the scene goes.
+    static std::vector<std::string> BuildForCheck(Scene& scene, const std::string& name);
+    static void ForgetCheckScene(Scene& scene);
+
+    /// A binding text (a widget's onClick) that a layout wrote, and where.
+    struct BindingUse {
+        Ref<Component> component;
+        std::string field, text, src;
+    };
+    /// Checks one binding of a scene (`inTemplate` false) or of a template built on its own,
+    /// whose callee may be the object it is placed under. `services`: see CheckAll.
+    using BindingCheck = std::function<void(const BindingUse& use, const Scene* services, bool inTemplate,
+                                            std::vector<std::string>& errors)>;
+    static void AddBindingCheck(BindingCheck check);
     /// A further check that CheckAll runs on every scene root and template it built.
     static void AddTreeCheck(std::function<void(const Object& root, std::vector<std::string>& errors)> check);
     /// Forgets loaded styles and template files, so that edited files are read again.

@@ -78,6 +78,31 @@ const TypeInfo* FindType(std::type_index id) {
     return it == r.byId.end() ? nullptr : it->second;
 }
 
+void OperationReach::Note(const TypeInfo& type, std::string_view operation) {
+    for (const TypeInfo* t = &type; t; t = t->base)
+        for (auto& o : t->operations)
+            if (o.name == operation) {
+                byType.emplace(t, o.name);
+                return;
+            }
+}
+
+bool OperationReach::Reached(const TypeInfo& declaring, std::string_view operation) const {
+    return byName.contains(operation) || byType.contains({&declaring, std::string(operation)});
+}
+
+OperationReach& Reach() {
+    static OperationReach reach;
+    return reach;
+}
+
+std::vector<const TypeInfo*> AllTypes() {
+    std::vector<const TypeInfo*> out;
+    for (auto& [name, info] : TheRegistry().byName)
+        out.push_back(info.get());
+    return out;
+}
+
 Object* ResolvePath(Object& from, std::string_view path) {
     if (path.empty()) return nullptr;
     if (path == ".") return &from;

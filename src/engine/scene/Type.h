@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +29,7 @@ namespace engine {
 struct FieldInfo {
     std::string name;
     bool isReference = false;
+    bool isBinding = false;  // text naming an operation to call (a widget's onClick), checked by the tool
     std::string defaultPath; // for children: where to look when no attribute names a path
     std::function<void(Component&, std::string_view)> parse;
     std::function<std::string(const Component&)> format;
@@ -167,6 +169,14 @@ public:
         return *this;
     }
 
+    /// Text naming an operation that the component calls (see ui/Binding.h); the checker
+    /// resolves every one that a layout writes.
+    Type& BindingField(std::string name, std::string T::*member) {
+        Field(std::move(name), member);
+        info_.fields.back().isBinding = true;
+        return *this;
+    }
+
     /// A value kept elsewhere in the component (an entry of one of its lists, say), shown and
     /// typed through the two functions. It is not copied with the component: what it shows is.
     Type& Property(std::string name, std::function<std::string(const T&)> get,
@@ -246,6 +256,8 @@ TypeInfo& RegisterType(std::type_index id, std::string name,
                        std::function<std::unique_ptr<Component>()> create);
 const TypeInfo* FindType(std::string_view name);
 const TypeInfo* FindType(std::type_index id);
+/// Every registered type, by name.
+std::vector<const TypeInfo*> AllTypes();
 
 template <class T>
 concept Describable = requires(Type<T>& t) { T::Describe(t); };
@@ -280,6 +292,17 @@ template <class T> template <class B> Type<T>& Type<T>::Base() {
 template <class T> T& Object::Add() {
     return static_cast<T&>(Add(TypeOf<T>()));
 }
+
+/// What the checker has seen calling declared operations: a layout's binding resolved to a
+/// component, a clip event, a call by name. The tool lists what nobody reaches.
+struct OperationReach {
+    std::set<std::pair<const TypeInfo*, std::string>> byType; // the type that declares it
+    std::set<std::string, std::less<>> byName;                // any type that declares the name
+    /// Notes a call that reached `operation` on a component of type `type` (or its base).
+    void Note(const TypeInfo& type, std::string_view operation);
+    bool Reached(const TypeInfo& declaring, std::string_view operation) const;
+};
+OperationReach& Reach();
 
 /// The components picked by the rounds of Object::CallComponents in progress, innermost last.
 std::vector<Ref<Component>>& ComponentRounds();

@@ -37,7 +37,7 @@ Binding Binding::Parse(std::string_view text) {
     return b;
 }
 
-Component* Binding::Target(Object& from) const {
+Component* Binding::Target(Object& from, const Scene* services) const {
     Object* start = &from;
     if (!path.empty()) {
         start = ResolvePath(from, path);
@@ -45,11 +45,15 @@ Component* Binding::Target(Object& from) const {
         if (!start && path[0] == '/') {
             std::string_view rest = std::string_view(path).substr(1);
             std::string_view rootName = rest.substr(0, rest.find('/'));
-            for (Scene* scene : World::Get().Scenes())
-                for (auto& root : scene->Roots())
+            auto look = [&](const Scene& scene) {
+                for (auto& root : scene.Roots())
                     if (!start && root->Name() == rootName)
                         start = rootName.size() == rest.size() ? root.get()
                                                                : root->Find(rest.substr(rootName.size() + 1));
+            };
+            for (Scene* scene : World::Get().Scenes())
+                look(*scene);
+            if (services) look(*services);
         }
         if (!start) return nullptr;
     }
@@ -74,12 +78,42 @@ void Binding::Invoke(Object& from, const Value& value) const {
 } // namespace engine::ui
 
 namespace engine::ui {
+std::vector<std::string> SplitCalls(std::string_view text) {
+    std::vector<std::string> calls;
+    std::string current;
+    char quote = 0;
+    int depth = 0;
+    for (char c : text) {
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (c == ';' && depth == 0) {
+            if (!Trim(current).empty()) calls.push_back(Trim(current));
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!Trim(current).empty()) calls.push_back(Trim(current));
+    return calls;
+}
+
 void Fire(Object& from, std::string_view text, const Value& value) {
     if (text.empty()) return;
-    try {
-        Binding::Parse(text).Invoke(from, value);
-    } catch (const std::exception& e) {
-        LogError("{}: {}", from.Path(), e.what());
+    Ref<Object> keep(&from);
+    for (auto& call : SplitCalls(text)) {
+        // A call may close the widget's own dialog; what follows still runs on what is left.
+        if (!keep) return;
+        try {
+            Binding::Parse(call).Invoke(from, value);
+        } catch (const std::exception& e) {
+            LogError("{}: {}", from.Path(), e.what());
+        }
     }
 }
 } // namespace engine::ui

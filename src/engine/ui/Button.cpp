@@ -6,9 +6,9 @@ namespace engine::ui {
 
 void Button::Describe(Type<Button>& type) {
     type.Base<Selectable>();
-    type.Field("onClick", &Button::onClick);
-    type.Field("onDown", &Button::onDown);
-    type.Field("onUp", &Button::onUp);
+    type.BindingField("onClick", &Button::onClick);
+    type.BindingField("onDown", &Button::onDown);
+    type.BindingField("onUp", &Button::onUp);
     type.Operation("Click", &Button::Click);
 }
 

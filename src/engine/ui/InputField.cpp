@@ -19,8 +19,8 @@ void InputField::Describe(Type<InputField>& type) {
     type.Field("password", &InputField::password);
     type.Child("label", &InputField::label, "txt");
     type.Field("placeholder", &InputField::placeholder);
-    type.Field("onValueChanged", &InputField::onValueChanged);
-    type.Field("onEndEdit", &InputField::onEndEdit);
+    type.BindingField("onValueChanged", &InputField::onValueChanged);
+    type.BindingField("onEndEdit", &InputField::onEndEdit);
     type.Operation("SetText", &InputField::SetText);
 }
 

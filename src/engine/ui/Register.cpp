@@ -26,6 +26,9 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Binding.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -47,6 +50,48 @@ void CheckImageSprites(const Object& o, std::vector<std::string>& errors) {
         errors.push_back(o.Path() + ": no sprite \"" + image->sprite + "\"");
     for (auto& child : o.Children())
         CheckImageSprites(*child, errors);
+}
+
+// Every operation a layout names must be declared by a component where the call would land. A
+// template checked on its own may call the object it is placed under, so there the name must at
+// least be declared by some component (of the named type, when the binding names one).
+void CheckCall(const SceneLoader::BindingUse& use, const std::string& call, const Scene* services,
+               bool inTemplate, std::vector<std::string>& errors) {
+    Object& from = use.component->object();
+    auto fault = [&](const std::string& why) {
+        errors.push_back(
+            fmt::format("{}: {}=\"{}\" on {}: {}", use.src, use.field, use.text, from.Path(), why));
+    };
+    ui::Binding binding;
+    try {
+        binding = ui::Binding::Parse(call);
+    } catch (const std::exception& e) {
+        fault(e.what());
+        return;
+    }
+    if (binding.Empty()) return;
+    if (Component* target = binding.Target(from, services)) {
+        Reach().Note(target->type(), binding.operation);
+        return;
+    }
+    if (inTemplate &&
+        (binding.path.empty() || binding.path.starts_with("..") || binding.path.starts_with("/"))) {
+        bool declared = false;
+        for (const TypeInfo* t : AllTypes())
+            if ((binding.type.empty() || t->name == binding.type) && t->FindOperation(binding.operation)) {
+                Reach().Note(*t, binding.operation);
+                declared = true;
+            }
+        if (declared) return;
+    }
+    fault(fmt::format("no component {}declares {}", binding.path.empty() ? "from here up " : "there ",
+                      binding.operation));
+}
+
+void CheckBinding(const SceneLoader::BindingUse& use, const Scene* services, bool inTemplate,
+                  std::vector<std::string>& errors) {
+    for (auto& call : ui::SplitCalls(use.text))
+        CheckCall(use, call, services, inTemplate, errors);
 }
 
 void RegisterElements() {
@@ -115,6 +160,7 @@ void AddSystems() {
 
 void RegisterUiComponents() {
     SceneLoader::AddTreeCheck(CheckImageSprites);
+    SceneLoader::AddBindingCheck(CheckBinding);
     Register<ui::Canvas>("Canvas");
     Register<ui::GraphicRaycaster>("GraphicRaycaster");
     Register<ui::RectMask>("RectMask");

@@ -12,7 +12,7 @@ void Scrollbar::Describe(Type<Scrollbar>& type) {
     type.Field("handleSize", &Scrollbar::handleSize);
     type.Field("vertical", &Scrollbar::vertical);
     type.Field("handle", &Scrollbar::handle);
-    type.Field("onValueChanged", &Scrollbar::onValueChanged);
+    type.BindingField("onValueChanged", &Scrollbar::onValueChanged);
 }
 
 void Scrollbar::SetValue(float v, bool notify) {

@@ -17,8 +17,8 @@ void Slider::Describe(Type<Slider>& type) {
     type.Field("interactable", &Slider::interactable);
     type.Field("fill", &Slider::fill);
     type.Field("handle", &Slider::handle);
-    type.Field("onValueChanged", &Slider::onValueChanged);
-    type.Field("onEndDrag", &Slider::onEndDrag);
+    type.BindingField("onValueChanged", &Slider::onValueChanged);
+    type.BindingField("onEndDrag", &Slider::onEndDrag);
     type.Operation("Set", &Slider::Set);
 }
 

@@ -13,7 +13,7 @@ void Toggle::Describe(Type<Toggle>& type) {
     type.Field("group", &Toggle::group);
     type.Field("check", &Toggle::check);
     type.Field("page", &Toggle::page);
-    type.Field("onValueChanged", &Toggle::onValueChanged);
+    type.BindingField("onValueChanged", &Toggle::onValueChanged);
     type.Field("onSprite", &Toggle::onSprite);
     type.Operation("SetOn", &Toggle::SetOn);
 }

@@ -1,5 +1,7 @@
 #include "shell/audio/AudioManager.h"
 
+#include "common/AddressablesManager.h"
+
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/assets/Assets.h"
@@ -250,7 +252,10 @@ void AudioManager::SetSFXSoundMute(engine::AudioSource& source) {
 }
 
 void AudioManager::SetSFXSound(const std::string& name, engine::AudioSource& source) {
-    source.SetClip(name);
+    if (auto* loader = common::AddressablesManager::instance.Get())
+        loader->SoundLoad(name, source);
+    else
+        source.SetClip(name);
     PlaitSFXSound(source);
 }
 

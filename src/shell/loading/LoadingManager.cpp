@@ -28,8 +28,9 @@ using data::GlobalState;
 using save::StorageType;
 
 namespace {
-constexpr int kGettingReady = 89; // GUI text: the first quarter of the bar, before the status lines
-constexpr int kLoaded = 172;      // GUI text: the bar is full and the play button shows
+// The status line's own words for the bar's first quarter and for its end, in every language.
+constexpr const char* kGettingReady = "Loading..";
+constexpr const char* kLoaded = "End";
 } // namespace
 
 void LoadingManager::Start() {
@@ -228,7 +229,7 @@ engine::Routine LoadingManager::CoProgress() {
     GlobalState::isFinishedLoading = true;
     engine::Engine::Get().SetUnthrottled(false);
     if (i == loadingMaxDataCnt) {
-        loadingText->SetText(TextKey::Gui(kLoaded));
+        loadingText->SetText(kLoaded);
         btnPlay->SetActive(true);
         // Launch time is measured up to this line.
         engine::LogInfo("start button shown");
@@ -237,7 +238,7 @@ engine::Routine LoadingManager::CoProgress() {
 
 std::string LoadingManager::StatusText(int value, int max) {
     float v = static_cast<float>(value), m = static_cast<float>(max);
-    if (v < m * 0.25f) return TextKey::Gui(kGettingReady);
+    if (v < m * 0.25f) return kGettingReady;
     if (v < m / 3) return TextKey::Description(657);
     if (v < m * 0.5f) return TextKey::Description(658);
     if (v < m) return TextKey::Description(659);

@@ -1,5 +1,7 @@
 #include "shell/modals/ModalShortMsgManager.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Error.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "shell/TextKey.h"
@@ -29,6 +31,9 @@ void ModalShortMsgManager::OpenModal(int id) {
     // Hiding and showing again restarts the pop-in and its sound.
     object().SetActive(false);
     object().SetActive(true);
+    auto* animator = object().Get<engine::Animator>();
+    if (!animator) engine::Fail("{}: the toast has no animator", object().Path());
+    clipLength = animator->FirstClipLength(0);
     hide_ = StartRoutine(CoHideAfter(clipLength));
 }
 

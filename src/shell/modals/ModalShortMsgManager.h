@@ -1,7 +1,7 @@
 #pragma once
 /// ModalShortMsgManager: the toast. Shows one timed message, restarting its pop-in each time, and
-/// hides itself one clip length after the last message. It counts real time, so it also hides
-/// while a result screen has stopped the game clock.
+/// hides itself one length of its animator's first clip after the last message. It counts real
+/// time, so it also hides while a result screen has stopped the game clock.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
@@ -13,7 +13,6 @@ class ModalShortMsgManager : public engine::Component {
 public:
     static void Describe(engine::Type<ModalShortMsgManager>& type) {
         type.Child("message", &ModalShortMsgManager::message, "base/txt");
-        type.Field("clipLength", &ModalShortMsgManager::clipLength);
         type.Operation("Close", &ModalShortMsgManager::Close);
         type.Operation("MakeInActiveAfter", &ModalShortMsgManager::MakeInActiveAfter);
     }
@@ -30,7 +29,7 @@ public:
     void Start() override;
 
     engine::Ref<engine::ui::Text> message;
-    float clipLength = 1.6f; // the pop-in, hold and fade of the toast's clip
+    float clipLength = 0; // the toast's clip, read when a message shows
 
 private:
     engine::Routine CoHideAfter(float seconds);

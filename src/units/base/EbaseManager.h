@@ -23,6 +23,7 @@ public:
         type.Field("particleTemplate", &EbaseManager::particleTemplate);
         type.Field("currentHP", &EbaseManager::currentHP);
         type.Field("maxHP", &EbaseManager::maxHP);
+        type.Field("isAlarm", &EbaseManager::isAlarm);
         type.Operation("BeforeDamage", &EbaseManager::BeforeDamage);
         type.Operation("DamageParticle", &EbaseManager::DamageParticle);
     }
