@@ -40,8 +40,6 @@ const Unreached kUnreached[] = {
      "AddInfinityBar AddSupplyBox ApplySupplyBox MakeZeroGuage MakeZeroInifityBar MakeZeroSupplyBox "
      "OnTempIncreaseSupplyBox RefreshDebuggingVar ToggleInifinityBarBuyFlag",
      "the supply opener's settings for the developer"},
-    {"WalletManager", "OnTempSetGold OnTempSetMedal OnTempSetRuby",
-     "the currency bar's settings for the developer"},
     {"BattleVictoryModalManager", "ContextBonusSlot01 ContextBonusSlot02 ContextBonusSlot03",
      "play a bonus outcome without paying, for the designers"},
     {"BattleItemSlotManager", "ContextMenuFlash", "the slot's flash, for the designers"},
