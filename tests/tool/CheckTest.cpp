@@ -1,5 +1,6 @@
 // The asset check, run as the real program over a copy of the baked folder with one fault put in:
 // each seam it guards fails the check with the place to mend.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,12 +28,13 @@ struct CheckedCopy : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root); }
 
-    // Replaces the first `from` in a layout, which must hold it.
+    // Replaces the first `from` in a layout, which must hold it; `line` is where it stood.
     void Edit(const std::string& file, const std::string& from, const std::string& to) {
         std::ifstream in(root / file);
         std::string text{std::istreambuf_iterator<char>(in), {}};
         size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
+        line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
         text.replace(at, from.size(), to);
         std::ofstream(root / file) << text;
     }
@@ -47,6 +49,7 @@ struct CheckedCopy : ::testing::Test {
         return code;
     }
     std::string out;
+    int line = 0;
 };
 
 } // namespace
@@ -54,7 +57,9 @@ struct CheckedCopy : ::testing::Test {
 TEST_F(CheckedCopy, MisspeltButtonCallFailsWithItsFileAndLine) {
     Edit("Scenes/Lobby.xml", "onClick=\"OnCallMenuFunc(0)\"", "onClick=\"OnCallMenuFnuc(0)\"");
     EXPECT_EQ(Check(), 1) << out;
-    EXPECT_NE(out.find("Scenes/Lobby.xml:103: onClick=\"OnCallMenuFnuc(0)\""), std::string::npos) << out;
+    EXPECT_NE(out.find("Scenes/Lobby.xml:" + std::to_string(line) + ": onClick=\"OnCallMenuFnuc(0)\""),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("declares OnCallMenuFnuc"), std::string::npos) << out;
     // A call that a dialog's use passes into its template is reported where the dialog is used.
     Edit("Templates/Upgrades/Modal_BuyMedal.xml", "onClose=\"OnCloseModal\"", "onClose=\"OnCloseModl\"");
