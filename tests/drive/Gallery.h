@@ -1,7 +1,8 @@
 #pragma once
 /// Gallery: pictures of everything the player can see, for looking at side by side. It writes
 /// contact sheets of the allies, the enemies, the bosses and the backgrounds (each figure at rest
-/// and mid-attack, named), and every screen and dialog in English and Korean. While it goes it
+/// and mid-attack, named), a crowd of every figure at one scale, each family's attack frame by
+/// frame, and every screen and dialog in English and Korean. While it goes it
 /// reads every shown text and fails on one that spills out of its box, has a letter no face can
 /// draw, or comes from a text row that is empty.
 
@@ -45,11 +46,18 @@ private:
     void Step(int frames = 1);
     bool Play(const std::string& script);
     Picture Capture(int shrink);
+    /// Pictures of one width, one under the other.
+    static Picture Stack(const std::vector<Picture>& rows);
     bool Save(const Picture& picture, const std::filesystem::path& file);
 
     void Sheets(const std::filesystem::path& dir);
     void FigureSheet(const std::vector<Figure>& figures, const std::filesystem::path& file);
     Picture FigureCell(const Figure& figure);
+    /// Every figure at rest at the field's own scale, row after row, so that each can be told
+    /// from its neighbours and their sizes compare.
+    void CrowdSheet(const std::vector<Figure>& figures, const std::filesystem::path& file);
+    /// For each family, one figure's attack clip frame by frame, left to right.
+    void AttackStrips(const std::vector<Figure>& figures, const std::filesystem::path& file);
     void BackgroundSheet(const std::filesystem::path& file);
     engine::Object* BuildStage();
     void LeaveStage();
