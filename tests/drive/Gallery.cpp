@@ -530,13 +530,15 @@ void Gallery::CrowdSheet(const std::vector<Figure>& figures, const fs::path& fil
     for (auto& s : crowd) {
         s.copy->SetActive(true);
         if (auto* a = s.copy->Get<engine::Animator>()) {
-            // A figure with no rest (the officer swoops in) is shown on its way.
-            std::string rest;
+            // A figure with no rest (the officer swoops in) is shown where its first clip ends.
+            bool rests = false;
             for (auto& state : a->Controller().states)
-                if (Lower(state.name) == "idle" ||
-                    (rest.empty() && Lower(state.name).find("walk") != std::string::npos))
-                    rest = state.name;
-            if (!rest.empty()) a->Play(rest);
+                if (Lower(state.name) == "idle") {
+                    a->Play(state.name);
+                    rests = true;
+                }
+            if (!rests && !a->Controller().states.empty()) a->Play(a->Controller().states.front().name);
+            a->Advance(rests ? 0.01f : a->FirstClipLength(0) * 0.99f);
             a->speed = 0;
         }
     }
@@ -545,8 +547,11 @@ void Gallery::CrowdSheet(const std::vector<Figure>& figures, const fs::path& fil
         Cover(*s.copy, s.bounds);
         auto p = s.copy->transform.Position();
         if (s.bounds.Empty()) s.bounds = {p.x - 0.5f, p.y, p.x + 0.5f, p.y + 1};
-        s.copy->SetActive(false);
     }
+    // Hiding a figure would send its clip back to the start: those not in the row stand aside.
+    const float aside = 1000;
+    for (auto& s : crowd)
+        s.copy->transform.SetPosition({aside, 0, 0});
 
     // Rows as wide as the field's view, shoulder to shoulder; each row is one picture, cut to
     // the band its figures fill.
@@ -562,11 +567,9 @@ void Gallery::CrowdSheet(const std::vector<Figure>& figures, const fs::path& fil
             auto& s = crowd[next];
             const float w = s.bounds.maxX - s.bounds.minX;
             if (next > first && cursor + w > view.x / 2 - margin) break;
-            auto p = s.copy->transform.Position();
-            s.copy->transform.SetPosition({p.x + cursor - s.bounds.minX, p.y, p.z});
-            s.copy->SetActive(true);
-            top = std::max(top, s.bounds.maxY - p.y);
-            bottom = std::min(bottom, s.bounds.minY - p.y);
+            s.copy->transform.SetPosition({cursor - s.bounds.minX, 0, 0});
+            top = std::max(top, s.bounds.maxY);
+            bottom = std::min(bottom, s.bounds.minY);
             cursor += w + gap;
             names += (names.empty() ? s.side + " " : ",  ") + s.name.substr(0, s.name.find("  "));
             ++next;
@@ -585,11 +588,8 @@ void Gallery::CrowdSheet(const std::vector<Figure>& figures, const fs::path& fil
         row.h = band;
         row.rgba.assign(shot.rgba.begin() + static_cast<long>(shot.h - band) * shot.w, shot.rgba.end());
         rows.push_back(std::move(row));
-        for (size_t i = first; i < next; ++i) {
-            auto p = crowd[i].copy->transform.Position();
-            crowd[i].copy->transform.SetPosition({0, p.y, p.z});
-            crowd[i].copy->SetActive(false);
-        }
+        for (size_t i = first; i < next; ++i)
+            crowd[i].copy->transform.SetPosition({aside, 0, 0});
     }
     for (auto& s : crowd)
         world.Destroy(*s.copy);

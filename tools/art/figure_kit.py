@@ -40,8 +40,8 @@ def poly(*pts):
 class Figure:
     """One drawing: its parts in drawing order, each a list of elements."""
 
-    def __init__(self, w, h, pivot="0.5 0.1"):
-        self.w, self.h, self.pivot = w, h, pivot
+    def __init__(self, w, h, pivot="0.5 0.1", prefix="uc"):
+        self.w, self.h, self.pivot, self.prefix = w, h, pivot, prefix
         self.clips = []
         self.parts = []
 
@@ -53,15 +53,35 @@ class Figure:
     def svg(self):
         out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
                f'viewBox="0 0 {self.w} {self.h}" data-pivot="{self.pivot}">', "  <defs>"]
-        out += [f'    <clipPath id="uc{i + 1}"><path d="{d}"/></clipPath>' for i, d in enumerate(self.clips)]
+        out += self.clip_lines()
         out.append("  </defs>")
-        for name, pivot, muzzle, items in self.parts:
-            m = f' data-muzzle="{f(muzzle[0])} {f(muzzle[1])}"' if muzzle else ""
-            out.append(f'  <g id="{name}" data-pivot="{f(pivot[0])} {f(pivot[1])}"{m}>')
-            out += ["    " + e for e in items]
-            out.append("  </g>")
+        for name, _ in ((p[0], p) for p in self.parts):
+            out += self.part_lines(name)
         out.append("</svg>")
         return "\n".join(out) + "\n"
+
+    def clip_lines(self):
+        return [f'    <clipPath id="{self.prefix}{i + 1}"><path d="{d}"/></clipPath>' for i, d in enumerate(self.clips)]
+
+    def part_lines(self, name):
+        _, pivot, muzzle, items = next(p for p in self.parts if p[0] == name)
+        m = f' data-muzzle="{f(muzzle[0])} {f(muzzle[1])}"' if muzzle else ""
+        return ([f'  <g id="{name}" data-pivot="{f(pivot[0])} {f(pivot[1])}"{m}>'] + ["    " + e for e in items] +
+                ["  </g>"])
+
+    def splice(self, text):
+        """Puts this figure's parts in place of the same-named parts of another drawing's text,
+        keeping the rest of it; clips go in under this figure's own prefix."""
+        import re
+        lines = [ln for ln in text.split("\n") if f'<clipPath id="{self.prefix}' not in ln]
+        text = "\n".join(lines)
+        for name, _, _, _ in self.parts:
+            block = re.compile(r'  <g id="' + name + r'"[^\n]*\n(?:    [^\n]*\n)*?  </g>\n')
+            if not block.search(text):
+                raise ValueError(f"no part {name} to put in place")
+            new = "\n".join(self.part_lines(name)) + "\n"
+            text = block.sub(lambda _: new, text, count=1)
+        return text.replace("  </defs>", "\n".join(self.clip_lines() + ["  </defs>"]), 1)
 
 
 class _Part:
@@ -76,7 +96,7 @@ class _Part:
         self.items.append(f'<path d="{d}" fill="{shade}"/>')
         inner = [f'  <path d="{d}" fill="{base}" transform="translate({f(shift[0])} {f(shift[1])})"/>']
         inner += [f'  <path d="{h}" fill="{hi}"/>' for h in highlights]
-        self.items.append(f'<g clip-path="url(#uc{n})">')
+        self.items.append(f'<g clip-path="url(#{self.fig.prefix}{n})">')
         self.items += inner
         self.items.append("</g>")
         self.items.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{f(width)}" '

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the tracked figures that must stand apart in a crowd: the Hegemony's tank marks and the
-three element tanks. Each has an outline of its own (a tankette, a lance, a fortress, a
+three element tanks, and the chassis of the cars and of two allied tanks. Each has an outline of its own (a tankette, a lance, a fortress, a
 two-storey tyrant, a fist; a kettle, a bog jar, an icebox), not a recolour of one chassis.
 
     tools/art/tanks.py     rewrite their drawings in Assets/Images/units/
@@ -184,14 +184,128 @@ def mk6():
     return fig
 
 
+def car_wheel(part, cx, cy, r, spokes):
+    part.surface(circle(cx, cy, r), GUNMETAL, (-1, -3), width=3)
+    part.surface(circle(cx, cy, r * 0.58), BRASS, (-1, -1), width=2.5)
+    for k in range(spokes):
+        import math
+        a = math.pi * k / spokes
+        dx, dy = math.cos(a) * r * 0.5, math.sin(a) * r * 0.5
+        part.line(f"M{cx - dx:.1f} {cy - dy:.1f}L{cx + dx:.1f} {cy + dy:.1f}", INK, 2.5)
+    part.dot(cx, cy, r * 0.2, GUNMETAL[0])
+
+
+def wheels(fig, back, front, spokes=0):
+    car_wheel(fig.part("wheel_back", back[:2]), *back, spokes)
+    car_wheel(fig.part("wheel_front", front[:2]), *front, spokes)
+
+
+def static_rattler():
+    """A tall generator van on small wheels, its coil on the roof."""
+    fig = Figure(280, 200, prefix="uk")
+    hull = fig.part("hull", (140, 150))
+    hull.surface(rrect(38, 100, 206, 58, 10), TEAL, (-4, -4), [rrect(46, 104, 186, 5, 2)])
+    hull.surface(poly((196, 104), (236, 104), (246, 124), (196, 124)), ("#9fe3f5", "#5aa8cc", "#e0f6ff"), (-1, -1))
+    for x in (58, 76, 94, 112, 130, 148):
+        hull.line(f"M{x} 114V146", TEAL[1], 4)
+    hull.surface(rrect(150, 128, 30, 14, 4), BRASS, (-1, -1), width=2.5)
+    hull.line("M166 128L172 118L166 118L172 108", BRASS[1], 3)
+    wheels(fig, (74, 166, 18), (210, 166, 18))
+    return fig
+
+
+def rattlecart():
+    """A low roadster with a long bonnet, mudguards over spoked wheels and the gunner behind."""
+    fig = Figure(280, 200, prefix="uk")
+    hull = fig.part("hull", (140, 150))
+    hull.surface("M20 148Q20 120 44 118L96 118L108 128L196 122Q246 122 260 140L260 150Q140 158 20 148Z", TEAL,
+                 (-4, -5), [poly((116, 128), (196, 124), (196, 128), (116, 132))])
+    for x in (150, 166, 182, 198, 214):
+        hull.line(f"M{x} 128L{x + 4} 144", TEAL[1], 3)
+    hull.surface("M40 146Q44 112 76 112Q104 114 110 140Z", TEAL, (-2, -2))
+    hull.surface("M176 144Q180 112 212 112Q242 114 248 142Z", TEAL, (-2, -2))
+    hull.surface(rrect(250, 128, 14, 10, 4), BRASS, (-1, -1), width=2.5)
+    wheels(fig, (74, 160, 24), (212, 160, 24), 4)
+    return fig
+
+
+def hummer():
+    """A round bubble car on a big back wheel and a small front one, its horn on the dome."""
+    fig = Figure(280, 200, prefix="uk")
+    hull = fig.part("hull", (140, 150))
+    hull.surface("M30 152Q26 98 104 94Q196 90 246 132L250 152Q140 160 30 152Z", TEAL, (-5, -6),
+                 [ellipse(84, 112, 26, 7)])
+    hull.surface(circle(170, 118, 13), ("#9fe3f5", "#5aa8cc", "#e0f6ff"), (-1, -1))
+    hull.surface(circle(206, 130, 9), ("#9fe3f5", "#5aa8cc", "#e0f6ff"), (-1, -1))
+    hull.line("M60 134Q80 124 100 134Q120 144 140 134", BRASS[0], 4)
+    wheels(fig, (80, 152, 30), (218, 166, 17), 3)
+    return fig
+
+
+def tabby_hull():
+    """A rounded back like a cat's, with its tail curled up behind."""
+    fig = Figure(280, 200, prefix="uk")
+    hull = fig.part("hull", (140, 150))
+    hull.line("M40 138Q14 130 20 104Q24 88 36 92", INK, 11).line("M40 138Q14 130 20 104Q24 88 36 92", TEAL[0], 5)
+    hull.surface("M34 154Q30 114 74 112L214 112Q252 116 254 154Z", TEAL, (-4, -5), [rrect(70, 116, 140, 5, 2)])
+    for x in (96, 132, 168):
+        hull.line(f"M{x} 118L{x + 10} 146", TEAL[1], 5)
+    return fig
+
+
+def cloudbreaker_hull():
+    """A flat gun platform on outrigger legs, dug in against the recoil of firing upwards."""
+    fig = Figure(280, 200, prefix="uk")
+    hull = fig.part("hull", (140, 150))
+    for x0, x1 in ((56, 14), (224, 266)):
+        hull.line(f"M{x0} 134L{x1} 176", INK, 11).line(f"M{x0} 134L{x1} 176", GUNMETAL[0], 5)
+        hull.surface(rrect(x1 - 12, 174, 24, 8, 3), GUNMETAL, (-1, -1), width=2.5)
+    hull.surface(rrect(34, 126, 212, 28, 5), TEAL, (-3, -4), [rrect(40, 130, 196, 4, 2)])
+    for x in (52, 84, 196, 228):
+        hull.dot(x, 142, 4, BRASS[0])
+    return fig
+
+
+REHULLED = {"min_ally_car_1": static_rattler, "min_ally_car_2": rattlecart, "min_ally_car_3": hummer,
+            "min_ally_tank_1": tabby_hull, "min_ally_tank_2": cloudbreaker_hull}
+
+
 DRAWINGS = {"min_ally_elem_1": kettle_pyro, "min_ally_elem_2": bog_breath, "min_ally_elem_3": icebox,
             "min_enemy_18": mk1, "min_enemy_22": mk3, "min_enemy_23": mk4, "min_enemy_24": mk5,
             "min_enemy_25": mk6}
 
 
+def portrait(stem):
+    """Puts the figure as it is now drawn into its framed portrait, in place of the old one."""
+    import re
+    path = OUT.parent / "portraits" / f"{stem}.svg"
+    unit = (OUT / f"{stem}.svg").read_text().split("\n")
+    w, h = (float(v) for v in re.search(r'width="([\d.]+)" height="([\d.]+)"', unit[0]).groups())
+    clips = [ln for ln in unit if "<clipPath id=" in ln]
+    body = unit[unit.index("  </defs>") + 1:unit.index("</svg>")]
+    body = [re.sub(r' (id|data-pivot|data-muzzle)="[^"]*"', "", ln) for ln in body]
+    old = path.read_text().split("\n")
+    start = old.index('  <g clip-path="url(#frame)">')
+    end = old.index("  </g>", start)
+    k = min(153.6 / w, 153.6 / h)
+    head = [ln for ln in old[:old.index("  </defs>")] if '<clipPath id="u' not in ln]
+    frame = old[start:start + 2]  # the frame's clip and the ground under the figure
+    figure = [f'    <g transform="translate({(192 - w * k) / 2:.1f} {(192 - h * k) / 2:.1f}) scale({k:.4f})">']
+    figure += ["    " + ln for ln in body] + ["    </g>"]
+    keep = old[old.index("  </defs>"):start]
+    path.write_text("\n".join(head + clips + keep + frame + figure + old[end:]))
+
+
 def main():
     for stem, draw in DRAWINGS.items():
         (OUT / f"{stem}.svg").write_text(draw().svg())
+    # These keep their own tops (the coil, the gunner, the horn, the cat, the twin guns) on a
+    # chassis of their own.
+    for stem, draw in REHULLED.items():
+        path = OUT / f"{stem}.svg"
+        path.write_text(draw().splice(path.read_text()))
+    for stem in list(DRAWINGS) + list(REHULLED):
+        portrait(stem)
 
 
 if __name__ == "__main__":
