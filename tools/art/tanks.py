@@ -266,7 +266,32 @@ def cloudbreaker_hull():
     return fig
 
 
-REHULLED = {"min_ally_car_1": static_rattler, "min_ally_car_2": rattlecart, "min_ally_car_3": hummer,
+def hailstorm_hull():
+    """A launcher's flat bed with an armoured cab up front, not the dreadnought's slab."""
+    fig = Figure(340, 240, prefix="uk")
+    hull = fig.part("hull", (170, 184))
+    hull.surface(poly((26, 196), (30, 126), (244, 126), (244, 196)), TEAL, (-3, -4), [rrect(36, 130, 200, 5, 2)])
+    hull.surface("M240 196V98Q240 90 250 90H290L318 128V196Z", TEAL, (-4, -4), [rrect(248, 96, 30, 5, 2)])
+    hull.surface(poly((262, 100), (288, 100), (306, 126), (262, 126)), ("#9fe3f5", "#5aa8cc", "#e0f6ff"), (-1, -1))
+    for x in (50, 90, 130, 170, 210):
+        hull.dot(x, 160, 6, BRASS[0], 2.5)
+    hull.line("M36 178H236", TEAL[1], 4)
+    return fig
+
+
+def sixgun_hull():
+    """A saddle of a hull, high at both ends like a frontier wagon, trimmed in brass."""
+    fig = Figure(300, 200, prefix="uk")
+    hull = fig.part("hull", (140, 150))
+    hull.surface(poly((20, 154), (26, 104), (74, 122), (204, 122), (256, 102), (266, 154)), TEAL, (-3, -4),
+                 [poly((80, 126), (200, 126), (204, 130), (80, 130))])
+    hull.line("M26 104L74 122H204L256 102", BRASS[0], 4)
+    for x in (44, 236):
+        hull.dot(x, 128, 7, BRASS[0], 2.5)
+    return fig
+
+
+REHULLED = {"min_ally_hvy_2": hailstorm_hull, "min_ally_gun_1": sixgun_hull, "min_ally_car_1": static_rattler, "min_ally_car_2": rattlecart, "min_ally_car_3": hummer,
             "min_ally_tank_1": tabby_hull, "min_ally_tank_2": cloudbreaker_hull}
 
 
