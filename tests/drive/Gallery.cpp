@@ -483,6 +483,14 @@ Parts StageParts() {
 
 } // namespace
 
+Gallery::Picture Gallery::BottomBand(const Picture& shot, int band) {
+    Picture row;
+    row.w = shot.w;
+    row.h = band;
+    row.rgba.assign(shot.rgba.begin() + static_cast<long>(shot.h - band) * shot.w, shot.rgba.end());
+    return row;
+}
+
 Gallery::Picture Gallery::Stack(const std::vector<Picture>& rows) {
     Picture sheet;
     sheet.w = rows.front().w;
@@ -583,11 +591,7 @@ void Gallery::CrowdSheet(const std::vector<Figure>& figures, const fs::path& fil
         Step(1);
         Picture shot = Capture(1);
         const int band = std::min(shot.h, static_cast<int>(std::ceil((rowTop - rowBottom) * pixelsPerUnit)));
-        Picture row;
-        row.w = shot.w;
-        row.h = band;
-        row.rgba.assign(shot.rgba.begin() + static_cast<long>(shot.h - band) * shot.w, shot.rgba.end());
-        rows.push_back(std::move(row));
+        rows.push_back(BottomBand(shot, band));
         for (size_t i = first; i < next; ++i)
             crowd[i].copy->transform.SetPosition({aside, 0, 0});
     }
@@ -660,12 +664,19 @@ void Gallery::AttackStrips(const std::vector<Figure>& figures, const fs::path& f
         const float fit = std::max((all.maxX - all.minX) * 1.06f / view.x,
                                    (all.maxY - all.minY) * 1.2f / (1 - kLabelShare) / view.y);
         camera->orthographicSize *= fit;
-        cameraObject->transform.SetPosition(
-            {(all.minX + all.maxX) / 2, (all.minY + all.maxY) / 2 - kLabelShare * view.y * fit / 2, -10});
+        // The frames stand on the name plate at the bottom of the view; the picture is cut from
+        // there to a little above them.
+        const float plate = 110 * view.y * fit / window.y;
+        const float bottom = all.minY - 0.05f * fit - plate;
+        cameraObject->transform.SetPosition({(all.minX + all.maxX) / 2, bottom + view.y * fit / 2, -10});
         label->Get<engine::ui::Text>()->SetText(
             fmt::format("{}: {}", family, f->label.substr(0, f->label.find("  ("))));
         Step(1);
-        rows.push_back(Capture(1));
+        Picture shot = Capture(1);
+        const float top = all.maxY + 0.1f * fit;
+        const int band =
+            std::min(shot.h, static_cast<int>(std::ceil((top - bottom) / (view.y * fit) * shot.h)));
+        rows.push_back(BottomBand(shot, band));
         for (auto* c : copies)
             world.Destroy(*c);
         Step(1);

@@ -48,6 +48,8 @@ private:
     Picture Capture(int shrink);
     /// Pictures of one width, one under the other.
     static Picture Stack(const std::vector<Picture>& rows);
+    /// The bottom `band` lines of a picture.
+    static Picture BottomBand(const Picture& shot, int band);
     bool Save(const Picture& picture, const std::filesystem::path& file);
 
     void Sheets(const std::filesystem::path& dir);
