@@ -674,8 +674,8 @@ void Gallery::AttackStrips(const std::vector<Figure>& figures, const fs::path& f
         Step(1);
         Picture shot = Capture(1);
         const float top = all.maxY + 0.1f * fit;
-        const int band =
-            std::min(shot.h, static_cast<int>(std::ceil((top - bottom) / (view.y * fit) * shot.h)));
+        const int band = std::min(shot.h, static_cast<int>(std::ceil((top - bottom) / (view.y * fit) *
+                                                                     static_cast<float>(shot.h))));
         rows.push_back(BottomBand(shot, band));
         for (auto* c : copies)
             world.Destroy(*c);
