@@ -45,6 +45,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <cstdio>
 #include <fmt/format.h>
 
@@ -323,6 +324,11 @@ void Gallery::Sheets(const fs::path& dir) {
     FigureSheet(allies, dir / "allies.png");
     FigureSheet(enemies, dir / "enemies.png");
     FigureSheet(bosses, dir / "bosses.png");
+    std::vector<Figure> everyone = allies;
+    everyone.insert(everyone.end(), enemies.begin(), enemies.end());
+    everyone.insert(everyone.end(), bosses.begin(), bosses.end());
+    CrowdSheet(everyone, dir / "crowd.png");
+    AttackStrips(everyone, dir / "attacks.png");
     BackgroundSheet(dir / "backgrounds.png");
     LeaveStage();
     if (engine::ErrorCount() > 0) {
@@ -441,6 +447,245 @@ Gallery::Picture Gallery::FigureCell(const Figure& figure) {
         world.Destroy(*c);
     Step(1);
     return cell;
+}
+
+namespace {
+
+// A copy of a figure's template standing at rest, without its behaviour; null when it has none.
+engine::Object* Standing(const std::string& templateName, engine::Object& place) {
+    if (!engine::SceneLoader::HasTemplate(templateName)) return nullptr;
+    engine::Object& copy =
+        engine::World::Get().Instantiate(*engine::SceneLoader::Template(templateName), &place);
+    Strip(copy);
+    copy.transform.SetLocalPosition({0, 0, 0});
+    return &copy;
+}
+
+std::string FamilyOf(const engine::Object& figure) {
+    const engine::Object* rig = figure.Find("rig");
+    if (!rig) return {};
+    if (rig->Find("torso")) return "infantry";
+    if (rig->Find("frame")) return "flying";
+    if (const engine::Object* chassis = rig->Find("chassis"))
+        return chassis->Find("tracks") ? "tracked" : "wheeled";
+    return {};
+}
+
+// The stage's place for figures, its camera and its name plate; null where the stage lacks one.
+struct Parts {
+    engine::Object *place, *camera, *label;
+};
+Parts StageParts() {
+    auto& scene = engine::World::Get().ActiveScene();
+    return {scene.Find("GalleryStage/Figures"), scene.Find("GalleryStage/GalleryCamera"),
+            scene.Find("GalleryStage/GalleryCanvas/label")};
+}
+
+} // namespace
+
+Gallery::Picture Gallery::BottomBand(const Picture& shot, int band) {
+    Picture row;
+    row.w = shot.w;
+    row.h = band;
+    row.rgba.assign(shot.rgba.begin() + static_cast<long>(shot.h - band) * shot.w, shot.rgba.end());
+    return row;
+}
+
+Gallery::Picture Gallery::Stack(const std::vector<Picture>& rows) {
+    Picture sheet;
+    sheet.w = rows.front().w;
+    for (auto& r : rows)
+        sheet.h += r.h;
+    sheet.rgba.assign(static_cast<size_t>(sheet.w) * sheet.h, 0xff2e1b1e);
+    int at = 0;
+    for (auto& r : rows) {
+        Paste(sheet.rgba, sheet.w, r.rgba, r.w, r.h, 0, at);
+        at += r.h;
+    }
+    return sheet;
+}
+
+void Gallery::CrowdSheet(const std::vector<Figure>& figures, const fs::path& file) {
+    auto& world = engine::World::Get();
+    auto [place, cameraObject, label] = StageParts();
+    if (!place || !cameraObject || !label) return;
+    auto* camera = cameraObject->Get<engine::render::Camera>();
+    camera->orthographicSize = engine::render::Camera::kReferenceHalfHeight;
+    const auto window = engine::render::Renderer::Get().WindowSize();
+    const auto view = camera->ViewSize(window);
+    const float pixelsPerUnit = window.y / view.y;
+
+    // Every figure at rest, measured once.
+    struct Standee {
+        engine::Object* copy;
+        Bounds bounds;
+        std::string name, side;
+    };
+    std::vector<Standee> crowd;
+    for (auto& f : figures) {
+        engine::Object* copy = Standing(f.templateName, *place);
+        if (!copy) {
+            Fault(fmt::format("{}: no drawing \"{}\" for the crowd", f.label, f.templateName));
+            continue;
+        }
+        copy->SetActive(false);
+        const char* side = f.boss                                               ? "boss"
+                           : f.templateName.find("_ally_") != std::string::npos ? "ally"
+                                                                                : "enemy";
+        crowd.push_back({copy, {}, f.label.substr(0, f.label.find("  (")), side});
+    }
+    Step(1);
+    for (auto& s : crowd) {
+        s.copy->SetActive(true);
+        if (auto* a = s.copy->Get<engine::Animator>()) {
+            // A figure with no rest (the officer swoops in) is shown where its first clip ends.
+            bool rests = false;
+            for (auto& state : a->Controller().states)
+                if (Lower(state.name) == "idle") {
+                    a->Play(state.name);
+                    rests = true;
+                }
+            if (!rests && !a->Controller().states.empty()) a->Play(a->Controller().states.front().name);
+            a->Advance(rests ? 0.01f : a->FirstClipLength(0) * 0.99f);
+            a->speed = 0;
+        }
+    }
+    Step(1);
+    for (auto& s : crowd) {
+        Cover(*s.copy, s.bounds);
+        auto p = s.copy->transform.Position();
+        if (s.bounds.Empty()) s.bounds = {p.x - 0.5f, p.y, p.x + 0.5f, p.y + 1};
+    }
+    // Hiding a figure would send its clip back to the start: those not in the row stand aside.
+    const float aside = 1000;
+    for (auto& s : crowd)
+        s.copy->transform.SetPosition({aside, 0, 0});
+
+    // Rows as wide as the field's view, shoulder to shoulder; each row is one picture, cut to
+    // the band its figures fill.
+    const float gap = 0.25f, margin = 0.3f;
+    std::vector<Picture> rows;
+    size_t next = 0;
+    while (next < crowd.size()) {
+        float cursor = -view.x / 2 + margin;
+        size_t first = next;
+        float top = 0, bottom = 0;
+        std::string names;
+        while (next < crowd.size()) {
+            auto& s = crowd[next];
+            const float w = s.bounds.maxX - s.bounds.minX;
+            if (next > first && cursor + w > view.x / 2 - margin) break;
+            s.copy->transform.SetPosition({cursor - s.bounds.minX, 0, 0});
+            top = std::max(top, s.bounds.maxY);
+            bottom = std::min(bottom, s.bounds.minY);
+            cursor += w + gap;
+            names += (names.empty() ? s.side + " " : ",  ") + s.name.substr(0, s.name.find("  "));
+            ++next;
+        }
+        // The row stands on the bottom of the view, over its name plate, and is cut from there
+        // up to a little above its tallest figure.
+        const float labelUnits = 0.85f;
+        const float rowBottom = bottom - 0.1f - labelUnits, rowTop = top + 0.15f;
+        cameraObject->transform.SetPosition({0, rowBottom + view.y / 2, -10});
+        label->Get<engine::ui::Text>()->SetText(names);
+        Step(1);
+        Picture shot = Capture(1);
+        const int band = std::min(shot.h, static_cast<int>(std::ceil((rowTop - rowBottom) * pixelsPerUnit)));
+        rows.push_back(BottomBand(shot, band));
+        for (size_t i = first; i < next; ++i)
+            crowd[i].copy->transform.SetPosition({aside, 0, 0});
+    }
+    for (auto& s : crowd)
+        world.Destroy(*s.copy);
+    Step(1);
+    if (!rows.empty()) Save(Stack(rows), file);
+}
+
+void Gallery::AttackStrips(const std::vector<Figure>& figures, const fs::path& file) {
+    auto& world = engine::World::Get();
+    auto [place, cameraObject, label] = StageParts();
+    if (!place || !cameraObject || !label) return;
+    // The first ally and the first enemy of each family; a boss has clips of its own.
+    std::vector<std::pair<std::string, const Figure*>> picks;
+    std::set<std::string> taken;
+    for (auto& f : figures) {
+        if (f.boss) continue;
+        engine::Object* probe = Standing(f.templateName, *place);
+        if (!probe) continue;
+        std::string family = FamilyOf(*probe);
+        world.Destroy(*probe);
+        const bool ally = f.templateName.find("_ally_") != std::string::npos;
+        std::string key = family + (ally ? " ally" : " enemy");
+        if (!family.empty() && taken.insert(key).second) picks.emplace_back(key, &f);
+    }
+    Step(1);
+    constexpr int kFrames = 7;
+    auto* camera = cameraObject->Get<engine::render::Camera>();
+    std::vector<Picture> rows;
+    for (auto& [family, f] : picks) {
+        std::vector<engine::Object*> copies;
+        for (int i = 0; i < kFrames; ++i)
+            if (engine::Object* c = Standing(f->templateName, *place)) {
+                c->SetActive(false);
+                copies.push_back(c);
+            }
+        Step(1);
+        Bounds all;
+        float cursor = 0, length = 0;
+        for (size_t i = 0; i < copies.size(); ++i) {
+            copies[i]->SetActive(true);
+            auto* a = copies[i]->Get<engine::Animator>();
+            if (!a) continue;
+            std::string attack;
+            for (auto& s : a->Controller().states)
+                if (attack.empty() && (Lower(s.name).starts_with("att") || Lower(s.name) == "heal"))
+                    attack = s.name;
+            if (attack.empty()) continue;
+            a->Play(attack);
+            length = a->ClipLength(a->CurrentClipName());
+            // Frames from the start of the clip to its settle, evenly spaced.
+            a->Advance(length * 0.85f * static_cast<float>(i) / (kFrames - 1));
+            a->speed = 0;
+        }
+        Step(1);
+        for (auto* c : copies) {
+            Bounds b;
+            Cover(*c, b);
+            if (b.Empty()) b = {-0.5f, 0, 0.5f, 1};
+            auto p = c->transform.Position();
+            const float shift = cursor - b.minX;
+            c->transform.SetPosition({p.x + shift, p.y, p.z});
+            cursor += (b.maxX - b.minX) + 0.35f;
+            all.Add({b.minX + shift, b.minY, b.maxX + shift, b.maxY});
+        }
+        camera->orthographicSize = engine::render::Camera::kReferenceHalfHeight;
+        const auto window = engine::render::Renderer::Get().WindowSize();
+        const auto view = camera->ViewSize(window);
+        const float fit = std::max((all.maxX - all.minX) * 1.06f / view.x,
+                                   (all.maxY - all.minY) * 1.2f / (1 - kLabelShare) / view.y);
+        camera->orthographicSize *= fit;
+        // The frames stand on the name plate at the bottom of the view; the picture is cut from
+        // there to a little above them.
+        const float plate = 110 * view.y * fit / window.y;
+        const float bottom = all.minY - 0.05f * fit - plate;
+        cameraObject->transform.SetPosition({(all.minX + all.maxX) / 2, bottom + view.y * fit / 2, -10});
+        label->Get<engine::ui::Text>()->SetText(
+            fmt::format("{}: {}", family, f->label.substr(0, f->label.find("  ("))));
+        Step(1);
+        Picture shot = Capture(1);
+        const float top = all.maxY + 0.1f * fit;
+        const int band = std::min(shot.h, static_cast<int>(std::ceil((top - bottom) / (view.y * fit) *
+                                                                     static_cast<float>(shot.h))));
+        rows.push_back(BottomBand(shot, band));
+        for (auto* c : copies)
+            world.Destroy(*c);
+        Step(1);
+    }
+    if (rows.empty()) {
+        Fault("no family has an attack to show");
+        return;
+    }
+    Save(Stack(rows), file);
 }
 
 void Gallery::BackgroundSheet(const fs::path& file) {

@@ -1,10 +1,11 @@
 #pragma once
 /// Gallery: pictures of everything the player can see, for looking at side by side. It writes
 /// contact sheets of the allies, the enemies, the bosses and the backgrounds (each figure at rest
-/// and mid-attack, named), and every screen and dialog in English and Korean. While it goes it
-/// reads every shown text and fails on one that spills out of its box, runs into another, has a
-/// letter no face can draw, or comes from a text row that is empty; and on a backdrop drawn off its
-/// own shape. Without a size it goes round 1024x768, 1280x720 and 2560x1080.
+/// and mid-attack, named), a crowd of every figure at one scale, each family's attack frame by
+/// frame, and every screen and dialog in English and Korean. While it goes it reads every shown
+/// text and fails on one that spills out of its box, runs into another, has a letter no face can
+/// draw, or comes from a text row that is empty; and on a backdrop drawn off its own shape. Without
+/// a size it goes round 1024x768, 1280x720 and 2560x1080.
 
 #include "app/Application.h"
 #include "drive/Driver.h"
@@ -49,11 +50,20 @@ private:
     void Step(int frames = 1);
     bool Play(const std::string& script);
     Picture Capture(int shrink);
+    /// Pictures of one width, one under the other.
+    static Picture Stack(const std::vector<Picture>& rows);
+    /// The bottom `band` lines of a picture.
+    static Picture BottomBand(const Picture& shot, int band);
     bool Save(const Picture& picture, const std::filesystem::path& file);
 
     void Sheets(const std::filesystem::path& dir);
     void FigureSheet(const std::vector<Figure>& figures, const std::filesystem::path& file);
     Picture FigureCell(const Figure& figure);
+    /// Every figure at rest at the field's own scale, row after row, so that each can be told
+    /// from its neighbours and their sizes compare.
+    void CrowdSheet(const std::vector<Figure>& figures, const std::filesystem::path& file);
+    /// For each family, one figure's attack clip frame by frame, left to right.
+    void AttackStrips(const std::vector<Figure>& figures, const std::filesystem::path& file);
     void BackgroundSheet(const std::filesystem::path& file);
     engine::Object* BuildStage();
     void LeaveStage();

@@ -34,10 +34,18 @@ WEAPONS = {
 }
 SPIN = ("wheel", "prop", "screw", "blades")
 
+# Each boss stands a step larger than the one before, and every one larger than any unit on its
+# field: drawn widths from 440 to 880 drawing units, evenly, by chapter. The widest still leaves
+# the commander room on the left and fits the view the entrance's camera shows, at any window
+# shape. The number is the size a boss is shown at over its drawing's own (the widths its
+# drawings cover: 398, 592, 514, 564, 636, 484, 632, 626, 733 and 719).
+SCALE = {1: 1.105, 2: 0.826, 3: 1.047, 4: 1.041, 5: 1.0, 6: 1.413, 7: 1.16, 8: 1.249, 9: 1.134, 10: 1.224}
+
 
 class Drawing:
-    def __init__(self, path):
+    def __init__(self, path, scale=1.0):
         root = ET.parse(path).getroot()
+        self.scale = scale
         self.w, self.h = float(root.get("width")), float(root.get("height"))
         px, py = (float(v) for v in root.get("data-pivot", "0.5 0").split())
         self.fx, self.fy = px * self.w, (1 - py) * self.h
@@ -56,9 +64,9 @@ class Drawing:
         return ((x - self.fx) / PPU, (self.fy - y) / PPU)
 
     def muzzle(self, group):
-        """The muzzle in the boss's own space: mirrored, so x grows to the left."""
+        """The muzzle in the boss's own space, at the boss's size: mirrored, so x grows to the left."""
         mx, my = self.muzzles.get(group, self.groups[group])
-        return (-(mx - self.fx) / PPU, (self.fy - my) / PPU)
+        return (-(mx - self.fx) / PPU * self.scale, (self.fy - my) / PPU * self.scale)
 
 
 def tables():
@@ -113,8 +121,8 @@ def boss_template(n, boss, skills, d):
         f'<Sprite name="{g}" sprite="bosses/{name}/{g}" pos="{vec(*d.at(g))}"/>' for g in d.order)
     weapons = WEAPONS[n]
     first = d.muzzle(next(iter(weapons.values())))
-    top = d.h * 0.78 / PPU
-    width = d.w / PPU
+    top = d.h * 0.78 / PPU * d.scale
+    width = d.w / PPU * d.scale
     markers = ""
     for param in sorted({s["AnimParam"] for s in skills}):
         skill = next(s for s in skills if s["AnimParam"] == param)
@@ -126,7 +134,7 @@ def boss_template(n, boss, skills, d):
             f'<SortingGroup/><Animator controller="{name}"/>'
             f'<BoxCollider size="{vec(width * 0.7, top)}" offset="0 {num(top / 2)}"/>'
             f'<BattleBossManager appearSpeed="1.2"/>'
-            f'<Object name="rig" scale="-1 1">{parts}'
+            f'<Object name="rig" scale="{vec(-d.scale, d.scale)}">{parts}'
             f'<Sprite name="damaged" sprite="bosses/{name}_damaged" active="false"/>'
             f'<Sprite name="debris" sprite="bosses/{name}_debris" active="false"/></Object>'
             f'<Object name="bullet_position" pos="{vec(*first)}"/>'
@@ -329,7 +337,7 @@ def build():
              "     scenes, the banner and the meteors' bursts. -->", "<Animations>"]
     for boss in bosses:
         n = boss["ID"] + 1
-        d = Drawing(ASSETS / "Images" / "bosses" / f"boss_{n:02d}.svg")
+        d = Drawing(ASSETS / "Images" / "bosses" / f"boss_{n:02d}.svg", SCALE[n])
         own = boss_skills(boss, phases, skills)
         files[out / f"boss_{n:02d}.xml"] = pretty(boss_template(n, boss, own, d))
         for s in own:

@@ -366,14 +366,14 @@ class Clip:
 # Per family: the helper paths every clip keys and their rest values.
 POSE = {
     "inf": {("rig/leg_back", "rotation"): "0", ("rig/leg_front", "rotation"): "0",
-            ("rig/torso", "rotation"): "0", ("rig/torso/upper", "position"): "0 0",
+            ("rig/torso", "rotation"): "0", ("rig/torso", "scale"): "1 1", ("rig/torso/upper", "position"): "0 0",
             ("rig/torso/upper/gun", "position"): "0 0", ("rig/torso/upper/gun", "rotation"): "0",
             ("rig/torso/upper/head", "rotation"): "0", ("rig", "position"): "0 0",
             ("rig", "rotation"): "0"},
-    "trk": {("rig/chassis", "position"): "0 0", ("rig/chassis", "rotation"): "0",
+    "trk": {("rig/chassis", "position"): "0 0", ("rig/chassis", "rotation"): "0", ("rig/chassis", "scale"): "1 1",
             ("rig/chassis/top", "rotation"): "0", ("rig/chassis/top/gun", "position"): "0 0",
             ("rig", "position"): "0 0", ("rig", "rotation"): "0"},
-    "whl": {("rig/chassis", "position"): "0 0", ("rig/chassis", "rotation"): "0",
+    "whl": {("rig/chassis", "position"): "0 0", ("rig/chassis", "rotation"): "0", ("rig/chassis", "scale"): "1 1",
             ("rig/chassis/wheel_back", "rotation"): "0", ("rig/chassis/wheel_front", "rotation"): "0",
             ("rig/chassis/top/gun", "position"): "0 0", ("rig/chassis/top/gun", "rotation"): "0",
             ("rig", "position"): "0 0", ("rig", "rotation"): "0"},
@@ -432,11 +432,21 @@ def family_clips(fam):
             ("rig/leg_front", "rotation"): cycle(["-24", "24"], 0.7),
             ("rig/torso", "rotation"): [(0, "5")],
             ("rig/torso/upper", "position"): cycle(["0 0", "0 0.02"] * 2, 0.7)}))
+        # The whole body fires: a wind-up, a lunge with the shot (the body squashes into it), a kick
+        # back and the settle. A rifle, a throw and a blow all read in it.
         clips.append(posed(fam, "inf_attack", 0.5, False, {
-            ("rig/torso/upper", "position"): [(0, "0 0"), (fire_t, "-0.02 0"), (0.45, "0 0")],
-            ("rig/torso/upper/gun", "position"): [(0, "0.01 0"), (fire_t, "-0.06 0.01"), (0.4, "0 0")],
-            ("rig/torso/upper/gun", "rotation"): [(0, "-2"), (fire_t, "8"), (0.4, "0")],
-            ("rig/torso/upper/head", "rotation"): [(0, "0"), (fire_t, "4"), (0.45, "0")],
+            ("rig", "position"): [(0, "0 0"), (0.09, "-0.03 0"), (fire_t, "0.1 0"), (0.26, "-0.02 0"), (0.45, "0 0")],
+            ("rig/torso", "rotation"): [(0, "0"), (0.09, "9"), (fire_t, "-12"), (0.26, "5"), (0.45, "0")],
+            ("rig/torso", "scale"): [(0, "1 1"), (0.09, "0.96 1.05"), (fire_t, "1.08 0.9"), (0.26, "0.98 1.02"),
+                                     (0.45, "1 1")],
+            ("rig/leg_back", "rotation"): [(0, "0"), (fire_t, "14"), (0.4, "0")],
+            ("rig/leg_front", "rotation"): [(0, "0"), (fire_t, "-16"), (0.4, "0")],
+            ("rig/torso/upper", "position"): [(0, "0 0"), (0.09, "-0.04 0.01"), (fire_t, "0.03 -0.03"),
+                                              (0.26, "-0.05 0"), (0.45, "0 0")],
+            ("rig/torso/upper/gun", "position"): [(0, "0 0"), (0.09, "-0.04 0.03"), (fire_t, "0.05 0"),
+                                                  (0.24, "-0.1 0.02"), (0.42, "0 0")],
+            ("rig/torso/upper/gun", "rotation"): [(0, "0"), (0.09, "-16"), (fire_t, "6"), (0.24, "14"), (0.42, "0")],
+            ("rig/torso/upper/head", "rotation"): [(0, "0"), (0.09, "6"), (fire_t, "-8"), (0.26, "6"), (0.45, "0")],
             "muzzle": [(0, "false"), (fire_t, "true"), (fire_t + 0.08, "false")]})
             .event(fire_t, "CallProjectile").event(fire_t, "PlayFireSound"))
         clips.append(posed(fam, "inf_hit", 0.3, False, {
@@ -478,11 +488,16 @@ def family_clips(fam):
             back[("rig/chassis/wheel_front", "rotation")] = [(0, "0"), (0.2, "180"), (0.4, "360")]
         clips.append(posed(fam, f"{fam}_walk", 0.4, True, walk))
         clips.append(posed(fam, f"{fam}_walk_back", 0.4, True, back))
+        # The vehicle rocks with its shot: it crouches, the gun slams back, the nose lifts and the
+        # hull squashes on its springs before it settles.
         clips.append(posed(fam, f"{fam}_attack", 0.55, False, {
-            (gun, "position"): [(0, "0 0"), (fire_t, "-0.09 0"), (0.45, "0 0")],
-            rot_top: [(0, "0"), (fire_t, "3"), (0.45, "0")],
-            (chassis, "position"): [(0, "0 0"), (fire_t, "-0.03 0"), (0.45, "0 0")],
-            (chassis, "rotation"): [(0, "0"), (fire_t, "1.5"), (0.45, "0")],
+            (gun, "position"): [(0, "0 0"), (0.08, "0.03 0"), (fire_t, "-0.22 0"), (0.45, "0 0")],
+            rot_top: [(0, "0"), (0.08, "-3"), (fire_t, "7"), (0.45, "0")],
+            (chassis, "position"): [(0, "0 0"), (0.08, "0.02 -0.02"), (fire_t, "-0.14 0.03"), (0.3, "0.02 0"),
+                                    (0.45, "0 0")],
+            (chassis, "rotation"): [(0, "0"), (0.08, "-1.5"), (fire_t, "5"), (0.3, "-1.5"), (0.45, "0")],
+            (chassis, "scale"): [(0, "1 1"), (0.08, "1.03 0.95"), (fire_t, "0.95 1.06"), (0.3, "1.03 0.97"),
+                                 (0.45, "1 1")],
             "muzzle": [(0, "false"), (fire_t, "true"), (fire_t + 0.09, "false")]})
             .event(fire_t, "CallProjectile").event(fire_t, "PlayFireSound"))
         clips.append(posed(fam, f"{fam}_hit", 0.3, False, {
@@ -498,9 +513,10 @@ def family_clips(fam):
             ("rig/frame/propeller", "scale"): prop}))
         clips.append(posed(fam, "fly_idle", 1.0, True, {
             (frame, "position"): cycle(["0 0", "0 0.04"], 1.0), ("rig/frame/propeller", "scale"): prop}))
+        # A bombing run: the craft pulls up, dives at the drop and climbs away.
         clips.append(posed(fam, "fly_attack", 0.7, False, {
-            (frame, "position"): [(0, "0 0"), (0.2, "0 0.08"), (0.6, "0 0")],
-            (frame, "rotation"): [(0, "0"), (0.2, "-4"), (0.6, "0")],
+            (frame, "position"): [(0, "0 0"), (0.1, "-0.06 0.1"), (0.2, "0.14 -0.14"), (0.4, "0.04 0.08"), (0.6, "0 0")],
+            (frame, "rotation"): [(0, "0"), (0.1, "8"), (0.2, "-14"), (0.4, "4"), (0.6, "0")],
             ("rig/frame/propeller", "scale"): prop[:15],
             ("rig/frame/bomb", "active"): [(0, "true"), (0.2, "false"), (0.65, "true")]})
             .event(0.2, "CallProjectile").event(0.2, "PlayFireSound"))
