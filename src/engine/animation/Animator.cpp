@@ -249,7 +249,9 @@ void Animator::Advance(float delta) {
     time_ += step;
     float clipTime = state.Loops() ? std::fmod(time_, clip->length) : std::min(time_, clip->length);
     unsigned entry = entries_;
-    ApplyPose(clipTime);
+    const bool ended = !state.Loops() && time_ >= clip->length;
+    ApplyPose(clipTime, ended && settledEntry_ == entries_);
+    if (ended && entry == entries_) settledEntry_ = entries_;
     if (fireEvents && entry == entries_ && IsActiveAndEnabled()) FireEvents(from, time_, includeFrom);
 }
 
@@ -296,7 +298,34 @@ Color* Animator::TrackTint(size_t track, Object& target) {
     return tint.color;
 }
 
-void Animator::ApplyPose(float t) {
+// Whether `target` already shows the values a track would write.
+bool Animator::Holds(size_t track, Object& target, const float (&v)[4], size_t count) {
+    const Transform& tr = target.transform;
+    switch (controller_->states[state_].clip->tracks[track].property) {
+    case TrackProperty::Position:
+        if (tr.isRect) return tr.anchoredPosition.x == v[0] && tr.anchoredPosition.y == v[1];
+        return tr.LocalPosition().x == v[0] && tr.LocalPosition().y == v[1] &&
+               (count <= 2 || tr.LocalPosition().z == v[2]);
+    case TrackProperty::Rotation:
+        return tr.LocalRotation() == v[0];
+    case TrackProperty::Scale:
+        return tr.LocalScale().x == v[0] && tr.LocalScale().y == v[1];
+    case TrackProperty::Color: {
+        const Color* c = TrackTint(track, target);
+        return c && *c == Color{v[0], v[1], v[2], v[3]};
+    }
+    case TrackProperty::Alpha: {
+        const Color* c = TrackTint(track, target);
+        return c && c->a == v[0];
+    }
+    default:
+        return false;
+    }
+}
+
+// A settled pose writes the clip's last values again only where something else has moved them
+// since, so that a finished clip (a tombstone at rest, a spent effect) costs a glance a frame.
+void Animator::ApplyPose(float t, bool settled) {
     const AnimationClip& clip = *controller_->states[state_].clip;
     // Nothing is freed while a pose is applied (frees wait for the end of the frame), so the
     // targets are checked once for the whole pose.
@@ -322,8 +351,14 @@ void Animator::ApplyPose(float t) {
         if (track.property == TrackProperty::Sprite || track.property == TrackProperty::Active) {
             count = std::min(key.values.size(), ClipTrack::kMaxValues);
             std::copy_n(key.values.begin(), count, v);
+        } else if (settled && tracks_[i].writtenCount > 0) {
+            count = tracks_[i].writtenCount;
+            std::copy_n(tracks_[i].written, count, v);
+            if (Holds(i, *target, v, count)) continue;
         } else {
             count = track.Sample(t, v);
+            std::copy_n(v, count, tracks_[i].written);
+            tracks_[i].writtenCount = count;
         }
         Transform& tr = target->transform;
         switch (track.property) {

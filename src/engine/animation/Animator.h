@@ -85,7 +85,8 @@ private:
     void Reset();
     bool TakeTransition();
     bool Holds(const AnimatorTransition& t) const;
-    void ApplyPose(float clipTime);
+    void ApplyPose(float clipTime, bool settled);
+    bool Holds(size_t track, Object& target, const float (&v)[4], size_t count);
     void FireEvents(float from, float to, bool includeFrom);
     void FireEvent(const ClipEvent& e);
     void RefreshTargets(const AnimationClip& clip);
@@ -107,9 +108,15 @@ private:
         Color* tint = nullptr;
         int lastKey = -1;
         bool missing = false;
+        // The values last written, which a settled clip keeps in place.
+        float written[4] = {};
+        size_t writtenCount = 0;
     };
     std::vector<TrackTarget> tracks_;
     unsigned long long lifetimesSeen_ = 0;
+    // The state entry whose clip has played to its end and holds its last pose; until another
+    // entry, a frame only puts back what others have moved since.
+    unsigned settledEntry_ = ~0u;
     int runningSlot_ = -1; // where this animator sits in the list of running ones
     friend void AdvanceAnimators();
 };

@@ -17,6 +17,7 @@ void ContactSystem::IgnoreTags(std::string a, std::string b) {
     ignoredTags_.insert({std::move(a), std::move(b)});
     tagNames_.clear();
     ignoredByIndex_.clear();
+    touchable_.clear();
 }
 
 bool ContactSystem::Ignores(const std::string& a, const std::string& b) const {
@@ -92,9 +93,12 @@ int ContactSystem::TagIndex(const std::string& tag) {
     tagNames_.push_back(tag);
     const size_t n = tagNames_.size();
     ignoredByIndex_.assign(n * n, 0);
+    touchable_.assign(n, {});
     for (size_t a = 0; a < n; ++a)
-        for (size_t b = 0; b < n; ++b)
+        for (size_t b = 0; b < n; ++b) {
             ignoredByIndex_[a * n + b] = Ignores(tagNames_[a], tagNames_[b]) ? 1 : 0;
+            if (!ignoredByIndex_[a * n + b]) touchable_[a].push_back(static_cast<int>(b));
+        }
     return static_cast<int>(n - 1);
 }
 
@@ -104,7 +108,6 @@ void ContactSystem::TestPair(size_t first, size_t second) {
     ++pairTests_;
     if (!(a.bounds.y < b.bounds.YMax() && b.bounds.y < a.bounds.YMax())) return;
     if (a.object == b.object) return;
-    if (ignoredByIndex_[static_cast<size_t>(a.tag) * tagNames_.size() + static_cast<size_t>(b.tag)]) return;
     std::pair<uint64_t, uint64_t> key = std::minmax(a.id, b.id);
     now_.Insert(key);
     if (!touching_.Contains(key)) fresh_.push_back({first, second, a.id, b.id, a.bounds, b.bounds});
@@ -120,12 +123,17 @@ void ContactSystem::Step() {
         return l.bounds.x < r.bounds.x || (l.bounds.x == r.bounds.x && l.id < r.id);
     });
 
-    // Sweep along x: each box meets the boxes whose x range is still open when it starts. A box
-    // nobody listens to meets only the listening ones.
+    // Sweep along x: each box meets the boxes whose x range is still open when it starts, of the
+    // tags its own may touch. A box nobody listens to meets only the listening ones.
     now_.Clear(touching_.Size());
     fresh_.clear();
-    openListening_.clear();
-    openQuiet_.clear();
+    const size_t tags = tagNames_.size();
+    openListening_.resize(tags);
+    openQuiet_.resize(tags);
+    for (size_t t = 0; t < tags; ++t) {
+        openListening_[t].clear();
+        openQuiet_[t].clear();
+    }
     pairTests_ = 0;
     auto meet = [&](std::vector<size_t>& open, size_t j) {
         const float x = entries_[j].bounds.x;
@@ -140,9 +148,12 @@ void ContactSystem::Step() {
         }
     };
     for (size_t j = 0; j < entries_.size(); ++j) {
-        meet(openListening_, j);
-        if (entries_[j].listens) meet(openQuiet_, j);
-        (entries_[j].listens ? openListening_ : openQuiet_).push_back(j);
+        const Entry& e = entries_[j];
+        for (int t : touchable_[static_cast<size_t>(e.tag)]) {
+            meet(openListening_[static_cast<size_t>(t)], j);
+            if (e.listens) meet(openQuiet_[static_cast<size_t>(t)], j);
+        }
+        (e.listens ? openListening_ : openQuiet_)[static_cast<size_t>(e.tag)].push_back(j);
     }
     std::swap(touching_, now_);
 

@@ -2,7 +2,8 @@
 /// ContactSystem: after each fixed step's callbacks, finds the box colliders that began to overlap
 /// since the last step and sends OnTriggerEnter to every component of both objects. Boxes are
 /// sorted along x and swept, so a crowded lane costs about the number of real neighbours, never
-/// the square of its size. Pairs whose tags are declared apart are never reported.
+/// the square of its size. Pairs whose tags are declared apart are never reported, nor compared:
+/// the sweep keeps its open boxes by tag, and a box meets only the tags its own may touch.
 ///
 /// Only pairs where at least one object has a component that hears of contacts are tracked, so
 /// two crowds of plain bodies cost nothing against each other. All pairs of a step are found
@@ -72,7 +73,9 @@ private:
 
     std::vector<BoxCollider*> colliders_;
     std::vector<Entry> entries_;
-    std::vector<size_t> openListening_, openQuiet_; // boxes whose x range the sweep is still inside
+    // Boxes whose x range the sweep is still inside, by tag index.
+    std::vector<std::vector<size_t>> openListening_, openQuiet_;
+    std::vector<std::vector<int>> touchable_; // for each tag index, the tags it may touch
     PairSet touching_, now_;
     std::vector<Found> fresh_;
     std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>>
