@@ -63,7 +63,7 @@ void RegisterEconomyComponents() {
 
     // The shop's prize and sold-for-gold notices are the inventory's dialogs.
     shop::ShopManager::openItemInfo = [](int itemId) {
-        inventory::ModalItemInfoManager::OnOpenModal(itemId, true);
+        inventory::ModalItemInfoManager::OnOpenPrize(itemId);
     };
     shop::ShopManager::openGoldNotice = [](int gold, int) {
         if (auto* notice = inventory::ModalItemOrganizeManager::SetInitModal()) {
