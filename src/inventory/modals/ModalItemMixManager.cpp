@@ -142,7 +142,7 @@ void ModalItemMixManager::OnMixBtn() {
 // The made item bursts out over the screen once the dialog has closed; screens without the
 // moment (it is laid out where mixing is the screen's own work) only hear the mix.
 void ModalItemMixManager::ShowMixedItem(int itemId) {
-    engine::Object* layer = engine::World::Get().Find("MixBurst");
+    engine::Object* layer = engine::World::Get().Find("Canvas/MixBurst");
     auto* moment = layer ? layer->Get<common::RewardMoment>() : nullptr;
     if (!moment) return;
     moment->Show("item/" + data::RowAt(GlobalState::itemItemInfoDatas, itemId, "ItemItemInfo").FileName);
