@@ -1,6 +1,7 @@
 #include "battle/Register.h"
 
 #include "battle/camera/AirborneManager.h"
+#include "battle/camera/AirborneDrop.h"
 #include "battle/camera/AirbourneBattleManager.h"
 #include "battle/camera/BattleCameraManager.h"
 #include "battle/camera/BattleUnitManager.h"
@@ -25,6 +26,7 @@ void RegisterBattleComponents() {
     engine::Register<FieldBackground>("FieldBackground");
     engine::Register<AirborneManager>("AirborneManager");
     engine::Register<AirbourneBattleManager>("AirbourneBattleManager");
+    engine::Register<AirborneDrop>("AirborneDrop");
     engine::Register<BattleUnitManager>("BattleUnitManager");
     engine::Register<BattleCommanderAngerSkillProjectileManager>(
         "BattleCommanderAngerSkillProjectileManager");

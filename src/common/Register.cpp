@@ -5,6 +5,7 @@
 #include "common/LocalizationUtil.h"
 #include "common/MenuGOStorage.h"
 #include "common/NetWorkTime.h"
+#include "common/RewardMoment.h"
 #include "common/StaticRoutineRunner.h"
 #include "common/TimeUtil.h"
 #include "common/VexilUtil.h"
@@ -18,6 +19,7 @@ void RegisterCommonComponents() {
     engine::Register<LocalizationManager>("LocalizationManager");
     engine::Register<TimeUtil>("TimeUtil");
     engine::Register<NetWorkTime>("NetWorkTime");
+    engine::Register<RewardMoment>("RewardMoment");
     engine::Register<AddressablesManager>("AddressablesManager");
     engine::Register<StaticRoutineRunner>("StaticRoutineRunner");
     engine::Register<MenuGOStorage>("MenuGOStorage");

@@ -187,6 +187,20 @@ IN_PLACE = 11  # the trajectory of a blow
 STANDING_SHOTS = (7, 8, 9, 16)
 
 
+def airdrop(d, stem):
+    """The airborne call's show, last under the rig (where the pose records do not reach): the
+    transport's pass, and a copy of the figure that comes down under a chute while the figure
+    itself waits for the landing."""
+    trooper = re.sub(r'<Sprite name="muzzle"[^>]*/>', "", RIGS[d.family](d, stem))
+    return ('<Object name="airdrop" active="false"><Animator controller="airdrop"/><AirborneDrop/>'
+            '<AnimEvtManager/>'
+            '<Sprite name="plane" sprite="battle/airdrop/plane" pos="-6.5 3.1">'
+            '<Sprite name="prop" sprite="battle/airdrop/prop" pos="1.11 0"/></Sprite>'
+            '<Sprite name="puff" sprite="battle/airdrop/puff" active="false"/>'
+            '<Object name="chute" pos="-2.9 2.9"><Sprite name="canopy" sprite="battle/airdrop/canopy" pos="0 0.6"/>'
+            f'<Object name="trooper">{trooper}</Object></Object></Object>')
+
+
 def unit_template(prf, stem, ally, unit_id, air, component, controller, blow_reach=0):
     d = Drawing(stem)
     fam = d.family
@@ -200,8 +214,9 @@ def unit_template(prf, stem, ally, unit_id, air, component, controller, blow_rea
     tag = "allyGround" if ally else ("enemyAir" if air else "enemyGround")
     shadow = sprite("shadow", stem, "shadow", (d.at("shadow")[0] * sign, d.at("shadow")[1]))
     mirror = "" if ally else ' scale="-1 1"'
+    drop = airdrop(d, stem) if "airb" in prf else ""
     rig = (f'<Object name="rig"{mirror}>'
-           f'<Animator controller="flash_{SHORT[fam]}"/>{RIGS[fam](d, stem)}</Object>')
+           f'<Animator controller="flash_{SHORT[fam]}"/>{RIGS[fam](d, stem)}{drop}</Object>')
     hit_y = 0.1 if air else min(0.55, top * 0.5)
     markers = (f'<Object name="bullet_position" pos="{vec(mx * sign, my)}"/>'
                f'<Object name="hit_point" pos="0 {num(hit_y)}"/>')

@@ -1,5 +1,9 @@
 #include "campaign/results/BattleVictoryModalManager.h"
 
+#include "common/RewardMoment.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+
 #include "battle/flow/BattleManager.h"
 #include "battle/missions/SubMissionManager.h"
 #include "campaign/ScreenKit.h"
@@ -391,6 +395,16 @@ void BattleVictoryModalManager::OpenBonusMsg(BonusType type) {
                  bonusMsgDic.count(type) ? bonusMsgDic[type] : "");
     kit::Show(Screen("bonus"), false);
     kit::Show(Screen("bonusMsg"), true);
+    // The prize the reel stopped on bursts out beside the message, with a fanfare.
+    const int reelIndex = static_cast<int>(type);
+    auto* shown = AnimAt(object(), fmt::format("{}/bonusMsg", kRoot));
+    if (shown) shown->Play("Won");
+    engine::Object* prize = object().Find(fmt::format("{}/bonus/reel/r{}", kRoot, reelIndex));
+    engine::Object* burst = object().Find(fmt::format("{}/bonusMsg/burst", kRoot));
+    auto* picture = prize ? prize->Get<engine::ui::Image>() : nullptr;
+    auto* moment = burst ? burst->Get<common::RewardMoment>() : nullptr;
+    if (picture && moment && picture->Sprite()) moment->Show(picture->Sprite()->name);
+    kit::Sfx(data::SFXKeyEnumData::UpgradeSuccess);
 }
 
 void BattleVictoryModalManager::OnTryAddAdCoin() {

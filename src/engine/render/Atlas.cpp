@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -23,6 +24,9 @@ struct AtlasPage {
     bool tried = false;
     unsigned used = 0; // the scene change in whose time the page was last found or drawn
     std::vector<Sprite*> sprites;
+    // A picture being read away from the frame (PrefetchPages); handed to the renderer on the
+    // main thread, since only that thread may make textures.
+    std::future<SDL_Surface*> reading;
 };
 
 namespace {
@@ -52,8 +56,9 @@ AtlasStore& Store() {
     return store;
 }
 
-Texture* LoadPage(const std::string& relative) {
-    std::string path = Assets::Path(relative).string();
+// Reads a page's picture as tight RGBA rows. Safe away from the main thread: it touches neither
+// the renderer nor the store.
+SDL_Surface* DecodePage(const std::string& path, const std::string& relative) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         LogError("{}: cannot read the page: {}", relative, IMG_GetError());
@@ -63,10 +68,12 @@ Texture* LoadPage(const std::string& relative) {
                             ? loaded
                             : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba != loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        LogError("{}: cannot convert the page: {}", relative, SDL_GetError());
-        return nullptr;
-    }
+    if (!rgba) LogError("{}: cannot convert the page: {}", relative, SDL_GetError());
+    return rgba;
+}
+
+Texture* UploadPage(SDL_Surface* rgba) {
+    if (!rgba) return nullptr;
     SDL_LockSurface(rgba);
     const auto* rows = static_cast<const uint32_t*>(rgba->pixels);
     // Padded rows are copied into a tight buffer; tight ones (the usual case) are handed over as
@@ -86,18 +93,34 @@ Texture* LoadPage(const std::string& relative) {
     return texture;
 }
 
-void Read(Page& page) {
-    page.used = Store().sceneChanges;
-    // Without a window (the checker) only the names are known.
-    if (!page.tried && Renderer::Get().IsOpen()) {
-        page.tried = true;
-        page.texture = LoadPage(page.path);
-        for (Sprite* s : page.sprites)
-            s->texture = page.texture;
+void Install(Page& page, Texture* texture) {
+    page.tried = true;
+    page.texture = texture;
+    for (Sprite* s : page.sprites)
+        s->texture = page.texture;
+}
+
+// Waits for a read under way, if any; what it read is installed, or dropped when `keep` is false.
+void FinishReading(Page& page, bool keep) {
+    if (!page.reading.valid()) return;
+    SDL_Surface* rgba = page.reading.get();
+    if (keep && Renderer::Get().IsOpen()) {
+        Install(page, UploadPage(rgba));
+    } else if (rgba) {
+        SDL_FreeSurface(rgba);
     }
 }
 
+void Read(Page& page) {
+    page.used = Store().sceneChanges;
+    // Without a window (the checker) only the names are known.
+    if (page.reading.valid()) FinishReading(page, true);
+    if (!page.tried && Renderer::Get().IsOpen())
+        Install(page, UploadPage(DecodePage(Assets::Path(page.path).string(), page.path)));
+}
+
 void LetGo(Page& page) {
+    FinishReading(page, false);
     if (page.texture) Renderer::Get().DestroyTexture(page.texture);
     page.texture = nullptr;
     page.tried = false;
@@ -210,8 +233,30 @@ void BeginScenePages() {
     store.settleIn = kSettleFrames;
 }
 
+void PrefetchPages(const std::vector<std::string>& prefixes) {
+    if (!Renderer::Get().IsOpen()) return;
+    auto& store = Store();
+    for (auto& [name, entry] : store.byFullName) {
+        Page& page = *entry.page;
+        if (page.tried || page.reading.valid()) continue;
+        bool wanted = std::any_of(prefixes.begin(), prefixes.end(),
+                                  [&](const std::string& p) { return !p.empty() && name.starts_with(p); });
+        if (!wanted) continue;
+        page.used = store.sceneChanges;
+        page.reading =
+            std::async(std::launch::async, DecodePage, Assets::Path(page.path).string(), page.path);
+    }
+}
+
 void SettleScenePages() {
     auto& store = Store();
+    // One page read ahead reaches the renderer a frame, so that no frame uploads several.
+    for (auto& page : store.pages)
+        if (page->reading.valid() &&
+            page->reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            FinishReading(*page, true);
+            break;
+        }
     if (store.settleIn <= 0 || --store.settleIn > 0) return;
     for (auto& page : store.pages)
         if (page->used != store.sceneChanges && page->texture) LetGo(*page);
@@ -226,8 +271,10 @@ int PagesInMemory() {
 
 void UnloadAtlases() {
     auto& store = Store();
-    for (auto& page : store.pages)
+    for (auto& page : store.pages) {
+        FinishReading(*page, false);
         if (page->texture) Renderer::Get().DestroyTexture(page->texture);
+    }
     store.pages.clear();
     store.byFullName.clear();
     store.byShortName.clear();

@@ -27,6 +27,11 @@ std::vector<std::string> SpriteNames();
 void UnloadAtlases();
 /// The texture of the sprite's page, read again when it was let go; counts as a use of the page.
 const Texture* TextureOf(const Sprite& sprite);
+/// Starts reading, away from the frame, every page that holds a sprite whose full name begins
+/// with one of the prefixes ("bosses/boss_05"), and counts them as the scene's. Each page read
+/// reaches the renderer in a later frame, one a frame, so that a figure shown later costs no
+/// frame a page read. A sprite found before its page is ready waits for that page alone.
+void PrefetchPages(const std::vector<std::string>& prefixes);
 /// Called as a new scene is built: the pages found or drawn from here on are the new scene's.
 void BeginScenePages();
 /// Called once a frame: a few frames after a change of scene, lets go of the pages that nothing

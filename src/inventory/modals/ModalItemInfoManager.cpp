@@ -1,6 +1,7 @@
 #include "inventory/modals/ModalItemInfoManager.h"
 
 #include "inventory/ItemText.h"
+#include "common/RewardMoment.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
@@ -49,6 +50,12 @@ void ModalItemInfoManager::OnOpenModal(int at, bool byId) {
     engine::Object* dialog = shell::ModalManager::instance->InitModal(shell::Modal::ItemInfo, isAlreadyAdded);
     if (dialog && isAlreadyAdded)
         if (auto* m = dialog->Get<ModalItemInfoManager>()) m->OpenModal();
+}
+
+void ModalItemInfoManager::OnOpenPrize(int itemId) {
+    // Read by the fill: at once for a dialog already made, at its start for a new one.
+    showAsPrize = true;
+    OnOpenModal(itemId, true);
 }
 
 void ModalItemInfoManager::Start() {
@@ -106,6 +113,15 @@ void ModalItemInfoManager::OpenModal() {
         itemSlot->IsImageDim(false);
     }
     if (itemLvl) itemLvl->SetText(fmt::format("{} {}", text::Label(kLevelCaption), level));
+    // A prize (the shop's gold machine) jumps out of its slot with rays and twinkles.
+    if (showAsPrize) {
+        showAsPrize = false;
+        if (engine::Object* burst = object().FindDeep("prizeBurst"))
+            if (auto* moment = burst->Get<common::RewardMoment>()) {
+                moment->Show("item/" + item.FileName);
+                shell::AudioManager::Play(data::SFXKeyEnumData::AttendanceRewardItemGet);
+            }
+    }
     HideMarks();
     ItemCategories c = CategoriesFor(item.Type);
     auto mark = [](std::vector<engine::Ref<engine::Object>>& list, size_t i, bool on) {

@@ -32,6 +32,7 @@ public:
 
     static inline int index = -1;
     static inline bool isItemID = false;
+    static inline bool showAsPrize = false;
 
     engine::Ref<engine::ui::Text> itemName, itemLvl, itemShortDesc, itemLongDesc, btnTxtOK;
     engine::Ref<engine::Object> itemDescScrollRT, itemDescDivider;
@@ -44,6 +45,8 @@ public:
 
     /// Opens for a position in the supplies list, or for an item id when `isItemID`.
     static void OnOpenModal(int index, bool isItemID);
+    /// Opens on an item just won, with the prize's moment around its slot.
+    static void OnOpenPrize(int itemId);
     void Start() override;
     void OnDisable() override;
     void OpenModal();

@@ -1,6 +1,7 @@
 #include "inventory/modals/ModalItemMixManager.h"
 
 #include "inventory/ItemText.h"
+#include "common/RewardMoment.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/scene/Object.h"
@@ -132,9 +133,19 @@ void ModalItemMixManager::OnMixBtn() {
         shell::AudioManager::Play(data::SFXKeyEnumData::ItemMix);
         SetItemInfoReset();
         OnTouchCloseModal(true);
+        ShowMixedItem(selectedID);
     } catch (const std::exception& e) {
         common::VexilUtil::DebugLogError(e.what());
     }
+}
+
+// The made item bursts out over the screen once the dialog has closed; screens without the
+// moment (it is laid out where mixing is the screen's own work) only hear the mix.
+void ModalItemMixManager::ShowMixedItem(int itemId) {
+    engine::Object* layer = engine::World::Get().Find("Canvas/MixBurst");
+    auto* moment = layer ? layer->Get<common::RewardMoment>() : nullptr;
+    if (!moment) return;
+    moment->Show("item/" + data::RowAt(GlobalState::itemItemInfoDatas, itemId, "ItemItemInfo").FileName);
 }
 
 void ModalItemMixManager::OnTouchMakeSubModal(int index) {

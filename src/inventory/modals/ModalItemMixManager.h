@@ -68,6 +68,7 @@ public:
     void Start() override;
     void SetSlotItemInfo(int id, bool withSound);
     void OnMixBtn();
+    static void ShowMixedItem(int itemId);
     void OnRubyBuyBtn();
     void OnTouchMakeSubModal(int index);
     void OnTouchCloseModal(bool isMixSuccess);

@@ -1,5 +1,6 @@
 #include "inventory/supplies/BarManager.h"
 
+#include "common/RewardMoment.h"
 #include "common/ShortMessage.h"
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
@@ -283,6 +284,12 @@ bool BarManager::UnboxSupplyBox(int& itemID, int& shortMsgID, std::string& syste
     const auto& item = data::RowAt(GlobalState::itemItemInfoDatas, itemID, "ItemItemInfo");
     common::VexilUtil::DebugLog(fmt::format("언박싱한 아이템 > 타입:[{0}] 아이템ID:[{1}], 아이템명:[{2}]",
                                             data::EnumName(item.Type), itemID, item.Key));
+    // The drawn item jumps out of the open crate before it joins the grid.
+    if (engine::Object* burst = object().FindDeep("burst"))
+        if (auto* moment = burst->Get<common::RewardMoment>()) {
+            moment->Show("item/" + item.FileName);
+            shell::AudioManager::Play(data::SFXKeyEnumData::AttendanceRewardItemGet);
+        }
     return true;
 }
 

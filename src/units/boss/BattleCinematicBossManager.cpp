@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "units/base/EbaseManager.h"
 #include "units/boss/BattleBossManager.h"
+#include "units/boss/BossRules.h"
 #include "units/minions/AllyMinionBattleManager.h"
 #include "units/minions/AllyMinionMedicBattleManager.h"
 #include "units/officer/TechnicalOfficerManager.h"
@@ -89,6 +91,23 @@ engine::Routine BattleCinematicBossManager::CoStart() {
         battlePos.player->transform.SetPosition({battlePos.player->transform.Position().x, c.y, c.z});
     }
     bossStatID = data::RowAt(GlobalState::stageStageDatas, Bm()->stageId, "StageStage").BossID;
+    if (bossStatID >= 0) ReadBossAhead(bossStatID);
+}
+
+// The boss's pictures are large: read in one frame as it enters, they held the game still for a
+// third of a second. They are read away from the frames while the base still stands.
+void BattleCinematicBossManager::ReadBossAhead(int statId) {
+    const auto& stat = data::RowAt(GlobalState::unitBossStatDatas, statId, "UnitBossStat");
+    const auto& bossRow = data::RowAt(GlobalState::unitBossDatas, stat.BossID, "UnitBoss");
+    std::vector<std::string> prefixes{"bosses/" + bossRow.PrfName + "/", "bosses/" + bossRow.PrfName + "_"};
+    for (int phaseId : bossRow.SkillPhaseIDs)
+        for (const auto& lot : boss::BuildSkillLots(
+                 data::RowAt(GlobalState::unitBossPhaseDatas, phaseId, "UnitBossPhase").BossSkillIDs))
+            prefixes.push_back(
+                "bosses/" +
+                data::RowAt(GlobalState::unitBossSkillDatas, lot.id, "UnitBossSkill").ProjectilePrefName +
+                "/");
+    engine::render::PrefetchPages(prefixes);
 }
 
 void BattleCinematicBossManager::StartBossCinematic() {

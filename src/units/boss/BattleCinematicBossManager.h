@@ -64,6 +64,7 @@ public:
 
 private:
     engine::Routine CoStart();
+    void ReadBossAhead(int statId);
     engine::Routine CoStartCinematic();
     engine::Routine CoHpFilling();
     engine::Routine CoSetBossInfo();

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -142,6 +143,31 @@ TEST_F(RenderTest, PagesOnlyTheLastSceneUsedAreLetGo) {
     EXPECT_TRUE(TextureOf(*tank)) << "drawn again, the page is read again";
     EXPECT_EQ(PagesInMemory(), 2);
     EXPECT_EQ(FindSprite("units/tank"), tank) << "a sprite outlives its page's picture";
+}
+
+// Pages read ahead arrive during the frames that follow, one a frame, without anything finding
+// their sprites; a page nobody asked for stays on disk, and a page let go can be read ahead again.
+TEST_F(RenderTest, PagesReadAheadArriveOneAFrame) {
+    const Sprite* tank = FindSprite("units/tank");
+    const Sprite* panel = FindSprite("fx/panel");
+    ASSERT_TRUE(tank && panel);
+    BeginScenePages();
+    for (int frame = 0; frame < 100; ++frame)
+        SettleScenePages();
+    ASSERT_EQ(PagesInMemory(), 0) << "the new scene used neither page";
+
+    PrefetchPages({"units/", "nothing/"});
+    for (int frame = 0; frame < 200 && PagesInMemory() == 0; ++frame) {
+        SDL_Delay(5);
+        SettleScenePages();
+    }
+    EXPECT_EQ(PagesInMemory(), 1);
+    EXPECT_TRUE(tank->texture) << "the page arrived without a look-up";
+    EXPECT_FALSE(panel->texture);
+
+    PrefetchPages({"fx/panel"});
+    EXPECT_TRUE(TextureOf(*panel)) << "drawn before it arrived: the read under way is waited for";
+    EXPECT_EQ(PagesInMemory(), 2);
 }
 
 TEST_F(RenderTest, SceneElementsNameSpritesAndUnknownOnesAreErrors) {
