@@ -162,6 +162,7 @@ std::shared_ptr<SavedSlotInfoList> SavedSlotInfoList::LoadOrRebuild() {
     auto list = Load();
     if (!list) list = std::make_shared<SavedSlotInfoList>();
     if (!list->list) list->list = std::vector<SavedSlotInfo>();
+    bool rebuilt = false;
     for (int slot = 0; slot < 5; ++slot) {
         if (list->GetListData(slot)) continue;
         auto summary = RebuildSummary(slot);
@@ -169,7 +170,11 @@ std::shared_ptr<SavedSlotInfoList> SavedSlotInfoList::LoadOrRebuild() {
         common::VexilUtil::DebugLogWarning(
             fmt::format("슬롯 목록에 없는 {}번 슬롯을 그 기록에서 되살렸습니다.", slot));
         list->list->push_back(std::move(*summary));
+        rebuilt = true;
     }
+    // Written at once, so that the list on disk shows every slot again; the damaged one, if any,
+    // is already set aside.
+    if (rebuilt) LocalStorage::SaveData(list->ToJson(), StorageType::Type::SavedSlotInfoList, -1);
     return list;
 }
 

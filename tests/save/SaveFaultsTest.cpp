@@ -166,7 +166,8 @@ TEST_F(SaveFaultsTest, SlotsComeBackFromTheirRecordsAndANewGameKeepsWhatWasThere
     EXPECT_EQ(rebuilt.chapter, 2); // the last cleared stage
     EXPECT_EQ(rebuilt.stage, 1);
     EXPECT_EQ(rebuilt.GetCurrentPhase(), data::PhaseTypeEnumData::None);
-    EXPECT_EQ(SavedSlotInfoList::LoadOrRebuild()->Count(), 1u); // also without the list file
+    // The rebuilt list is written at once: read back, it holds the slot without rebuilding.
+    EXPECT_TRUE(SavedSlotInfoList::Load()->GetListData(0));
 
     GlobalState::savedSlotInfoList = std::make_shared<SavedSlotInfoList>(std::vector<SavedSlotInfo>());
     ASSERT_TRUE(shell::PutNewSlotInPlay(0));

@@ -1,8 +1,10 @@
 #include "shell/notices/SaveNoticeBoard.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "shell/ScreenToast.h"
+#include "shell/TextKey.h"
 
 #include <algorithm>
 
@@ -45,6 +47,12 @@ void SaveNoticeBoard::Post(Notice notice) {
     pending.push_back(notice);
 }
 
+void SaveNoticeBoard::ShowNotice(int notice) {
+    auto n = static_cast<Notice>(notice);
+    std::erase_if(shown, [&](const Shown& s) { return s.notice == n; });
+    Post(n);
+}
+
 void SaveNoticeBoard::Awake() {
     if (instance && instance.Get() != this) {
         engine::World::Get().Destroy(object());
@@ -64,6 +72,7 @@ void SaveNoticeBoard::Update() {
     pending.pop_front();
     std::erase_if(shown, [&](const Shown& s) { return s.notice == notice; });
     shown.push_back({notice, now});
+    engine::LogWarning("save notice shown: {}", TextKey::Timed(MessageOf(notice)));
     ShowToast(MessageOf(notice));
     busyUntil_ = now + kToastTime;
 }

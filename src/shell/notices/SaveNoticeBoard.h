@@ -16,6 +16,7 @@ class SaveNoticeBoard : public engine::Component {
 public:
     static void Describe(engine::Type<SaveNoticeBoard>& type) {
         type.Field("repeatAfter", &SaveNoticeBoard::repeatAfter);
+        type.Operation("ShowNotice", &SaveNoticeBoard::ShowNotice); // for the inspector and journeys
     }
 
     static inline engine::Ref<SaveNoticeBoard> instance;
@@ -26,6 +27,9 @@ public:
     static void Post(save::LocalStorage::Notice notice);
 
     float repeatAfter = 20; // seconds of real time before the same notice is shown again
+
+    /// Shows a notice by its number in `LocalStorage::Notice`, fresh or not.
+    void ShowNotice(int notice);
 
     void Awake() override;
     void Update() override;
