@@ -161,7 +161,6 @@ std::optional<SavedSlotInfo> SavedSlotInfoList::RebuildSummary(int slotId) {
 std::shared_ptr<SavedSlotInfoList> SavedSlotInfoList::LoadOrRebuild() {
     auto list = Load();
     if (!list) list = std::make_shared<SavedSlotInfoList>();
-    if (!list->list) list->list = std::vector<SavedSlotInfo>();
     bool rebuilt = false;
     for (int slot = 0; slot < 5; ++slot) {
         if (list->GetListData(slot)) continue;
@@ -169,7 +168,9 @@ std::shared_ptr<SavedSlotInfoList> SavedSlotInfoList::LoadOrRebuild() {
         if (!summary) continue;
         common::VexilUtil::DebugLogWarning(
             fmt::format("슬롯 목록에 없는 {}번 슬롯을 그 기록에서 되살렸습니다.", slot));
-        list->list->push_back(std::move(*summary));
+        std::vector<SavedSlotInfo> summaries = list->list.value_or(std::vector<SavedSlotInfo>());
+        summaries.push_back(std::move(*summary));
+        list->list = std::move(summaries);
         rebuilt = true;
     }
     // Written at once, so that the list on disk shows every slot again; the damaged one, if any,
