@@ -4,7 +4,7 @@
 #include "data/GlobalDataImporter.h"
 #include "economy/RewardDaily.h"
 #include "engine/core/Log.h"
-#include "platform/Preferences.h"
+#include "platform/Files.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
@@ -29,7 +29,10 @@ constexpr int kSlots = 5;
 std::string SetAsideFile() {
     namespace fs = std::filesystem;
     std::error_code error;
-    if (auto prefs = platform::Preferences::SetAsidePath(); !prefs.empty()) return prefs.filename().string();
+    // The preferences, key and all, set aside now or by an earlier start.
+    for (auto& entry : fs::directory_iterator(platform::Files::DataRoot(), error))
+        if (entry.path().filename().string().rfind("preferences.json.unreadable", 0) == 0)
+            return entry.path().filename().string();
     fs::path root = save::LocalStorage::GetStoragePath();
     if (!fs::is_directory(root, error)) return {};
     for (auto& entry : fs::recursive_directory_iterator(root, error))
