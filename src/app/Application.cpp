@@ -17,7 +17,9 @@
 #include <SDL.h>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
+#include <unistd.h>
 
 namespace app {
 
@@ -36,8 +38,19 @@ bool Application::Start() {
     std::error_code ec;
     std::filesystem::create_directories(options_.userDir, ec);
     if (ec) return Fail("cannot create the data folder " + options_.userDir.string() + ": " + ec.message());
-    if (!lock_.Acquire(options_.userDir))
-        return Fail("another copy is already running on " + options_.userDir.string());
+    // Nothing could be saved in a folder that refuses writes: say so rather than play on.
+    if (::access(options_.userDir.c_str(), W_OK) != 0 && platform::Files::IsReadOnlyError(errno))
+        return Fail("the data folder " + options_.userDir.string() +
+                    " is read-only: the game cannot keep its saves there");
+    if (!lock_.Acquire(options_.userDir)) {
+        if (lock_.HeldElsewhere())
+            return Fail("another copy is already running on " + options_.userDir.string());
+        if (platform::Files::IsReadOnlyError(lock_.LastError()))
+            return Fail("the data folder " + options_.userDir.string() +
+                        " is read-only: the game cannot keep its saves there");
+        return Fail("cannot use the data folder " + options_.userDir.string() + ": " +
+                    std::strerror(lock_.LastError()));
+    }
     if (!log_.Open(options_.userDir)) return false;
     // Saves and preferences live in the data folder the copy holds, not where it was started.
     platform::Files::SetDataRoot(options_.userDir);

@@ -13,9 +13,14 @@ FolderLock::~FolderLock() {
 bool FolderLock::Acquire(const std::filesystem::path& folder) {
     Release();
     // Close-on-exec, so that a restart that replaces the process image frees the folder.
+    error_ = 0;
     int fd = ::open((folder / "kestrava.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        error_ = errno;
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error_ = errno;
         ::close(fd);
         return false;
     }

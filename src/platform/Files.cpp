@@ -23,10 +23,12 @@ const fs::path& Files::DataRoot() {
     return Root();
 }
 
-bool Files::CreateFolder(const fs::path& folder) {
+bool Files::CreateFolder(const fs::path& folder, int* code) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    return !ec && fs::is_directory(folder, ec);
+    if (!ec && fs::is_directory(folder, ec)) return true;
+    if (code) *code = ec ? ec.value() : ENOTDIR;
+    return false;
 }
 
 bool Files::FolderExists(const fs::path& folder) {
@@ -39,10 +41,32 @@ bool Files::FileExists(const fs::path& file) {
     return fs::is_regular_file(file, ec);
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::string_view bytes, std::string* error) {
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+bool Files::IsReadOnlyError(int code) {
+    return code == EROFS || code == EACCES || code == EPERM;
+}
+
+bool Files::IsFullError(int code) {
+    return code == ENOSPC || code == EDQUOT;
+}
+
+bool Files::WriteAtomic(const fs::path& file, std::string_view bytes, std::string* error, int* code) {
     auto fail = [&](const char* what) {
-        if (error) *error = std::string(what) + ": " + std::strerror(errno);
+        int number = errno;
+        if (error) *error = std::string(what) + ": " + std::strerror(number);
+        if (code) *code = number;
         return false;
+    };
+    // The tidying after a failed step must not change the error that step gave.
+    auto failAfter = [&](const char* what, auto tidy) {
+        int number = errno;
+        tidy();
+        errno = number;
+        return fail(what);
     };
     fs::path temp = file;
     temp += ".tmp";
@@ -54,26 +78,22 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view bytes, std::strin
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return fail("write");
+            return failAfter("write", [&] {
+                ::close(fd);
+                ::unlink(temp.c_str());
+            });
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return fail("fsync");
-    }
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        return fail("close");
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return fail("rename");
-    }
+    if (::fsync(fd) != 0)
+        return failAfter("fsync", [&] {
+            ::close(fd);
+            ::unlink(temp.c_str());
+        });
+    if (::close(fd) != 0) return failAfter("close", [&] { ::unlink(temp.c_str()); });
+    if (::rename(temp.c_str(), file.c_str()) != 0)
+        return failAfter("rename", [&] { ::unlink(temp.c_str()); });
     // The rename itself lives in the folder: sync it so the new name survives a power cut.
     int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -85,6 +105,8 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view bytes, std::strin
 }
 
 std::optional<std::string> Files::Read(const fs::path& file) {
+    // A folder opens like a file here and reads as empty: it holds no text.
+    if (!FileExists(file)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream s;
@@ -109,6 +131,24 @@ bool Files::Rename(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     return !ec;
+}
+
+fs::path Files::SetAside(const fs::path& path, std::string_view suffix) {
+    fs::path aside = path;
+    aside += std::string(suffix);
+    return MoveToFreeName(path, aside);
+}
+
+fs::path Files::MoveToFreeName(const fs::path& from, const fs::path& to) {
+    if (!to.parent_path().empty() && !CreateFolder(to.parent_path())) return {};
+    for (int n = 1; n < 1000; ++n) {
+        fs::path free = to;
+        if (n > 1) free += "-" + std::to_string(n);
+        if (Exists(free)) continue;
+        // One process holds the data folder, so nothing takes the free name before the rename.
+        return Rename(from, free) ? free : fs::path();
+    }
+    return {};
 }
 
 } // namespace platform

@@ -1,36 +1,63 @@
 #include "platform/Preferences.h"
 
+#include "engine/core/Log.h"
 #include "platform/Files.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 namespace platform {
 
 namespace {
 struct Store {
     bool loaded = false;
+    // A damaged file that could not be moved aside stays where it is, and is not written over.
+    bool keepOff = false;
+    std::filesystem::path setAside;
     std::map<std::string, std::string, std::less<>> values;
 };
 Store& TheStore() {
     static Store s;
     return s;
 }
-std::filesystem::path FilePath() {
-    return Files::DataRoot() / "preferences.json";
+
+// Moves a file that is there but cannot be read out of the way, so that the next write does not
+// take the only copy of what it held (the save key among it).
+void PutAside(Store& s, const std::string& why) {
+    auto file = Preferences::FilePath();
+    s.setAside = Files::SetAside(file, ".unreadable");
+    if (s.setAside.empty()) {
+        s.keepOff = true;
+        engine::LogError("preferences: {} {} and cannot be moved aside; the preferences will not be "
+                         "written",
+                         file.string(), why);
+        return;
+    }
+    engine::LogError("preferences: {} {}; moved it to {} and started empty", file.string(), why,
+                     s.setAside.filename().string());
 }
 
 Store& Loaded() {
     Store& s = TheStore();
     if (s.loaded) return s;
     s.loaded = true;
+    s.keepOff = false;
+    s.setAside.clear();
     s.values.clear();
-    auto text = Files::Read(FilePath());
-    if (!text) return s;
+    auto file = Preferences::FilePath();
+    if (!Files::Exists(file)) return s;
+    if (!Files::FileExists(file)) {
+        PutAside(s, "is not a file");
+        return s;
+    }
+    auto text = Files::Read(file);
+    if (!text) {
+        PutAside(s, "cannot be read");
+        return s;
+    }
     auto j = nlohmann::json::parse(*text, nullptr, false);
     if (!j.is_object()) {
-        spdlog::warn("preferences: {} is not a JSON object; starting empty", FilePath().string());
+        PutAside(s, "is not a JSON object");
         return s;
     }
     for (auto& [k, v] : j.items())
@@ -38,6 +65,14 @@ Store& Loaded() {
     return s;
 }
 } // namespace
+
+std::filesystem::path Preferences::FilePath() {
+    return Files::DataRoot() / "preferences.json";
+}
+
+std::filesystem::path Preferences::SetAsidePath() {
+    return Loaded().setAside;
+}
 
 std::optional<std::string> Preferences::Get(std::string_view key) {
     auto& v = Loaded().values;
@@ -64,13 +99,18 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+    Store& s = Loaded();
+    if (s.keepOff) {
+        engine::LogError("preferences: not written, {} is damaged and still in place", FilePath().string());
+        return false;
+    }
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : Loaded().values)
+    for (auto& [k, v] : s.values)
         j[k] = v;
     Files::CreateFolder(Files::DataRoot());
     std::string error;
     if (!Files::WriteAtomic(FilePath(), j.dump(), &error)) {
-        spdlog::error("preferences: could not write {}: {}", FilePath().string(), error);
+        engine::LogError("preferences: could not write {}: {}", FilePath().string(), error);
         return false;
     }
     return true;

@@ -216,6 +216,11 @@ std::string Inventory::ToSaveText() const {
 std::shared_ptr<Inventory> Inventory::FromJson(const std::string& text) {
     LocalStorage::ReadingScope reading;
     auto tree = json::ojson::parse(text);
+    if (!tree.is_object()) engine::Fail("expected an object, found {}", tree.dump());
+    // A part of the wrong shape is a damaged file, as in every other record; an absent one is new.
+    for (const char* part : {"items", "wallet"})
+        if (tree.contains(part) && !tree[part].is_object() && !tree[part].is_null())
+            engine::Fail("\"{}\" holds {}, not an object", part, tree[part].dump());
     auto& itemsJson = tree["items"];
     std::vector<int> supplies;
     if (itemsJson.is_object() && itemsJson.contains("suppliesItemList"))

@@ -11,8 +11,12 @@
 #include "platform/Preferences.h"
 #include "save/SavedSlotInfoList.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 
 namespace fs = std::filesystem;
 using ojson = nlohmann::ordered_json;
@@ -49,13 +53,85 @@ platform::Bytes Key() {
     return platform::Crypto::Sha256(text);
 }
 
+// The record files the game reads, global ones first.
+std::vector<fs::path> LiveSaveFiles() {
+    std::vector<fs::path> files;
+    for (auto type :
+         {StorageType::Type::UserStatus, StorageType::Type::Settings, StorageType::Type::SavedSlotInfoList})
+        files.push_back(LocalStorage::FilePath(type, -1));
+    for (int slot = 0; slot < 5; ++slot)
+        for (auto type :
+             {StorageType::Type::Inventory, StorageType::Type::Stage, StorageType::Type::Commander,
+              StorageType::Type::AllyMinion, StorageType::Type::RewardDaily})
+            files.push_back(LocalStorage::FilePath(type, slot));
+    return files;
+}
+
 bool AnySaveFileExists() {
-    fs::path root = fs::path(LocalStorage::GetStoragePath());
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) return false;
-    for (auto& e : fs::recursive_directory_iterator(root, ec))
-        if (e.is_regular_file() && e.path().extension() == ".kv") return true;
+    for (auto& file : LiveSaveFiles())
+        if (platform::Files::FileExists(file)) return true;
     return false;
+}
+
+// Whether a key text reads some save file: the first whole file it opens decides (a damaged file
+// opens under no key, so the next one is tried).
+bool ReadsTheSaves(const std::string& keyText) {
+    if (!LocalStorage::ivByteString) return false;
+    auto key = platform::Crypto::Sha256(keyText);
+    for (auto& file : LiveSaveFiles()) {
+        auto bytes = platform::Files::Read(file);
+        if (!bytes) continue;
+        auto body = LocalStorage::DecodeFile(*bytes);
+        if (!body) continue;
+        auto cipher = platform::Crypto::Base64Decode(*body);
+        if (!cipher) continue;
+        auto text = platform::Crypto::AesCbcDecrypt(key, *LocalStorage::ivByteString, *cipher);
+        if (text && nlohmann::json::accept(*text)) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> ReadKeyCopy() {
+    auto text = platform::Files::Read(LocalStorage::KeyCopyPath());
+    if (!text) return std::nullopt;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object() || !j.contains("k") || !j["k"].is_string()) return std::nullopt;
+    return j["k"].get<std::string>();
+}
+
+// Key texts still legible in a preferences file that was set aside as damaged: a cut or a flipped
+// byte elsewhere leaves the key itself whole. Each is only a guess until it reads a save.
+std::vector<std::string> KeysIn(const fs::path& damaged) {
+    std::vector<std::string> keys;
+    auto text = platform::Files::Read(damaged);
+    if (!text) return keys;
+    static const std::regex base64Key("[A-Za-z0-9+/]{43}=");
+    for (std::sregex_iterator it(text->begin(), text->end(), base64Key), end; it != end; ++it)
+        keys.push_back(it->str());
+    return keys;
+}
+
+LocalStorage::Notice NoticeOf(int code) {
+    if (platform::Files::IsReadOnlyError(code)) return LocalStorage::Notice::FolderReadOnly;
+    if (platform::Files::IsFullError(code)) return LocalStorage::Notice::DiskFull;
+    return LocalStorage::Notice::SaveFailed;
+}
+
+const char* Plainly(LocalStorage::Notice notice) {
+    switch (notice) {
+    case LocalStorage::Notice::FolderReadOnly:
+        return " (the folder is read-only)";
+    case LocalStorage::Notice::DiskFull:
+        return " (the disk is full)";
+    default:
+        return "";
+    }
+}
+
+// Damaged files that could not be moved aside: they stay as they are, never written over.
+std::set<fs::path>& KeptInPlace() {
+    static std::set<fs::path> files;
+    return files;
 }
 
 } // namespace
@@ -188,6 +264,8 @@ std::string LocalStorage::ParseDataToLoad(StorageType::Type type, const std::str
         }
         if (value.is_object() || value.is_array())
             (*node)[parts.back()] = value;
+        else if (!value.is_null())
+            throw std::runtime_error(key + " holds " + value.dump() + ", not a container");
         else if (parts.size() == 1)
             (*node)[parts.back()] = ojson::object();
         root.erase(key);
@@ -207,16 +285,34 @@ bool LocalStorage::SaveText(const std::string& fileText, StorageType::Type type,
     }
     VexilUtil::DebugLog(fmt::format("LocalStorage Saving Path : [{0}], Slot : [{1}], File Name : [{2}]",
                                     file.string(), slotIndex, StorageType::Name(type)));
+    if (savingOff) {
+        // Written under a key that was never stored, the file could not be read next time.
+        VexilUtil::DebugLogWarning("로컬스토리지 저장 안 함: [" + file.string() + "] " + *savingOff);
+        Notify(Notice::KeyNotStored);
+        return false;
+    }
+    if (KeptInPlace().count(file)) {
+        VexilUtil::DebugLogError("로컬스토리지 저장 안 함: [" + file.string() +
+                                 "] 손상된 파일을 옮기지 못해 그대로 둡니다.");
+        Notify(Notice::SaveFailed);
+        return false;
+    }
     auto cipher = Encrypt(fileText);
     if (!cipher) return false;
-    if (!platform::Files::CreateFolder(file.parent_path())) {
+    int code = 0;
+    if (!platform::Files::CreateFolder(file.parent_path(), &code)) {
+        auto notice = NoticeOf(code);
         VexilUtil::DebugLogError("로컬스토리지 저장 실패: [" + file.parent_path().string() +
-                                 "] 폴더를 만들 수 없습니다.");
+                                 "] 폴더를 만들 수 없습니다: " + std::strerror(code) + Plainly(notice));
+        Notify(notice);
         return false;
     }
     std::string error;
-    if (!platform::Files::WriteAtomic(file, EncodeFile(*cipher), &error)) {
-        VexilUtil::DebugLogError("로컬스토리지 저장 실패: [" + file.string() + "] " + error);
+    if (!platform::Files::WriteAtomic(file, EncodeFile(*cipher), &error, &code)) {
+        auto notice = NoticeOf(code);
+        VexilUtil::DebugLogError("로컬스토리지 저장 실패: [" + file.string() + "] " + error +
+                                 Plainly(notice));
+        Notify(notice);
         return false;
     }
     return true;
@@ -226,6 +322,12 @@ std::optional<std::string> LocalStorage::LoadData(StorageType::Type type, int sl
     fs::path file = FilePath(type, slotIndex);
     bool dir = platform::Files::FolderExists(file.parent_path());
     bool exists = platform::Files::FileExists(file);
+    // Something that is not a file in the record's place holds no record, and would stop every
+    // write of it: it is set aside like a damaged file.
+    if (dir && !exists && platform::Files::Exists(file)) {
+        SetAside(type, slotIndex, "is not a file");
+        return std::nullopt;
+    }
     VexilUtil::DebugLog(fmt::format(
         "LocalStorage Loading Path : [{0}], dirName : [{1}], Slot : [{2}], File Name : [{3}]"
         "// Directory exists? [{4}] , File exists? [{5}]",
@@ -266,38 +368,108 @@ void LocalStorage::SetAside(StorageType::Type type, int slotIndex, const std::st
     // Set the file aside rather than lose it: the caller builds a fresh record that will be saved
     // over the old name, and the bad copy stays for a later look.
     fs::path file = FilePath(type, slotIndex);
-    fs::path aside = file;
-    aside += ".unreadable";
-    platform::Files::Rename(file, aside);
-    VexilUtil::DebugLogError(
-        fmt::format("로컬스토리지 파일을 읽을 수 없습니다: [{0}] {1}; [{2}]로 옮겼습니다.", file.string(),
-                    fault, aside.filename().string()));
+    fs::path aside = platform::Files::SetAside(file, ".unreadable");
+    if (aside.empty()) {
+        KeptInPlace().insert(file);
+        VexilUtil::DebugLogError(fmt::format(
+            "로컬스토리지 파일을 읽을 수 없습니다: [{0}] {1}; 옮길 수도 없어 그대로 두고 저장하지 않습니다.",
+            file.string(), fault));
+    } else {
+        VexilUtil::DebugLogError(
+            fmt::format("로컬스토리지 파일을 읽을 수 없습니다: [{0}] {1}; [{2}]로 옮겼습니다.", file.string(),
+                        fault, aside.filename().string()));
+    }
+    Notify(Notice::SetAside);
+}
+
+void LocalStorage::Notify(Notice notice) {
+    if (onNotice) onNotice(notice);
+}
+
+fs::path LocalStorage::KeyCopyPath() {
+    return platform::Files::DataRoot() / "savekey.json";
 }
 
 std::string LocalStorage::GenerateKeyContent(int size) {
     std::string key =
         platform::Crypto::Base64Encode(platform::Crypto::RandomBytes(static_cast<size_t>(size)));
     keyContent = key;
-    platform::Preferences::Set("k", key);
-    platform::Preferences::Save();
+    StoreKey(key);
     return key;
 }
 
+// Stores the key in the preferences and in its copy. Until one of them holds it nothing may be
+// written under it: the files would outlive the only key that reads them.
+bool LocalStorage::StoreKey(const std::string& key) {
+    platform::Preferences::Set("k", key);
+    bool stored = platform::Preferences::Save();
+    std::string copy = nlohmann::json{{"k", key}}.dump();
+    std::string error;
+    if (ReadKeyCopy() != key && !platform::Files::WriteAtomic(KeyCopyPath(), copy, &error))
+        VexilUtil::DebugLogError("저장 키의 사본을 쓸 수 없습니다: [" + KeyCopyPath().string() + "] " +
+                                 error);
+    if (stored || ReadKeyCopy() == key) {
+        savingOff.reset();
+        return true;
+    }
+    savingOff = "the save key could not be stored in " + platform::Preferences::FilePath().string() +
+                " nor in " + KeyCopyPath().string();
+    VexilUtil::DebugLogError("저장 키를 저장할 수 없어 이번 실행에서는 아무것도 저장하지 않습니다: " +
+                             *savingOff);
+    Notify(Notice::KeyNotStored);
+    return false;
+}
+
 engine::Routine LocalStorage::SetKeyIVContent(bool isFirstVisit) {
-    PrepareKeyAndIV(isFirstVisit);
+    // The vector first: a key is chosen by the saves it reads.
+    GetIVContent();
     co_await engine::Until([] { return ivByteString.has_value(); });
+    ChooseKey(isFirstVisit);
 }
 
 void LocalStorage::PrepareKeyAndIV(bool isFirstVisit) {
-    auto stored = platform::Preferences::Get("k");
-    if (isFirstVisit && !(stored && !stored->empty() && AnySaveFileExists())) {
-        platform::Preferences::DeleteAll();
-        platform::Preferences::Save();
-        GenerateKeyContent(32);
-    } else {
-        keyContent = stored.value_or(std::string());
-    }
     GetIVContent();
+    ChooseKey(isFirstVisit);
+}
+
+void LocalStorage::ChooseKey(bool isFirstVisit) {
+    if (!platform::Preferences::SetAsidePath().empty()) Notify(Notice::SetAside);
+    std::vector<std::string> candidates;
+    auto add = [&](const std::optional<std::string>& key) {
+        if (key && !key->empty() && std::find(candidates.begin(), candidates.end(), *key) == candidates.end())
+            candidates.push_back(*key);
+    };
+    auto stored = platform::Preferences::Get("k");
+    add(stored);
+    add(ReadKeyCopy());
+    if (auto damaged = platform::Preferences::SetAsidePath(); !damaged.empty())
+        for (auto& key : KeysIn(damaged))
+            add(key);
+
+    bool saves = AnySaveFileExists();
+    std::optional<std::string> chosen;
+    for (auto& key : candidates)
+        if (saves && ReadsTheSaves(key)) {
+            chosen = key;
+            break;
+        }
+    if (!chosen && saves && !candidates.empty()) {
+        // No key at hand reads the saves (they are all damaged, or were written under a key lost
+        // before): keep the stored one, so that nothing changes what those files may yet be read by.
+        chosen = candidates.front();
+    }
+    if (!chosen) {
+        if (isFirstVisit) {
+            platform::Preferences::DeleteAll();
+            platform::Preferences::Save();
+        }
+        GenerateKeyContent(32);
+        return;
+    }
+    if (*chosen != stored.value_or(std::string()))
+        VexilUtil::DebugLogWarning("저장 키를 사본에서 되찾았습니다: " + KeyCopyPath().string());
+    keyContent = *chosen;
+    if (*chosen != stored.value_or(std::string()) || ReadKeyCopy() != *chosen) StoreKey(*chosen);
 }
 
 void LocalStorage::GetIVContent(const std::function<void(const std::vector<std::uint8_t>&)>& callback) {
@@ -349,9 +521,16 @@ bool LocalStorage::RemoveSlotData(int slotId) {
     auto& items = *slots;
     auto it = std::find_if(items.begin(), items.end(), [&](auto& s) { return s.slotId == slotId; });
     if (it == items.end()) return false;
+    // The records go first: a summary without records opens as a new slot would, while records
+    // without a summary would be a slot the list hides.
+    fs::path folder = fs::path(GetStoragePath()) / "slots" / std::to_string(slotId);
+    if (!platform::Files::DeleteFolder(folder)) {
+        VexilUtil::DebugLogError("[" + folder.string() + "] 슬롯 폴더를 지울 수 없습니다.");
+        Notify(Notice::SaveFailed);
+        return false;
+    }
     items.erase(it);
     SaveData(list->ToJson(), StorageType::Type::SavedSlotInfoList, -1);
-    platform::Files::DeleteFolder(fs::path(GetStoragePath()) / "slots" / std::to_string(slotId));
     return true;
 }
 

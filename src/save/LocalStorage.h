@@ -26,6 +26,25 @@ public:
 
     enum class Mode { Load = 0, Save = 1 };
 
+    /// What the player is told about the saves: each is shown by the screens' notice (see
+    /// `onNotice`), the details go to the log.
+    enum class Notice {
+        KeyNotStored,   // the save key could not be stored: nothing is saved this run
+        SaveFailed,     // a record could not be written
+        FolderReadOnly, // a record could not be written because its folder refuses writes
+        DiskFull,       // a record could not be written because the disk is full
+        SetAside,       // a damaged save file was moved aside and a fresh record took its place
+    };
+    /// Set by the screens; called on the main thread, possibly before any screen can show it.
+    static inline std::function<void(Notice)> onNotice;
+    static void Notify(Notice notice);
+
+    /// Why nothing may be written this run (the key could not be stored), or absent.
+    static inline std::optional<std::string> savingOff;
+    /// The second place the key is kept, beside the preferences, so that a lost or damaged
+    /// preferences file does not make every save unreadable.
+    static std::filesystem::path KeyCopyPath();
+
     static std::string GetStoragePath();
     static std::filesystem::path FilePath(StorageType::Type type, int slotIndex);
     static bool CheckFilePath(StorageType::Type type, int slotIndex);
@@ -55,17 +74,19 @@ public:
             return nullptr;
         }
     }
-    /// Renames a damaged file out of the way (kept for a later look) and logs why.
+    /// Renames a damaged file out of the way (kept for a later look, never over an earlier one)
+    /// and logs why. A file that cannot be moved is never written over for the rest of the run.
     static void SetAside(StorageType::Type type, int slotIndex, const std::string& fault);
 
     static std::optional<std::string> Encrypt(const std::string& text);
     static std::optional<std::string> Decrypt(const std::string& base64);
     static std::string GenerateKeyContent(int size);
 
-    /// Prepares key and IV. A first visit makes a new key, except while a stored key and some
-    /// save file exist: then the key is kept so the surviving saves stay readable.
+    /// Prepares IV and key. The key is the stored one, or the copy kept beside it, whichever
+    /// reads the saves; a first visit with no save to read makes a new one. A key that cannot be
+    /// stored turns saving off for the run (`savingOff`) and tells the player.
     static engine::Routine SetKeyIVContent(bool isFirstVisit);
-    /// The synchronous part of the set-up: the key, then the IV read.
+    /// The same set-up at once, for callers without a frame loop (the IV is a packaged file).
     static void PrepareKeyAndIV(bool isFirstVisit);
     static void GetIVContent(const std::function<void(const std::vector<std::uint8_t>&)>& callback = {});
     /// Reads a text file and hands its text to `callback`; a path holding "://" is an address and
@@ -90,6 +111,8 @@ public:
     };
 
 private:
+    static void ChooseKey(bool isFirstVisit);
+    static bool StoreKey(const std::string& key);
     static inline int readingDepth = 0;
 };
 

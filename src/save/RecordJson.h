@@ -207,6 +207,8 @@ template <class T> void From(const ojson& j, T& out) {
             From(j["List"], values);
         else if (j.is_array())
             From(j, values);
+        else if (!j.is_null() && !(j.is_object() && j.empty()))
+            engine::Fail("expected a list, found {}", j.dump());
         out = T(values, StorageType::Type::None);
     } else if constexpr (requires(T& t, Reader& r) { t.Fields(r); }) {
         if (!j.is_object()) engine::Fail("expected an object, found {}", j.dump());
@@ -291,7 +293,8 @@ template <class T> std::string SavedText(const T& record, const std::vector<std:
 /// A plain ordered dictionary read from a saved object, keys in file order.
 template <class K, class V> std::vector<std::pair<K, V>> PairsFrom(const ojson& j) {
     std::vector<std::pair<K, V>> out;
-    if (!j.is_object()) return out;
+    if (j.is_null()) return out;
+    if (!j.is_object()) engine::Fail("expected a dictionary, found {}", j.dump());
     for (auto& [k, v] : j.items()) {
         auto key = KeyFromText<K>(k);
         if (!key) engine::Fail("\"{}\" is not a key of this dictionary", k);

@@ -40,6 +40,12 @@ public:
     std::string ToJson() const;
     static std::shared_ptr<SavedSlotInfoList> FromJson(const std::string& text);
     static std::shared_ptr<SavedSlotInfoList> Load();
+    /// The list the slot screen shows: the file's (none when it is missing or damaged), with a
+    /// summary rebuilt for each slot folder that holds records that load but has none, so that no
+    /// slot with records is ever offered as a new game.
+    static std::shared_ptr<SavedSlotInfoList> LoadOrRebuild();
+    /// A summary made from a slot's own records, or none when none of them loads.
+    static std::optional<SavedSlotInfo> RebuildSummary(int slotId);
 };
 
 } // namespace save

@@ -15,6 +15,7 @@
 #include "shell/modals/ModalManager.h"
 #include "shell/modals/ModalShortMsgManager.h"
 #include "shell/modals/QuitGameManager.h"
+#include "shell/notices/SaveNoticeBoard.h"
 #include "shell/opening/OpeningManager.h"
 #include "shell/opening/PolicyManager.h"
 #include "shell/scenes/CloseManager.h"
@@ -42,6 +43,9 @@ void RegisterShellComponents() {
     engine::Register<ModalManager>("ModalManager");
     engine::Register<ModalShortMsgManager>("ModalShortMsgManager");
     engine::Register<QuitGameManager>("QuitGameManager");
+    // What goes wrong with the saves is told on screen as well as in the log.
+    save::LocalStorage::onNotice = [](save::LocalStorage::Notice notice) { SaveNoticeBoard::Post(notice); };
+    engine::Register<SaveNoticeBoard>("SaveNoticeBoard");
     engine::Register<AudioManager>("AudioManager");
     engine::Register<AudioItem>("AudioItem");
     engine::Register<AnimEvtManager>("AnimEvtManager");

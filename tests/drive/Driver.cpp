@@ -199,7 +199,7 @@ std::string Driver::Until(const std::function<bool()>& done, const std::string& 
         if (done()) return {};
         if (Stopping()) return "stopped";
         Step();
-        if (engine::ErrorCount() > 0) return {}; // reported by the caller
+        if (!errorsAllowed && engine::ErrorCount() > 0) return {}; // reported by the caller
         if (i >= limit) std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     return done() ? std::string() : fmt::format("{} did not happen within {} s", what, kUntilLimit);
@@ -357,6 +357,11 @@ std::string Driver::Execute(const Command& c) {
     }
     if (c.verb == "set" || c.verb == "call" || c.verb == "refuse" || (c.verb == "expect" && a[0] == "field"))
         return Member(c.verb, a);
+    // A run on a data folder damaged on purpose: what it logs is counted at the end, not failed.
+    if (c.verb == "allow") {
+        errorsAllowed = true;
+        return {};
+    }
     if (c.verb == "remove") {
         std::error_code error;
         std::filesystem::remove_all(app_.GetOptions().userDir / a[0], error);
@@ -898,7 +903,7 @@ int Driver::Run(const std::vector<Command>& commands, size_t from, const std::st
             return 1; // only reached when the new process could not be started
         }
         std::string problem = Execute(c);
-        if (problem.empty() && engine::ErrorCount() > 0)
+        if (problem.empty() && !errorsAllowed && engine::ErrorCount() > 0)
             problem = fmt::format("{} engine error(s) were logged", engine::ErrorCount());
         if (!problem.empty()) {
             std::fprintf(stderr, "%s:%d: %s\n  failed: %s\n", scriptName.c_str(), c.line, c.text.c_str(),
@@ -906,6 +911,7 @@ int Driver::Run(const std::vector<Command>& commands, size_t from, const std::st
             return 1;
         }
     }
+    if (errorsAllowed) std::printf("%d engine error(s) were logged\n", engine::ErrorCount());
     return 0;
 }
 

@@ -42,6 +42,7 @@ public:
     std::map<int, int> lastDeployed;
     /// The data folder the script started in; `restart FOLDER` and `cloud` name folders below it.
     std::filesystem::path home;
+    bool errorsAllowed = false; // set by `allow errors`: logged errors are counted, not failed
     /// Where the next start plays: the data folder a `restart FOLDER` asked for, else empty.
     std::filesystem::path restartFolder;
 

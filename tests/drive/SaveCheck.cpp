@@ -4,6 +4,7 @@
 #include "data/GlobalDataImporter.h"
 #include "save/RewardDaily.h"
 #include "engine/core/Log.h"
+#include "platform/Files.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
@@ -28,10 +29,14 @@ constexpr int kSlots = 5;
 std::string SetAsideFile() {
     namespace fs = std::filesystem;
     std::error_code error;
+    // The preferences, key and all, set aside now or by an earlier start.
+    for (auto& entry : fs::directory_iterator(platform::Files::DataRoot(), error))
+        if (entry.path().filename().string().rfind("preferences.json.unreadable", 0) == 0)
+            return entry.path().filename().string();
     fs::path root = save::LocalStorage::GetStoragePath();
     if (!fs::is_directory(root, error)) return {};
     for (auto& entry : fs::recursive_directory_iterator(root, error))
-        if (entry.path().extension() == ".unreadable")
+        if (entry.path().filename().string().find(".unreadable") != std::string::npos)
             return fs::relative(entry.path(), root, error).string();
     return {};
 }
@@ -49,6 +54,7 @@ std::string CheckSaves() {
     auto status = save::UserStatus::Load();
     auto slots = save::SavedSlotInfoList::Load();
     int listed = slots && slots->list ? static_cast<int>(slots->list->size()) : 0;
+    std::string hidden;
     for (int slot = 0; slot < kSlots; ++slot) {
         auto inventory = save::Inventory::Load(slot);
         auto stage = save::Stage::Load(slot);
@@ -56,6 +62,10 @@ std::string CheckSaves() {
         auto allies = save::AllyMinion::Load(slot);
         auto daily = save::RewardDaily::Load(slot);
         if (!inventory && !stage && !commander && !allies && !daily) continue;
+        // A slot the list does not show is one the player cannot reach, and a new game there
+        // would have to move its records aside.
+        if (hidden.empty() && !(slots && slots->GetListData(slot)))
+            hidden = fmt::format("slot {} has records but the slot list does not show it", slot);
         std::printf("slot %d: inventory %s, stage %s, commander %s, allies %s, daily %s\n", slot,
                     inventory ? "read" : "none", stage ? "read" : "none", commander ? "read" : "none",
                     allies ? "read" : "none", daily ? "read" : "none");
@@ -65,6 +75,7 @@ std::string CheckSaves() {
     std::fflush(stdout);
     if (int errors = engine::ErrorCount(); errors > 0) return fmt::format("{} error(s) were logged", errors);
     if (auto aside = SetAsideFile(); !aside.empty()) return "a record was set aside: " + aside;
+    if (!hidden.empty()) return hidden;
     if (auto negative = Monkey::NegativeInRecords(); !negative.empty())
         return "a negative count: " + negative;
     return {};

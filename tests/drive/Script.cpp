@@ -105,6 +105,8 @@ std::string CheckArguments(const Command& c) {
         return {};
     }
     if (c.verb == "scene") return count(1, "scene NAME");
+    if (c.verb == "allow")
+        return a.size() == 1 && a[0] == "errors" ? std::string() : "expected: allow errors";
     if (c.verb == "remove") return count(1, "remove FILE");
     if (c.verb == "language") {
         if (a.size() != 1 || (a[0] != "en" && a[0] != "kr")) return "expected: language en|kr";

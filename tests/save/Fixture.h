@@ -3,10 +3,16 @@
 
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
+#include "economy/RewardDaily.h"
 #include "engine/assets/Assets.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "save/AllyMinion.h"
+#include "save/Commander.h"
+#include "save/Inventory.h"
 #include "save/LocalStorage.h"
+#include "save/SavedSlot.h"
+#include "save/Stage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +59,18 @@ inline const std::map<std::string, std::string>& SmallTables() {
         {"UnitAllyMinionStat_HP", R"([{"ID":0,"AllyMinionID":0,"Lv":1}])"},
     };
     return t;
+}
+
+/// A new game's records in the current slot, built from the tables; from here on changes are saved.
+inline void NewGame() {
+    auto& slot = *data::GlobalState::savedSlot;
+    slot.Commander()->SetData(nullptr);
+    slot.Stage()->SetData(nullptr);
+    slot.AllyMinion()->SetData(nullptr);
+    slot.Inventory()->items.Init();
+    slot.Inventory()->wallet.Init();
+    slot.RewardDaily()->SetData(nullptr);
+    data::GlobalState::isLoaded = true;
 }
 
 /// Writes a full set of tables (small rows where the records need them, "[]" elsewhere).

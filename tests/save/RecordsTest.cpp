@@ -43,16 +43,7 @@ protected:
         GlobalState::catFoodItemId = 2;
         GlobalState::puddingItemId = 1;
     }
-    void NewGame() {
-        auto& slot = *GlobalState::savedSlot;
-        slot.Commander()->SetData(nullptr);
-        slot.Stage()->SetData(nullptr);
-        slot.AllyMinion()->SetData(nullptr);
-        slot.Inventory()->items.Init();
-        slot.Inventory()->wallet.Init();
-        slot.RewardDaily()->SetData(nullptr);
-        GlobalState::isLoaded = true;
-    }
+    void NewGame() { fixture::NewGame(); }
     bool Exists(StorageType::Type t, int slot = 0) { return fs::exists(LocalStorage::FilePath(t, slot)); }
 };
 

@@ -38,7 +38,8 @@ void SaveSlotManager::RenderSlotList() {
 }
 
 void SaveSlotManager::LoadData() {
-    auto loaded = save::SavedSlotInfoList::Load();
+    // Slot folders the list lost track of come back as used rows, never as new games.
+    auto loaded = save::SavedSlotInfoList::LoadOrRebuild();
     auto list = std::make_shared<save::SavedSlotInfoList>();
     list->maxSlotCount = kSlotCount;
     list->SetData(loaded);

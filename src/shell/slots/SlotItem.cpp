@@ -130,8 +130,8 @@ void SlotItem::OnTouchNewGame() {
     VexilUtil::DebugLog("새 게임 실행");
     VexilUtil::DebugLog(fmt::format("[NewGame] slotId: {}", slotId));
     if (slotId == -1 || isMoving_) return;
+    if (!PutNewSlotInPlay(slotId)) return; // the notice says why; the row stays as it was
     isMoving_ = true;
-    PutNewSlotInPlay(slotId);
     MoveOn(sceneToMove);
     GlobalState::isLoaded = true;
     if (int coins = InitialAdCoins(); coins != 0)

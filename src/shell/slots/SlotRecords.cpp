@@ -1,6 +1,7 @@
 #include "shell/slots/SlotRecords.h"
 
 #include "common/DateTime.h"
+#include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "save/RewardDaily.h"
 #include "platform/Platform.h"
@@ -10,15 +11,46 @@
 #include "save/SavedSlot.h"
 #include "save/SavedSlotInfo.h"
 #include "save/SavedSlotInfoList.h"
+#include "platform/Files.h"
+#include "save/LocalStorage.h"
 #include "save/Stage.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace shell {
 
 using data::GlobalState;
 
-void PutNewSlotInPlay(int slotId) {
+namespace {
+
+// Whatever a slot's folder still holds (records the list lost track of, files set aside) goes to
+// the set-aside folder beside the saves before a new game is written there.
+bool ClearSlotFolder(int slotId) {
+    namespace fs = std::filesystem;
+    fs::path root = save::LocalStorage::GetStoragePath();
+    fs::path folder = root / save::LocalStorage::slotRootDirName / std::to_string(slotId);
+    std::error_code error;
+    if (!fs::exists(folder, error) || (fs::is_directory(folder, error) && fs::is_empty(folder, error)))
+        return true;
+    fs::path aside =
+        platform::Files::MoveToFreeName(folder, root / "set-aside" / ("slot" + std::to_string(slotId)));
+    if (aside.empty()) {
+        common::VexilUtil::DebugLogError(
+            "[" + folder.string() + "] 새 게임 전에 슬롯 폴더를 옮길 수 없어 새 게임을 시작하지 않습니다.");
+        save::LocalStorage::Notify(save::LocalStorage::Notice::SaveFailed);
+        return false;
+    }
+    common::VexilUtil::DebugLogWarning("[" + folder.string() + "] 새 게임 전에 남은 기록을 [" +
+                                       aside.lexically_relative(root).string() + "]로 옮겼습니다.");
+    save::LocalStorage::Notify(save::LocalStorage::Notice::SetAside);
+    return true;
+}
+
+} // namespace
+
+bool PutNewSlotInPlay(int slotId) {
+    if (!ClearSlotFolder(slotId)) return false;
     GlobalState::currentSaveSlotId = slotId;
     save::SavedSlotInfo summary;
     summary.difficulty = data::DifficultyEnumData::Normal;
@@ -40,6 +72,7 @@ void PutNewSlotInPlay(int slotId) {
     inventory->items.Init();
     inventory->wallet.Init();
     slot->RewardDaily()->SetData(nullptr);
+    return true;
 }
 
 void PutSavedSlotInPlay(int slotId) {
