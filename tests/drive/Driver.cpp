@@ -7,6 +7,8 @@
 #include "drive/Give.h"
 
 #include "battle/flow/BattleManager.h"
+#include "battle/hud/FloatingDamageManager.h"
+#include "battle/hud/HudRules.h"
 #include "units/base/EbaseManager.h"
 #include "units/boss/BattleBossManager.h"
 #include "battle/flow/BattleSlot.h"
@@ -324,6 +326,21 @@ std::string Driver::Execute(const Command& c) {
         for (auto& row : *data::GlobalState::itemItemInfoDatas)
             held += save::Inventory::GetItemQty(row.ID);
         if (held != std::stoi(a[1])) return fmt::format("the slot holds {} items", held);
+        return {};
+    }
+    // The battle's floating numbers: at least LEAST of them float, and no two of them overlap by
+    // more than half the smaller one.
+    if (c.verb == "expect" && a[0] == "numbers") {
+        std::vector<engine::Rect> boxes;
+        for (auto* f : engine::World::Get().FindComponents<battle::FloatingDamageManager>())
+            if (auto box = f->ShownRect()) boxes.push_back(*box);
+        if (boxes.size() < static_cast<size_t>(std::stoi(a[2])))
+            return fmt::format("only {} floating numbers are shown", boxes.size());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                if (float share = battle::OverlapShare(boxes[i], boxes[j]); share > 0.5f)
+                    return fmt::format("two of {} floating numbers overlap by {:.0f}%", boxes.size(),
+                                       share * 100);
         return {};
     }
     if (c.verb == "expect" && a[0] == "value") {

@@ -50,10 +50,11 @@ std::string CheckArguments(const Command& c) {
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
         if (a.size() == 2 && a[0] == "music" && IsNumber(a[1])) return {};
         if (a.size() == 2 && a[0] == "items" && IsNumber(a[1])) return {};
+        if (a.size() == 3 && a[0] == "numbers" && a[1] == "apart" && IsNumber(a[2])) return {};
         return "expected: expect shown|hidden|covered PATH | expect text PATH TEXT | expect file|nofile FILE "
                "| "
                "expect value PATH NUMBER | expect field PATH Type.field VALUE | expect music VOLUME | "
-               "expect items COUNT";
+               "expect items COUNT | expect numbers apart LEAST";
     }
     if (c.verb == "defeat") {
         if (a.size() != 1 || (a[0] != "base" && a[0] != "boss")) return "expected: defeat base|boss";
