@@ -1,6 +1,7 @@
 #include "engine/ui/DialogStack.h"
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
@@ -9,23 +10,32 @@ namespace {
 constexpr float kAside = 100000;
 } // namespace
 
-bool DialogStack::CoveredBySibling(const Object& dialog) {
-    auto* parent = dialog.Parent();
-    if (!parent) return false;
-    bool after = false;
-    for (auto& sibling : parent->Children()) {
-        if (sibling.get() == &dialog) {
-            after = true;
-            continue;
+bool DialogStack::HoldsShownDialog(const Object& o) {
+    if (!o.ActiveSelf()) return false;
+    if (auto* d = o.Get<DialogStack>(); d && d->enabled()) return true;
+    for (auto& child : o.Children())
+        if (HoldsShownDialog(*child)) return true;
+    return false;
+}
+
+bool DialogStack::CoveredByLater(const Object& dialog) {
+    // Drawn later on the same canvas means after it in the tree: a later sibling of the dialog
+    // or of one of its holders, up to the canvas.
+    for (const Object* at = &dialog; at->Parent() && !at->Get<Canvas>(); at = at->Parent()) {
+        bool after = false;
+        for (auto& sibling : at->Parent()->Children()) {
+            if (sibling.get() == at) {
+                after = true;
+                continue;
+            }
+            if (after && HoldsShownDialog(*sibling)) return true;
         }
-        if (!after || !sibling->ActiveSelf()) continue;
-        if (auto* other = sibling->Get<DialogStack>(); other && other->enabled()) return true;
     }
     return false;
 }
 
 void DialogStack::LateUpdate() {
-    bool covered = CoveredBySibling(object());
+    bool covered = CoveredByLater(object());
     if (covered != covered_) SetCovered(covered);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-/// DialogStack: sits on a dialog's shade. Of the dialogs shown side by side in one group, only
-/// the uppermost is seen: one opened over another sends the lower one aside, shade, ribbon and
+/// DialogStack: sits on a dialog's shade. Of the dialogs shown on one canvas, only the uppermost
+/// is seen: one opened over another sends the lower one aside, shade, ribbon and
 /// close button included, until it closes again. The lower dialog stays open (its state and its
 /// callbacks are kept); the player sees one dim and one dialog at a time.
 
@@ -17,8 +17,11 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-    /// Whether a later sibling of the object, shown and itself a dialog, is drawn over it.
-    static bool CoveredBySibling(const Object& dialog);
+    /// Whether another shown dialog is drawn over this one: later in the tree on its canvas,
+    /// and not inside it.
+    static bool CoveredByLater(const Object& dialog);
+    /// Whether the object is shown and is, or holds, a shown dialog.
+    static bool HoldsShownDialog(const Object& o);
     bool Covered() const { return covered_; }
 
 private:
