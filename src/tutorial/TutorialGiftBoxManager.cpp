@@ -49,6 +49,7 @@ void TutorialGiftBoxManager::OnEnable() {
     }
     isCompletion = false;
     if (giftPopup) giftPopup->SetActive(false);
+    if (auto* panel = object().Find("popupGift")) panel->SetActive(true);
     if (closeBox) closeBox->SetActive(false);
     if (auto* box = object().Find("btnTap")) box->SetActive(true);
     if (anim) {
@@ -81,6 +82,8 @@ void TutorialGiftBoxManager::OnBoxTap() {
     if (kind == R::AllyMinionLv1Item || kind == R::AllyCommanderLv1Item) {
         if (!giftPopup) return;
         if (auto* list = giftPopup->Get<TutorialGiftListManager>()) list->type = kind;
+        // The crate's own panel takes the box's place: one frame and one ribbon on screen.
+        if (auto* panel = object().Find("popupGift")) panel->SetActive(false);
         giftPopup->SetActive(true);
     }
 }

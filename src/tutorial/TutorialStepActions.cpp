@@ -1,6 +1,7 @@
 #include "tutorial/TutorialStepActions.h"
 
 #include "battle/camera/AirborneManager.h"
+#include "battle/camera/BattleCameraManager.h"
 #include "battle/commander/CommanderSkillControllerManager.h"
 #include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
@@ -11,6 +12,7 @@
 #include "campaign/results/BattleVictoryModalManager.h"
 #include "data/GlobalState.h"
 #include "engine/scene/World.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
@@ -21,6 +23,7 @@
 #include "tutorial/TutorialFlowKind.h"
 #include "tutorial/TutorialGiftBoxManager.h"
 #include "units/deploy/AllyMinionBattleSlotManager.h"
+#include "units/minions/AllyMinionBattleManager.h"
 #include "upgrades/allies/AllyMinionSlotManager.h"
 #include "upgrades/allies/AllyMinionStatUpgradeManager.h"
 #include "upgrades/commander/CommanderSkillSelectItem.h"
@@ -43,7 +46,7 @@ constexpr ScenePath kStageIcon2{"Chapter", "inGame02"};
 constexpr ScenePath kBattleInfo{"Chapter", "BattleInfo"};
 constexpr ScenePath kAllySlots{"AllyMinionUpgrade", "SlotBox"};
 constexpr ScenePath kAllyUnlockPanel{"AllyMinionUpgrade", "AllyInfoPanel1"};
-constexpr ScenePath kAllyItemPanel{"AllyMinionUpgrade", "AllyInfoPanel2"};
+constexpr ScenePath kAllyItemPanel{"AllyMinionUpgrade", "AllyInfoPanel1"};
 constexpr ScenePath kAllyModals{"AllyMinionUpgrade", "ModalGrp"};
 constexpr ScenePath kTacticsList{"CommanderUpgrade", "Contents/Content/Tab0_TacticsUpgrade/ItemList"};
 constexpr ScenePath kSkillList{"CommanderUpgrade", "SkillList/Viewport/Content/Skill-2"};
@@ -59,6 +62,8 @@ namespace {
 
 constexpr int kInfantry = 3;
 constexpr int kPopulationLevelOneRow = 40;
+constexpr float kSightMargin = 1.0f;        // world units inside the view's edge
+constexpr float kSoldierWalkInLimit = 8.0f; // seconds; the step opens then whatever happened
 
 engine::Routine WaitScene(SceneEnumData scene) {
     co_await engine::Until([scene] { return TutorialStepActions::ActiveScene() == static_cast<int>(scene); });
@@ -116,6 +121,24 @@ campaign::BattleDefeatModalManager* DefeatScreen() {
 
 battle::BattleManager* bm() {
     return battle::BattleManager::instance.Get();
+}
+
+/// Whether an ally stands inside the battle camera's view, a step in from its left edge.
+bool AllyInSight() {
+    auto* camera = battle::BattleCameraManager::instance.Get();
+    if (!camera || !camera->mainCamera) return true;
+    float left = camera->mainCamera->transform.Position().x - camera->worldCameraHalfWidth + kSightMargin;
+    for (auto* ally : engine::World::Get().FindComponents<units::AllyMinionBattleManager>())
+        if (ally->object().ActiveInHierarchy() && ally->object().transform.Position().x >= left) return true;
+    return false;
+}
+
+engine::Routine SoldierInSight(float limit) {
+    float waited = 0;
+    while (!AllyInSight() && waited < limit) {
+        co_await engine::NextFrame();
+        waited += engine::Time::DeltaTime();
+    }
 }
 
 engine::Routine RewardOpen(Tutorial2Manager& t, data::TutorialRewardTypeEnumData kind) {
@@ -261,11 +284,16 @@ engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFl
         if (auto* modal = ModalNamedWith("Modal_AllyMinionActivated")) modal->SetActive(false);
         break;
     case F::InfantryAttackItemSlot:
+        // The rifleman just unlocked stands on the first panel: his attack item is the one shown.
         RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required(paths::kAllyItemPanel))
             .OnTouchMixBtn(false);
         break;
     case F::ExitItemMix:
-        if (auto* modal = ModalNamedWith("Modal_ItemMix")) modal->SetActive(false);
+        // The rifleman's first attack item is a level-1 one: it opens where it is found, not a mix.
+        if (auto* modal = ModalNamedWith("Modal_ItemMix"))
+            modal->SetActive(false);
+        else if (auto* sources = ModalNamedWith("Modal_ItemLv1PlaceInfo"))
+            sources->SetActive(false);
         break;
     case F::EnterStage1_2: {
         auto& icon = RequiredOn<campaign::ChapterStageIconManager>(Required(paths::kStageIcon2));
@@ -374,6 +402,8 @@ engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlo
         auto& slots = Required(paths::kDeployBar);
         if (slots.ChildCount() == 0) engine::Fail("the deploy bar has no slot");
         RequiredOn<units::AllyMinionBattleSlotManager>(slots.Child(0)).OnCallUnit(0);
+        // The guide greets the soldier once he has walked in from the base, off the left edge.
+        co_await SoldierInSight(kSoldierWalkInLimit);
         break;
     }
     case F::VictoryAdCoinModal: {
@@ -390,6 +420,8 @@ engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlo
         }
         co_await engine::Until([] { return VictoryScreen() != nullptr; });
         VictoryScreen()->OnHideNavigateBtnForTutorial();
+        // The next step asks for a spin: a player who spent every coin on the airborne gets one.
+        if (Wallet().AdCnt() == 0) Wallet().SetAdCnt(1);
         break;
     }
     case F::UnitInfoModal:

@@ -61,3 +61,21 @@ TEST(HudRules, DamageDigits) {
     EXPECT_EQ(big.digit[0], 9);
     EXPECT_EQ(big.digit[2], 9);
 }
+
+TEST(HudRules, NumbersInACrowdAreSetApart) {
+    // A melee's numbers land on a few bars at once: after separating, no two overlap, and the
+    // oldest keeps its place.
+    std::vector<engine::Rect> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes.push_back({0.05f * static_cast<float>(i % 3), 0.04f * static_cast<float>(i % 4), 0.45f, 0.34f});
+    auto first = boxes[0];
+    std::vector<engine::Vec2> moves;
+    SeparateNumbers(boxes, 0.02f, moves);
+    EXPECT_EQ(boxes[0], first);
+    EXPECT_EQ(moves[0].x, 0);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << i << " and " << j;
+    EXPECT_FLOAT_EQ(OverlapShare({0, 0, 1, 1}, {0.5f, 0, 1, 1}), 0.5f);
+    EXPECT_FLOAT_EQ(OverlapShare({0, 0, 1, 1}, {2, 0, 1, 1}), 0);
+}

@@ -7,6 +7,8 @@
 #include "drive/Give.h"
 
 #include "battle/flow/BattleManager.h"
+#include "battle/hud/FloatingDamageManager.h"
+#include "battle/hud/HudRules.h"
 #include "units/base/EbaseManager.h"
 #include "units/boss/BattleBossManager.h"
 #include "battle/flow/BattleSlot.h"
@@ -49,7 +51,9 @@
 #include "engine/render/WorldPass.h"
 #include "engine/scene/World.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
@@ -344,6 +348,41 @@ std::string Driver::Execute(const Command& c) {
         for (auto& row : *data::GlobalState::itemItemInfoDatas)
             held += save::Inventory::GetItemQty(row.ID);
         if (held != std::stoi(a[1])) return fmt::format("the slot holds {} items", held);
+        return {};
+    }
+    // Nothing of it can be seen: hidden, off the window, or under something drawn opaque. A dim
+    // shade over it does not hide it.
+    if (c.verb == "expect" && a[0] == "unseen") {
+        engine::Object* o = FindShown(a[1]);
+        if (!o) return {};
+        auto* canvas = engine::ui::Canvas::Of(*o);
+        if (!canvas || !canvas->IsActiveAndEnabled()) return {};
+        engine::ui::RectLayout::LayoutAll();
+        auto space = canvas->Space();
+        auto m = canvas->ToCanvas(*o);
+        const auto& r = o->transform.rect;
+        engine::Vec2 window = engine::ui::Canvas::WindowSize();
+        engine::Vec2 centre = space.ToWindow(m.Apply({r.x + r.w / 2, r.y + r.h / 2}));
+        if (centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y) return {};
+        engine::Object* top = engine::ui::EventSystem::HitTest(centre);
+        if (!top || top == o || top->IsDescendantOf(*o)) return a[1] + " can be seen";
+        auto* graphic = top->Get<engine::ui::Graphic>();
+        if (graphic && graphic->color.a >= 1.0f) return {};
+        return a[1] + " can be seen under " + top->Path();
+    }
+    // The battle's floating numbers: at least LEAST of them float, and no two of them overlap by
+    // more than half the smaller one.
+    if (c.verb == "expect" && a[0] == "numbers") {
+        std::vector<engine::Rect> boxes;
+        for (auto* f : engine::World::Get().FindComponents<battle::FloatingDamageManager>())
+            if (auto box = f->ShownRect()) boxes.push_back(*box);
+        if (boxes.size() < static_cast<size_t>(std::stoi(a[2])))
+            return fmt::format("only {} floating numbers are shown", boxes.size());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                if (float share = battle::OverlapShare(boxes[i], boxes[j]); share > 0.5f)
+                    return fmt::format("two of {} floating numbers overlap by {:.0f}%", boxes.size(),
+                                       share * 100);
         return {};
     }
     if (c.verb == "expect" && a[0] == "value") {

@@ -45,17 +45,18 @@ std::string CheckArguments(const Command& c) {
                                               : "expected: call|refuse PATH Type.Operation [ARG]";
     if (c.verb == "expect") {
         if (a.size() >= 4 && a[0] == "field") return {};
-        if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden" || a[0] == "covered")) return {};
+        if (a.size() == 2 && (a[0] == "shown" || a[0] == "hidden" || a[0] == "covered" || a[0] == "unseen"))
+            return {};
         if (a.size() == 3 && a[0] == "text") return {};
         if (a.size() == 2 && (a[0] == "file" || a[0] == "nofile")) return {};
         if (a.size() == 3 && a[0] == "value" && IsNumber(a[2])) return {};
         if (a.size() == 2 && a[0] == "music" && IsNumber(a[1])) return {};
         if (a.size() == 2 && a[0] == "items" && IsNumber(a[1])) return {};
         if (a.size() == 2 && a[0] == "playing") return {};
-        return "expected: expect shown|hidden|covered PATH | expect text PATH TEXT | expect file|nofile FILE "
-               "| "
-               "expect value PATH NUMBER | expect field PATH Type.field VALUE | expect music VOLUME | "
-               "expect items COUNT | expect playing CLIP";
+        if (a.size() == 3 && a[0] == "numbers" && a[1] == "apart" && IsNumber(a[2])) return {};
+        return "expected: expect shown|hidden|covered|unseen PATH | expect text PATH TEXT | expect "
+               "file|nofile FILE | expect value PATH NUMBER | expect field PATH Type.field VALUE | "
+               "expect music VOLUME | expect items COUNT | expect playing CLIP | expect numbers apart LEAST";
     }
     if (c.verb == "defeat") {
         if (a.size() != 1 || (a[0] != "base" && a[0] != "boss")) return "expected: defeat base|boss";

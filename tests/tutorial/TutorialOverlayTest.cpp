@@ -211,16 +211,20 @@ TEST_F(TutorialOverlay, TheGiftSummaryStepsRingTheRewardChime) {
 
 TEST_F(TutorialOverlay, GiftCrateOpensClosedAtEveryShowing) {
     Start();
-    // A crate shown once (another slot's gift, or a replayed phase) offers its draw again.
+    // A crate shown once (another slot's gift, or a replayed phase) offers its draw again, in
+    // place of the gift box it came from.
     auto& step = Overlay("Box/Phase2/09_AllyMinionLv1ItemReward");
     step.Find("tutGiftBox")->Get<tutorial::TutorialGiftBoxManager>()->id =
         T().rewardsTutorialDic.at(R::AllyMinionLv1Item);
     step.SetActive(true);
     auto& crate = Overlay("Box/Phase2/09_AllyMinionLv1ItemReward/tutGiftBox/tutGiftPopup");
     auto* list = crate.Get<tutorial::TutorialGiftListManager>();
+    auto* box = step.Find("tutGiftBox")->Get<tutorial::TutorialGiftBoxManager>();
     for (int showing = 0; showing < 2; ++showing) {
-        list->type = R::AllyMinionLv1Item;
-        crate.SetActive(true);
+        box->OnBoxTap();
+        EXPECT_TRUE(crate.ActiveSelf()) << showing;
+        // The crate takes the box's place: its ribbon is the only one on screen.
+        EXPECT_FALSE(step.Find("tutGiftBox/popupGift")->ActiveSelf()) << showing;
         EXPECT_TRUE(crate.Find("before")->ActiveSelf()) << showing;
         EXPECT_FALSE(crate.Find("after")->ActiveSelf()) << showing;
         T().rewards.comItemList = {GlobalState::itemItemInfoDatas->at(0)};

@@ -86,6 +86,11 @@ SUBMISSIONS = [
     lambda c, s, u: ["3/%d" % ((u + 3) % 30 if u != 0 else 3), "6", "11/%d" % (4 + s)],
 ]
 
+# The drill plays the first two stages: their side goals are what its own orders lead to (send the
+# Bucket Guard, call the airborne once, keep the commander standing), so a player who does as told
+# wins every star.
+DRILL_SUBMISSIONS = {0: ["0/300", "2/0&3", "8/30"], 1: ["4/1", "0/300", "8/30"]}
+
 
 def Pick(ids, n):
     return ids[n % len(ids)]
@@ -134,7 +139,7 @@ def Stages(p, items, stats):
                     if s == 9:
                         row["BossID"] = d * 10 + c
                     unit = 0 if c == 0 else 3 * ((s + c) % min(c + 1, 10))
-                    row["Submissions"] = SUBMISSIONS[(s + c) % 5](c, s, unit) if sid else ["0/300", "2/0&3", "8/30"]
+                    row["Submissions"] = DRILL_SUBMISSIONS.get(sid) or SUBMISSIONS[(s + c) % 5](c, s, unit)
                     row["EbaseHP"] = R(st["baseHp"] * st["baseHpGrowth"] ** c * (1 + st["baseHpPerStage"] * s) * diff["hp"], 0)
                     row["TransporterComeCycle"] = st["transporterCycle"]
                     row["EnemyTransporterGobackSec"] = st["transporterGoBack"]

@@ -2,11 +2,16 @@
 
 #include "battle/hud/FloatingDamageManager.h"
 #include "battle/hud/HPManager.h"
+#include "battle/hud/HudRules.h"
 #include "battle/pools/ObjectGenerate.h"
 #include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
 namespace battle {
+
+namespace {
+constexpr float kNumberGap = 0.02f; // world units between two numbers set apart
+} // namespace
 
 void DamageManager::Describe(engine::Type<DamageManager>& type) {
     type.Field("floatDmgTemplate", &DamageManager::floatDmgTemplate);
@@ -45,6 +50,33 @@ void DamageManager::CallFloatingDamageObj(int damage, HPManager& bar) {
     f->SetPosition({p.x, p.y, -9});
     number->SetActive(true);
     shown.emplace_back(number);
+    KeepApart();
+}
+
+void DamageManager::LateUpdate() {
+    KeepApart();
+}
+
+void DamageManager::KeepApart() {
+    std::erase_if(shown, [](const engine::Ref<engine::Object>& n) { return !n || !n->ActiveSelf(); });
+    apartNumbers_.clear();
+    apartBoxes_.clear();
+    for (auto& n : shown) {
+        auto* f = n->Get<FloatingDamageManager>();
+        auto box = f ? f->ShownRect() : std::nullopt;
+        if (!box) continue;
+        apartNumbers_.push_back(f);
+        apartBoxes_.push_back(*box);
+    }
+    if (apartBoxes_.size() < 2) return;
+    SeparateNumbers(apartBoxes_, kNumberGap, apartMoves_);
+    for (size_t i = 0; i < apartMoves_.size(); ++i) {
+        const auto& move = apartMoves_[i];
+        if (move.x == 0 && move.y == 0) continue;
+        auto& t = apartNumbers_[i]->transform();
+        auto p = t.Position();
+        t.SetPosition({p.x + move.x, p.y + move.y, p.z});
+    }
 }
 
 } // namespace battle

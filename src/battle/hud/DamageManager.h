@@ -1,8 +1,11 @@
 #pragma once
 /// DamageManager: places a floating number over an HP bar for each change of its hit points.
 /// At most `kMostNumbers` float at once: past that the oldest one is taken for the new change,
-/// so that a crowd under splash fire cannot grow the pool without end.
+/// so that a crowd under splash fire cannot grow the pool without end. In a melee the numbers
+/// would pile up over the same few bars: a new one steps aside from those already floating, and
+/// every frame the numbers are kept apart again as they grow and rise, so each stays readable.
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 
@@ -10,6 +13,7 @@
 
 namespace battle {
 
+class FloatingDamageManager;
 class HPManager;
 
 class DamageManager : public engine::Component {
@@ -22,13 +26,19 @@ public:
     engine::Ref<engine::Object> floatDmgTemplate;
 
     void Awake() override;
+    void LateUpdate() override;
     void CallFloatingDamageObj(int damage, HPManager& bar);
 
 private:
+    void KeepApart();
     engine::Object* FreeNumber();
     std::vector<engine::Ref<engine::Object>> numbers;
     // Oldest first; a list rather than a queue, so that its room is kept from hit to hit.
     std::vector<engine::Ref<engine::Object>> shown;
+    // Kept from frame to frame so that keeping the numbers apart allocates nothing.
+    std::vector<FloatingDamageManager*> apartNumbers_;
+    std::vector<engine::Rect> apartBoxes_;
+    std::vector<engine::Vec2> apartMoves_;
 };
 
 } // namespace battle

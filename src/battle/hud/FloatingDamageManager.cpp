@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace battle {
 
@@ -75,6 +76,31 @@ void FloatingDamageManager::ShowDigit(engine::render::SpriteRenderer& renderer, 
 void FloatingDamageManager::SetPosition(engine::Vec3 p) {
     startPos = {p.x + engine::Random::Range(-0.1f, 0.1f), p.y + 0.2f + engine::Random::Range(0.f, 0.4f), p.z};
     transform().SetPosition(startPos);
+}
+
+std::optional<engine::Rect> FloatingDamageManager::ShownRect() const {
+    if (!object().ActiveInHierarchy()) return std::nullopt;
+    std::optional<engine::Rect> out;
+    for (const char* name : {"DmgDigit0", "DmgDigit1", "DmgDigit2", "DmgOops"}) {
+        auto* part = object().FindDeep(name);
+        if (!part || !part->ActiveInHierarchy()) continue;
+        auto* r = part->Get<engine::render::SpriteRenderer>();
+        const engine::render::Sprite* sprite = r ? r->GetSprite() : nullptr;
+        if (!sprite || sprite->pixelsPerUnit <= 0) continue;
+        engine::Vec2 scale = part->transform.LossyScale();
+        float w = sprite->size.x / sprite->pixelsPerUnit * std::abs(scale.x);
+        float h = sprite->size.y / sprite->pixelsPerUnit * std::abs(scale.y);
+        engine::Vec3 at = part->transform.Position();
+        engine::Rect box{at.x - sprite->pivot.x * w, at.y - sprite->pivot.y * h, w, h};
+        if (!out) {
+            out = box;
+            continue;
+        }
+        float x0 = std::min(out->x, box.x), y0 = std::min(out->y, box.y);
+        float x1 = std::max(out->XMax(), box.XMax()), y1 = std::max(out->YMax(), box.YMax());
+        out = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    return out;
 }
 
 void FloatingDamageManager::Hide() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Type.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace engine::render {
@@ -32,6 +33,9 @@ public:
     void SetPosition(engine::Vec3 p);
     void Hide();
     void DebugSetDamage() { SetDamage(damage); }
+    /// Where its shown digits (or the miss mark) are drawn now, in world units; none when
+    /// nothing of it shows.
+    std::optional<engine::Rect> ShownRect() const;
 
 private:
     void PickFloat(const DamageDigits& digits);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace battle {
@@ -58,6 +59,55 @@ DamageDigits LayOutDamage(int change, float gap) {
     else
         out.x = {0, 0, 0};
     return out;
+}
+
+float OverlapShare(const engine::Rect& a, const engine::Rect& b) {
+    float w = std::min(a.XMax(), b.XMax()) - std::max(a.x, b.x);
+    float h = std::min(a.YMax(), b.YMax()) - std::max(a.y, b.y);
+    float smaller = std::min(a.w * a.h, b.w * b.h);
+    if (w <= 0 || h <= 0 || smaller <= 0) return 0;
+    return w * h / smaller;
+}
+
+void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<engine::Vec2>& moves) {
+    moves.assign(boxes.size(), engine::Vec2{0, 0});
+    auto clear = [&](const engine::Rect& b, size_t older) {
+        for (size_t k = 0; k < older; ++k)
+            if (boxes[k].Overlaps(b)) return false;
+        return true;
+    };
+    for (size_t j = 1; j < boxes.size(); ++j) {
+        engine::Rect& b = boxes[j];
+        if (clear(b, j)) continue;
+        // The nearest spot beside one of the older numbers (above, below, left or right of it)
+        // that touches none of them.
+        std::optional<engine::Vec2> best;
+        float bestLength = 0;
+        for (size_t i = 0; i < j; ++i) {
+            const engine::Rect& a = boxes[i];
+            const engine::Vec2 steps[] = {{0, a.YMax() + gap - b.y},
+                                          {0, a.y - gap - b.YMax()},
+                                          {a.XMax() + gap - b.x, 0},
+                                          {a.x - gap - b.XMax(), 0}};
+            for (auto step : steps) {
+                float length = std::abs(step.x) + std::abs(step.y);
+                if (best && length >= bestLength) continue;
+                if (!clear({b.x + step.x, b.y + step.y, b.w, b.h}, j)) continue;
+                best = step;
+                bestLength = length;
+            }
+        }
+        if (!best) {
+            // Hemmed in on every side: over the highest of them.
+            float top = b.y;
+            for (size_t k = 0; k < j; ++k)
+                top = std::max(top, boxes[k].YMax() + gap);
+            best = engine::Vec2{0, top - b.y};
+        }
+        b.x += best->x;
+        b.y += best->y;
+        moves[j] = *best;
+    }
 }
 
 } // namespace battle

@@ -2,6 +2,8 @@
 /// The battle HUD's rules that need no scene: the clock and counter texts, the position marker,
 /// the reward roll and the digits of a floating number.
 
+#include "engine/core/Math.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -32,5 +34,14 @@ struct DamageDigits {
     std::array<float, 3> x{};
 };
 DamageDigits LayOutDamage(int change, float gapDigit);
+
+/// Moves floating numbers apart so that each can be read: `boxes` are their rects, oldest first.
+/// Each in turn that overlaps an older one steps to the nearest spot beside one of them (above,
+/// below or to a side, `gap` away) that touches none, so that none overlaps afterwards; the
+/// oldest keeps its place. `moves` gets each box's move (its room is kept from call to call).
+void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<engine::Vec2>& moves);
+
+/// How much of the smaller of two rects the other covers, 0 to 1.
+float OverlapShare(const engine::Rect& a, const engine::Rect& b);
 
 } // namespace battle

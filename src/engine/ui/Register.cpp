@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/DialogStack.h"
 #include "engine/ui/PopIn.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
@@ -178,6 +179,7 @@ void RegisterUiComponents() {
     Register<ui::ScrollView>("ScrollView");
     Register<ui::InputField>("InputField");
     Register<ui::PopIn>("PopIn");
+    Register<ui::DialogStack>("DialogStack");
     RegisterElements();
     AddClipBinder();
     ui::RectLayout::RegisterAttributes();

@@ -117,7 +117,8 @@ void ModalAllyMinionInfoManager::SetInfo(int id) {
     text::SetUnitPicture(unitImg.Get(), unit.ImgName);
     unitInfoText->SetText(text::Desc(unit.DescriptionID) + "\n");
     unitCntLabel->SetText(text::Label(0));
-    unitCnt->SetText(std::to_string(unit.AllyMinionCount) + text::Gui(34));
+    // One troop, two troops: the unit's count takes the word's singular or plural row.
+    unitCnt->SetText(std::to_string(unit.AllyMinionCount) + text::Gui(unit.AllyMinionCount == 1 ? 403 : 34));
     fdCntLabel->SetText(text::Label(1));
     fdCnt->SetText(GeneralNumber(unit.FP));
     lvCntLabel->SetText(text::Label(21));

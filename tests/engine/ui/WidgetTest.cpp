@@ -120,3 +120,28 @@ TEST_F(UiTest, InputFieldsTakeTypingOnlyWhileSelected) {
     Frame();
     EXPECT_FALSE(f->IsFocused());
 }
+
+// A dialog opened over another: only the upper one can be seen or touched, the lower one keeps
+// its place in the group and comes back, whole, when the upper one closes.
+TEST_F(UiTest, ADialogOverAnotherHidesItUntilItCloses) {
+    Object& root = Build(R"xml(<Canvas><Recorder/>
+      <Object name="grp" anchor="stretch">
+        <Panel name="lower" anchor="stretch"><DialogStack/>
+          <Button name="close" anchor="top-right" size="60 60" onClick="OnB(1)"/></Panel>
+        <Panel name="upper" anchor="center" size="300 200" active="false"><DialogStack/>
+          <Button name="ok" size="100 50" onClick="OnB(2)"/></Panel>
+      </Object></Canvas>)xml");
+    Frame();
+    Object& close = At(root, "grp/lower/close");
+    EXPECT_TRUE(ui::EventSystem::TapPoint(close));
+    At(root, "grp/upper").SetActive(true);
+    Frame();
+    ui::RectLayout::LayoutAll();
+    EXPECT_TRUE(close.ActiveInHierarchy());
+    EXPECT_FALSE(ui::EventSystem::TapPoint(close)); // nothing of it shows beside the upper one
+    EXPECT_TRUE(ui::EventSystem::TapPoint(At(root, "grp/upper/ok")));
+    At(root, "grp/upper").SetActive(false);
+    Frame();
+    ui::RectLayout::LayoutAll();
+    EXPECT_TRUE(ui::EventSystem::TapPoint(close));
+}

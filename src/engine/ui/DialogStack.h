@@ -1,0 +1,33 @@
+#pragma once
+/// DialogStack: sits on a dialog's shade. Of the dialogs shown on one canvas, only the uppermost
+/// is seen: one opened over another sends the lower one aside, shade, ribbon and
+/// close button included, until it closes again. The lower dialog stays open (its state and its
+/// callbacks are kept); the player sees one dim and one dialog at a time.
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+
+namespace engine::ui {
+
+class DialogStack : public Component {
+public:
+    static void Describe(Type<DialogStack>&) {}
+
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    /// Whether another shown dialog is drawn over this one: later in the tree on its canvas,
+    /// and not inside it.
+    static bool CoveredByLater(const Object& dialog);
+    /// Whether the object is shown and is, or holds, a shown dialog.
+    static bool HoldsShownDialog(const Object& o);
+    bool Covered() const { return covered_; }
+
+private:
+    void SetCovered(bool covered);
+    bool covered_ = false;
+    Vec2 home_{0, 0};
+};
+
+} // namespace engine::ui
