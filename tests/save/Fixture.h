@@ -3,7 +3,7 @@
 
 #include "data/GlobalDataImporter.h"
 #include "data/GlobalState.h"
-#include "economy/RewardDaily.h"
+#include "save/RewardDaily.h"
 #include "engine/assets/Assets.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
