@@ -78,6 +78,7 @@ const Unreached kUnreached[] = {
     // The engine's own commands, for the inspector, the scripts and code that holds a name.
     {"Button", "Click", "a press from the inspector or a script"},
     {"Selectable", "SetInteractable", "for the inspector and the scripts"},
+    {"SaveNoticeBoard", "ShowNotice", "shows a save notice from the inspector, to look at its words"},
     {"Toggle", "SetOn", "for the inspector and the scripts"},
     {"ScrollView", "StopMovement", "for the inspector and the scripts"},
     // The early battle, kept whole as it was: nothing of the game plays it.
