@@ -110,9 +110,12 @@ public:
         ~ReadingScope() { --readingDepth; }
     };
 
+    /// Stores the key in the preferences and in its copy in the data folder; false, with saving
+    /// turned off and the player told, when neither holds it.
+    static bool StoreKey(const std::string& key);
+
 private:
     static void ChooseKey(bool isFirstVisit);
-    static bool StoreKey(const std::string& key);
     static inline int readingDepth = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "shell/cloud/CloudArchive.h"
+#include "save/LocalStorage.h"
 #include "shell/cloud/RestoreSwap.h"
 
 #include <filesystem>
@@ -125,4 +126,7 @@ TEST_F(RestoreSwapTest, AFinishedSwapStaysWithTheOldSavesInTheArchive) {
     EXPECT_EQ(Key(), "new key");
     std::ifstream archived(root / "archive/slots/2/Inventory.kv");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(archived), {}), "old inventory 2");
+    // The key's copy follows the restored key.
+    std::ifstream copy(save::LocalStorage::KeyCopyPath());
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(copy), {}).find("new key"), std::string::npos);
 }

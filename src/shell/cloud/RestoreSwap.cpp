@@ -60,6 +60,9 @@ void RestoreSwap::Finish() {
     platform::Preferences::Delete(kOldKey);
     platform::Preferences::Delete(kArchived);
     SavePreferences();
+    // The key's copy in the data folder follows the restored key, so that a damaged preferences
+    // file later still leaves a key that reads these saves.
+    if (save::LocalStorage::keyContent) save::LocalStorage::StoreKey(*save::LocalStorage::keyContent);
 }
 
 bool RestoreSwap::Undo(const fs::path& root) {
@@ -83,6 +86,7 @@ bool RestoreSwap::Undo(const fs::path& root) {
     platform::Preferences::Set("k", *oldKey);
     platform::Preferences::Delete(kOldKey);
     SavePreferences();
+    save::LocalStorage::StoreKey(*oldKey);
     return true;
 }
 
