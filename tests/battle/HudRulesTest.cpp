@@ -66,6 +66,7 @@ TEST(HudRules, NumbersInACrowdAreSetApart) {
     // A melee's numbers land on a few bars at once: after separating, no two overlap, and the
     // oldest keeps its place.
     std::vector<engine::Rect> boxes;
+    boxes.reserve(40);
     for (int i = 0; i < 40; ++i)
         boxes.push_back({0.05f * static_cast<float>(i % 3), 0.04f * static_cast<float>(i % 4), 0.45f, 0.34f});
     auto first = boxes[0];
