@@ -19,24 +19,30 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends "$@"
 
 # What the install enabled, it disables again; only for the packages it brought, so that a
-# server the machine already had is left alone.
+# server the machine already had is left alone. systemctl does this offline too (in a chroot);
+# without systemd, the helper the packages' own scripts use does it.
 systemd_running() { [ -d /run/systemd/system ]; }
+disable() { # PACKAGE UNIT [--user]
+  if command -v systemctl >/dev/null; then
+    systemctl ${3:+--global} disable "$2" >/dev/null 2>&1 || true
+  else
+    DPKG_MAINTSCRIPT_PACKAGE=$1 deb-systemd-helper ${3:+--user} disable "$2" >/dev/null 2>&1 || true
+  fi
+}
 for p in $(comm -13 <(echo "$before") <(installed)); do
   while read -r f; do
     unit=$(basename "$f")
     case $f in
-      */systemd/user/*)
-        deb-systemd-helper --user disable "$unit" >/dev/null 2>&1 || true
-        ;;
+      */systemd/user/*) disable "$p" "$unit" --user ;;
       */systemd/system/*)
         if systemd_running; then systemctl stop "$unit" >/dev/null 2>&1 || true; fi
-        deb-systemd-helper disable "$unit" >/dev/null 2>&1 || true
+        disable "$p" "$unit"
         ;;
       /etc/init.d/*)
         if ! systemd_running; then "$f" stop >/dev/null 2>&1 || true; fi
         update-rc.d "$unit" disable >/dev/null 2>&1 || true
         ;;
     esac
-  done < <(dpkg -L "$p" | grep -E '^(/usr)?/lib/systemd/(system|user)/[^/]+\.(service|socket|timer|path)$|^/etc/init\.d/[^/]+$' || true)
+  done < <(dpkg -L "$p" | grep -E '^(/usr)?/lib/systemd/(system|user)/[^/@]+\.(service|socket|timer|path)$|^/etc/init\.d/[^/]+$' || true)
 done
 if systemd_running; then systemctl daemon-reload >/dev/null 2>&1 || true; fi
