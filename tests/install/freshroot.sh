@@ -71,10 +71,9 @@ units() {
   done
   echo "  boot links in /etc/rc[2-5].d: $(ls "$root"/etc/rc[2-5].d 2>/dev/null | grep -c '^S' || true)"
 }
-report() { # what came in since the file $1
-  local added
-  added=$(comm -13 "$1" <(packages))
-  echo "$(echo "$added" | grep -c . || true) packages, $(echo "$added" | awk '{s += $2} END {printf "%.0f", s / 1024}') MB installed"
+report() { # what came in since the list in file $1, by name; upgrades of what was there apart
+  join -v2 "$1" <(packages) | awk '{n++; s += $2} END {printf "%d new packages, %.0f MB", n, s / 1024}'
+  join "$1" <(packages) | awk '$2 != $3 {n++} END {printf " (and %d upgraded)", n}'
 }
 packages >"$root.base"
 echo "base root: $(wc -l <"$root.base") packages"
@@ -96,7 +95,7 @@ as_player bash -c 'cd ~/kestrava && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=du
   log=~/.local/share/kestrava/kestrava.log
   while kill -0 $pid 2>/dev/null; do grep -qs "data in" $log && break; sleep 2; done
   grep -qs "data in" $log || { echo "the game did not start"; tail -20 ~/play.log; exit 1; }
-  date +%s >~/play.up; sleep 5; kill -INT $pid; wait $pid || true'
+  date +%s >~/play.up; sleep 5; kill -TERM $pid; wait $pid || true'
 up=$(cat "$root/home/player/play.up")
 echo "./play took $((up - start)) s to the game's first screen"
 packages >"$root.played"

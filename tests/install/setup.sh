@@ -21,7 +21,8 @@ while read -r sudo want says; do
     nopasswd) printf '#!/bin/sh\necho "sudo $*" >>"%s"\n' "$scratch/$sudo/log" >"$bin/sudo" ;;
     missing) ;;
   esac
-  chmod +x "$bin"/*
+  chmod +x "$bin/id" "$bin/dpkg-query"
+  [ ! -e "$bin/sudo" ] || chmod +x "$bin/sudo"
   status=0
   setsid -w env -i PATH="$bin" HOME="$scratch" "$bin/bash" "$tools/setup.sh" --tests </dev/null >"$scratch/$sudo/out" 2>&1 || status=$?
   out=$(cat "$scratch/$sudo/out")
