@@ -9,9 +9,10 @@ std::filesystem::path DefaultAssets(const char* argv0) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0);
-    // A build keeps them beside bin/; an installed game under share/, wherever it was installed.
+    // A build keeps them beside bin/; an installed game under share/games/, wherever it was
+    // installed, so that they never share a folder with the player's saves.
     auto prefix = exe.parent_path().parent_path();
-    auto installed = prefix / "share/kestrava/assets";
+    auto installed = prefix / "share/games/kestrava/assets";
     if (!std::filesystem::exists(prefix / "assets") && std::filesystem::exists(installed)) return installed;
     return prefix / "assets";
 }

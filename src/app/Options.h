@@ -16,7 +16,7 @@ struct Options {
     std::optional<unsigned long> seed;
 };
 
-/// The assets folder beside the program (bin/../assets, or bin/../share/kestrava/assets once
+/// The assets folder beside the program (bin/../assets, or bin/../share/games/kestrava/assets once
 /// installed), or $KV_ASSETS.
 std::filesystem::path DefaultAssets(const char* argv0);
 /// $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava.

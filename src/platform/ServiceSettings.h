@@ -7,7 +7,10 @@
 ///       "homeUrl": "...", "forumUrl": "...", "supportMail": "...", "privacyUrl": "...", "termsUrl": "...",
 ///       "cloudFolder": "/home/me/Sync/kestrava", "cloudUrl": "https://dav.example.org/saves/" }
 ///
-/// An address written without a scheme is taken as HTTPS; every request checks certificates.
+/// An address written without a scheme is taken as HTTPS; every request checks certificates. The
+/// links the settings screen opens must be http, https or mailto addresses, and the mailbox a
+/// plain address; any other value is logged and the default stays (for the policy pages, the
+/// game's own copies).
 
 #include <filesystem>
 #include <string>
@@ -32,6 +35,11 @@ struct ServiceSettings {
     static ServiceSettings Load(const std::filesystem::path& folder);
     /// "host/path" becomes "https://host/path"; an address with a scheme, or none, stays.
     static std::string WithScheme(const std::string& address);
+    /// Whether a link read from the file may be opened: an http, https or mailto address.
+    static bool IsOpenableLink(const std::string& link);
+    /// Whether `address` is a plain mailbox ("name@host"), with nothing that could reach the
+    /// mail program as an option or as more fields of the message.
+    static bool IsMailbox(const std::string& address);
 };
 
 } // namespace platform

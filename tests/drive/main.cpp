@@ -10,6 +10,7 @@
 #include "drive/SaveCheck.h"
 #include "drive/Script.h"
 #include "engine/core/Random.h"
+#include "platform/Services.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -161,6 +162,9 @@ static int Run(int argc, char** argv) {
         scenes);
     if (!application.Start()) return 1;
     engine::Random::Seed(seed);
+    // Links go to an opener that finds nothing: a run never starts the desktop's browser, and
+    // sees what a player without one sees.
+    platform::Services::Get().Opener() = platform::Links("false");
     if (saves->parsed()) {
         auto problem = drive::CheckSaves();
         if (!problem.empty()) std::fprintf(stderr, "saves: %s\n", problem.c_str());

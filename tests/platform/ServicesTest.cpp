@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -194,6 +195,50 @@ TEST(ServiceSettings, AddressesComeFromTheOptionalFile) {
     EXPECT_TRUE(platform::ServiceSettings::Load(dir).configUrl.empty());
 }
 
+// Links from the file open only as web or mail addresses; anything else leaves the default (the
+// game's own policy pages for those), so no value reaches the opener as an option or a file.
+TEST(ServiceSettings, OnlyWebAndMailLinksAreTakenFromTheFile) {
+    auto dir = FreshFolder("links-settings");
+    const platform::ServiceSettings defaults;
+    struct Case {
+        const char* value;
+        bool taken;
+    } cases[] = {
+        {"https://forum.example/kestrava", true},
+        {"HTTP://home.example/", true},
+        {"mailto:help@example.org", true},
+        {"--help", false},
+        {"-x", false},
+        {"file:///etc/passwd", false},
+        {"FILE:/etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"/home/me/page.html", false},
+        {"ftp://files.example/", false},
+        {" https://space.example/", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json file;
+        for (const char* key : {"homeUrl", "forumUrl", "privacyUrl", "termsUrl"})
+            file[key] = c.value;
+        std::ofstream(dir / "services.json") << file.dump();
+        auto settings = platform::ServiceSettings::Load(dir);
+        EXPECT_EQ(settings.homeUrl, c.taken ? c.value : defaults.homeUrl) << c.value;
+        EXPECT_EQ(settings.forumUrl, c.taken ? c.value : defaults.forumUrl) << c.value;
+        EXPECT_EQ(settings.privacyUrl, c.taken ? c.value : "") << c.value;
+        EXPECT_EQ(settings.termsUrl, c.taken ? c.value : "") << c.value;
+    }
+    // The mailbox goes after "mailto:" in the link, so it must be a plain address.
+    for (const char* bad :
+         {"--help@example.org", "help@example.org?attach=/etc/passwd", "a@b.example&cc=x@y",
+          "mailto:help@example.org", "help", "@example.org", "help@", "he lp@example.org"}) {
+        std::ofstream(dir / "services.json") << nlohmann::json{{"supportMail", bad}}.dump();
+        EXPECT_EQ(platform::ServiceSettings::Load(dir).supportMail, defaults.supportMail) << bad;
+    }
+    std::ofstream(dir / "services.json") << R"({"supportMail": "help+kv@mail.example.org"})";
+    EXPECT_EQ(platform::ServiceSettings::Load(dir).supportMail, "help+kv@mail.example.org");
+}
+
 TEST(Analytics, EventsAppendAsLinesAndTheFileStaysBounded) {
     auto dir = FreshFolder("analytics");
     platform::Analytics analytics(dir / "analytics.log", 2000);
@@ -235,6 +280,41 @@ TEST(Links, TheAddressReachesTheOpenerAsOneUninterpretedArgument) {
     EXPECT_EQ(ReadFile(out), "1\n" + address + "\n");
     EXPECT_FALSE(fs::exists(dir / "pwned"));
     EXPECT_FALSE(platform::Links((dir / "no-such-opener").string()).Open("https://example.org/"));
+}
+
+// What the player is told hangs on this: a refused address, a missing opener and an opener that
+// finds no program all report failure on the main thread; an opener that does its job does not.
+TEST(Links, FailuresReachTheMainThreadAndOptionsNeverReachTheOpener) {
+    auto dir = FreshFolder("links-failed");
+    auto opener = dir / "opener";
+    std::ofstream(opener) << "#!/bin/sh\ntouch " << (dir / "ran").string()
+                          << "\n[ \"$1\" != https://none.example/ ]\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    struct Case {
+        std::string opener, address;
+        bool started, failed;
+    } cases[] = {
+        {opener.string(), "https://fine.example/", true, false},
+        {opener.string(), "https://none.example/", true, true}, // gives up, as with no browser
+        {opener.string(), "--help", false, true},
+        {opener.string(), "-x", false, true},
+        {opener.string(), "", false, true},
+        {(dir / "no-such-opener").string(), "https://fine.example/", false, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "ran");
+        bool failed = false;
+        EXPECT_EQ(platform::Links(c.opener).Open(c.address, [&] { failed = true; }), c.started) << c.address;
+        if (c.failed) {
+            EXPECT_TRUE(PumpUntil([&] { return failed; })) << c.address;
+        } else {
+            auto deadline = std::chrono::steady_clock::now() + 1s;
+            while (std::chrono::steady_clock::now() < deadline)
+                platform::MainThreadQueue::Get().Pump();
+            EXPECT_FALSE(failed) << c.address;
+        }
+        EXPECT_EQ(fs::exists(dir / "ran"), c.opener == opener.string() && c.started) << c.address;
+    }
 }
 
 TEST(Platform, DescribesTheMachineAndTheBuild) {

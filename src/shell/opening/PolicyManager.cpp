@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "platform/Services.h"
 #include "save/UserStatus.h"
+#include "shell/OpenLink.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/modals/ModalManager.h"
@@ -72,7 +73,7 @@ void PolicyManager::OnToggle(int i) {
 
 void PolicyManager::OnLink(int i) {
     if (i != PolicyPages::Privacy && i != PolicyPages::Terms) return;
-    platform::Services::Get().Opener().Open(PolicyPages::Url(static_cast<PolicyPages::Document>(i)));
+    OpenLink(PolicyPages::Url(static_cast<PolicyPages::Document>(i)));
 }
 
 void PolicyManager::OnAllConsent() {

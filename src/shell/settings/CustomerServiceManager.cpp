@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/Services.h"
 #include "save/UserStatus.h"
+#include "shell/OpenLink.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/opening/PolicyPages.h"
 #include "shell/settings/SettingAchieveManager.h"
@@ -61,12 +62,12 @@ void CustomerServiceManager::OnEmail() {
     facts.email = OrOffline(status ? status->GoogleEmail() : std::nullopt);
     facts.deviceModel = platform::DeviceModel();
     facts.deviceOs = platform::OsName();
-    platform::Services::Get().Opener().Open(MailLink(facts));
+    OpenLink(MailLink(facts));
 }
 
 void CustomerServiceManager::OnContract(int i) {
     if (i != 0 && i != 1) return;
-    platform::Services::Get().Opener().Open(PolicyPages::Url(static_cast<PolicyPages::Document>(i)));
+    OpenLink(PolicyPages::Url(static_cast<PolicyPages::Document>(i)));
 }
 
 } // namespace shell

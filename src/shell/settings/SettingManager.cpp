@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "platform/Services.h"
 #include "save/Settings.h"
+#include "shell/OpenLink.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/settings/SettingAchieveManager.h"
 
@@ -107,14 +108,12 @@ void SettingManager::TempToggleLangView() {
 
 void SettingManager::OnOpenGameGuide() {
     PlayOk();
-    auto& services = platform::Services::Get();
-    services.Opener().Open(services.Settings().homeUrl);
+    OpenLink(platform::Services::Get().Settings().homeUrl);
 }
 
 void SettingManager::OnOpenSNS() {
     PlayOk();
-    auto& services = platform::Services::Get();
-    services.Opener().Open(services.Settings().forumUrl);
+    OpenLink(platform::Services::Get().Settings().forumUrl);
 }
 
 } // namespace shell
