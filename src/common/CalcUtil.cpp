@@ -19,4 +19,8 @@ float CalcUtil::GetDeviation(float cnt, float percent) {
     return v > 0 ? v : 0;
 }
 
+float CalcUtil::GetDeviateProjSight(float projSight, float percent) {
+    return projSight + engine::Random::Range(-percent, percent);
+}
+
 } // namespace common

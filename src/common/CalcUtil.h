@@ -16,6 +16,8 @@ public:
 
     /// cnt × percent, or 0 when that is not positive.
     static float GetDeviation(float cnt, float percent = 0.3f);
+    /// A sight range moved by a random amount within ±percent (both ends possible).
+    static float GetDeviateProjSight(float projSight, float percent = 0.3f);
 };
 
 } // namespace common

@@ -15,9 +15,17 @@
 
 namespace save {
 
+/// The display order of the items of each recipe family: the ids of the items the recipe rows
+/// make, in recipe-table order. Built once by the loading screen; never saved.
+class SortedItemList {
+public:
+    std::vector<int> comItemFdList, comItemToList, comItemSkList, minItemFdList, minItemToList;
+};
+
 class Inventory {
 public:
     using Counts = ObservableDictionary<int, int>;
+    using SortedItemList = save::SortedItemList;
 
     class Items {
     public:

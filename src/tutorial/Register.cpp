@@ -57,8 +57,7 @@ void RegisterTutorialComponents() {
             TutorialManager::instance->StartTutorial(data::TutorialTypeEnumData::Lobby);
     };
     save::UserStatus::Tutorial::onFirstPhaseClear = [](data::PhaseTypeEnumData phase) {
-        if (shell::AnalyticsManager::instance)
-            shell::AnalyticsManager::instance->OnSetTutorialV2PhaseClear(phase);
+        if (shell::AnalyticsManager::instance) shell::AnalyticsManager::instance->OnSetTutorialV2(phase);
     };
     // The first battle's victory pays the gold gift with the stage's gold.
     campaign::kit::tutorialVictoryGold = [] {

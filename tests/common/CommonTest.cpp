@@ -1,6 +1,7 @@
 // The shared utilities: the currency bar, screen labels, task waits and network-time texts.
 #include "save/Fixture.h"
 
+#include "common/CalcUtil.h"
 #include "common/LocalizationManager.h"
 #include "common/LocalizationUtil.h"
 #include "common/ShortMessage.h"
@@ -73,6 +74,18 @@ TEST(WalletManager, ConvertCurrencyGroupsAndCutsTowardsZero) {
                  {7'000'000'000, "1,000.0M"}};
     for (auto& c : cases)
         EXPECT_EQ(WalletManager::ConvertCurrency(c.gold), c.shown) << c.gold;
+}
+
+TEST(CalcUtil, SpreadBoundIsNeverNegativeAndSightStaysWithinItsPercent) {
+    EXPECT_EQ(common::CalcUtil::GetDeviation(-10, 0.3f), 0);
+    EXPECT_EQ(common::CalcUtil::GetDeviation(0, 0.3f), 0);
+    EXPECT_FLOAT_EQ(common::CalcUtil::GetDeviation(100, 0.3f), 30);
+    EXPECT_EQ(common::CalcUtil::GetDeviateProjSight(5, 0), 5);
+    for (int i = 0; i < 200; ++i) {
+        float sight = common::CalcUtil::GetDeviateProjSight(5, 0.5f);
+        EXPECT_GE(sight, 4.5f);
+        EXPECT_LE(sight, 5.5f);
+    }
 }
 
 TEST_F(CommonTest, BarShowsThePlayingWalletAndWarnsAboveTheGoldCap) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "save/Inventory.h"
 #include "save/Settings.h"
 
 #include <chrono>
@@ -40,6 +41,22 @@ TEST(FirstStart, StoryAndConsentShowAndTheStartButtonComesWithinTwoSeconds) {
     for (auto* atlas : {&atlases.item, &atlases.common, &atlases.commander, &atlases.allyMinion,
                         &atlases.battleCommander, &atlases.shop, &atlases.battleUI})
         EXPECT_TRUE(fs::exists(options.assets / "Images" / (atlas->name + ".json"))) << atlas->name;
+    // The item screens' display order: each recipe family's made items, in recipe-table order.
+    using data::GlobalState;
+    ASSERT_TRUE(GlobalState::sortedItemList);
+    auto madeItems = [](const auto& recipes) {
+        std::vector<int> ids;
+        for (const auto& recipe : data::RowsOf(recipes))
+            ids.push_back(GlobalState::itemInfoDic.at(recipe.Key).ID);
+        return ids;
+    };
+    const auto& sorted = *GlobalState::sortedItemList;
+    EXPECT_EQ(sorted.minItemFdList, madeItems(GlobalState::itemMinFdDatas));
+    EXPECT_EQ(sorted.minItemToList, madeItems(GlobalState::itemMinToDatas));
+    EXPECT_EQ(sorted.comItemFdList, madeItems(GlobalState::itemComFdDatas));
+    EXPECT_EQ(sorted.comItemToList, madeItems(GlobalState::itemComToDatas));
+    EXPECT_EQ(sorted.comItemSkList, madeItems(GlobalState::itemComSkDatas));
+    EXPECT_FALSE(sorted.comItemSkList.empty());
     if (const char* shots = std::getenv("KV_SHOTS")) {
         for (auto [lang, name] :
              {std::pair{data::LangCodeEnumData::EN, "en"}, std::pair{data::LangCodeEnumData::KR, "kr"}}) {

@@ -58,7 +58,7 @@ void AnalyticsManager::OnSetAdCoin(int aDReq) {
     if (aDReq >= 1 && aDReq <= 5) Send(events[aDReq]);
 }
 
-void AnalyticsManager::OnSetTutorialV2PhaseClear(data::PhaseTypeEnumData phase) {
+void AnalyticsManager::OnSetTutorialV2(data::PhaseTypeEnumData phase) {
     int n = static_cast<int>(phase);
     if (n >= 2 && n <= 4) Send("tutorial_phase" + std::to_string(n));
 }

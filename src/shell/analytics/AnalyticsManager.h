@@ -31,7 +31,7 @@ public:
     void OnSetAdCoin(int aDReq);
     void OnSetTutorialV2Phase1(const std::string& paramValue);
     /// The first clear of a later tutorial phase (the first phase reports its steps instead).
-    void OnSetTutorialV2PhaseClear(data::PhaseTypeEnumData phase);
+    void OnSetTutorialV2(data::PhaseTypeEnumData phase);
     void OnSetBattleClear(int stageId);
     void OnSetAllyMinionUnlock(int minionID);
     void OnSetCmdUpgrade(CmdUpgType type, int skillID, int lv);

@@ -259,6 +259,11 @@ void AudioManager::SetSFXSound(const std::string& name, engine::AudioSource& sou
     PlaitSFXSound(source);
 }
 
+void AudioManager::OnToggleMuteSFXPool(bool isMute) {
+    for (auto& source : sfxBoxList)
+        if (source) source->SetMute(isMute);
+}
+
 void AudioManager::OnClearSFXPool() {
     for (auto& source : sfxBoxList)
         if (source) engine::World::Get().Destroy(source->object());

@@ -77,6 +77,8 @@ public:
     /// Takes the volumes and mutes of the Settings record into the live sound, as at start-up.
     void ApplySettings();
     void OnClearSFXPool();
+    /// Mutes or unmutes every pooled effect channel at once, whatever the effect setting says.
+    void OnToggleMuteSFXPool(bool isMute);
     /// The first clip of a scene's list, or empty.
     std::string FirstSceneClip(data::SceneEnumData scene) const;
 

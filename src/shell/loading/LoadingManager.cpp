@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "save/Inventory.h"
 #include "save/LocalStorage.h"
 #include "save/Settings.h"
 #include "save/UserStatus.h"
@@ -115,23 +116,32 @@ void LoadingManager::SetAtlasImage(const std::vector<common::AtlasImages::Entry>
 }
 
 void LoadingManager::SheetDataProcess(int& stepCount) {
+    GlobalState::sortedItemList = std::make_shared<save::SortedItemList>();
     for (auto& row : data::RowsOf(GlobalState::itemItemInfoDatas, "ItemItemInfo"))
         GlobalState::itemInfoDic.try_emplace(row.Key, row);
-    auto index = [&](auto& table, auto& byKey, auto& byLevel, const char* name) {
+    auto index = [&](auto& table, auto& byKey, auto& byLevel, std::vector<int>& order, const char* name) {
         if (!table) throw engine::Error(std::string(name) + " is not loaded");
         for (auto& row : *table) {
             byKey.try_emplace(row.Key, row);
             byLevel[row.Level].push_back(row);
             ++stepCount;
-            if (!GlobalState::itemInfoDic.count(row.Key))
+            auto item = GlobalState::itemInfoDic.find(row.Key);
+            if (item == GlobalState::itemInfoDic.end())
                 throw engine::Error(fmt::format("{}: recipe \"{}\" names no item", name, row.Key));
+            order.push_back(item->second.ID);
         }
     };
-    index(GlobalState::itemMinFdDatas, GlobalState::minFdDic, GlobalState::minFdDicByLv, "ItemMinFd");
-    index(GlobalState::itemMinToDatas, GlobalState::minToDic, GlobalState::minToDicByLv, "ItemMinTo");
-    index(GlobalState::itemComFdDatas, GlobalState::comFdDic, GlobalState::comFdDicByLv, "ItemComFd");
-    index(GlobalState::itemComToDatas, GlobalState::comToDic, GlobalState::comToDicByLv, "ItemComTo");
-    index(GlobalState::itemComSkDatas, GlobalState::comSkDic, GlobalState::comSkDicByLv, "ItemComSk");
+    auto& sorted = *GlobalState::sortedItemList;
+    index(GlobalState::itemMinFdDatas, GlobalState::minFdDic, GlobalState::minFdDicByLv, sorted.minItemFdList,
+          "ItemMinFd");
+    index(GlobalState::itemMinToDatas, GlobalState::minToDic, GlobalState::minToDicByLv, sorted.minItemToList,
+          "ItemMinTo");
+    index(GlobalState::itemComFdDatas, GlobalState::comFdDic, GlobalState::comFdDicByLv, sorted.comItemFdList,
+          "ItemComFd");
+    index(GlobalState::itemComToDatas, GlobalState::comToDic, GlobalState::comToDicByLv, sorted.comItemToList,
+          "ItemComTo");
+    index(GlobalState::itemComSkDatas, GlobalState::comSkDic, GlobalState::comSkDicByLv, sorted.comItemSkList,
+          "ItemComSk");
     SheetDataDailyMission();
 }
 

@@ -2,6 +2,7 @@
 
 #include "units/common/HitRules.h"
 #include "units/common/SandBox.h"
+#include "common/CalcUtil.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -81,11 +82,10 @@ void AllyMinionBattleManager::Init() {
     isShieldModeUnit = Named("shid_2") || Named("shid_3") || Named("htrp_3");
     isAttCoolTimerRun = isAttAndCoolTimeMode = false;
     float dev = UnitDefault(data::UnitDefaultKeyEnumData::AllySightDeviation);
-    auto sight = [dev](float v) { return v + engine::Random::Range(-dev, dev); };
-    mainProjSightMin = sight(minionData.MainProjSightMin);
-    mainProjSightMax = sight(minionData.MainProjSightMax);
-    subProjSightMin = sight(minionData.SubProjSightMin);
-    subProjSightMax = sight(minionData.SubProjSightMax);
+    mainProjSightMin = common::CalcUtil::GetDeviateProjSight(minionData.MainProjSightMin, dev);
+    mainProjSightMax = common::CalcUtil::GetDeviateProjSight(minionData.MainProjSightMax, dev);
+    subProjSightMin = common::CalcUtil::GetDeviateProjSight(minionData.SubProjSightMin, dev);
+    subProjSightMax = common::CalcUtil::GetDeviateProjSight(minionData.SubProjSightMax, dev);
     SetHandSignalDistance();
 }
 

@@ -2,6 +2,7 @@
 
 #include "units/common/HitRules.h"
 #include "units/common/SandBox.h"
+#include "common/CalcUtil.h"
 #include "data/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -73,8 +74,8 @@ void EnemyMinionBattleManager::Init() {
     if (HPBar) Battle().HPBarInit(*HPBar, currentHP);
     forbiddenPoint = Battle().DestroyZone("Left").x;
     float dev = UnitDefault(data::UnitDefaultKeyEnumData::EnemySightDeviation);
-    projSightMin = minionData.SightMin + engine::Random::Range(-dev, dev);
-    projSightMax = minionData.SightMax + engine::Random::Range(-dev, dev);
+    projSightMin = common::CalcUtil::GetDeviateProjSight(minionData.SightMin, dev);
+    projSightMax = common::CalcUtil::GetDeviateProjSight(minionData.SightMax, dev);
     std::string name = object().Name();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     isShieldUnit =
