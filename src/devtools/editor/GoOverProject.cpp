@@ -30,6 +30,12 @@ bool IsOtherLetter(char32_t c) {
            (c >= 0x0590 && c <= 0x05FF) || (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0E00 && c <= 0x0E7F);
 }
 
+// Rows whose English text is meant to hold another script: the language picker names each
+// language in its own.
+bool NamesALanguage(const std::string& sheet, int index) {
+    return sheet == "GUIText" && index == 70;
+}
+
 } // namespace
 
 const std::vector<std::string>& GoOverProject::Sheets() {
@@ -75,7 +81,7 @@ int GoOverProject::Run(const std::filesystem::path& jsonDataFolder) {
         }
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].is_object() && rows[i].contains("EN") && rows[i]["EN"].is_string() &&
-                CheckKR(sheet, rows[i]["EN"].get<std::string>(), static_cast<int>(i)))
+                !NamesALanguage(sheet, static_cast<int>(i)) && CheckKR(sheet, rows[i]["EN"].get<std::string>(), static_cast<int>(i)))
                 ++found;
     }
     return found;
