@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/AspectFrame.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/NarrowShape.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +54,8 @@ void RectLayout::LayoutChildren(Object& parent) {
     const Rect pr = parent.transform.rect;
     for (auto& child : parent.Children()) {
         if (!child->ActiveSelf()) continue;
+        if (auto* narrow = child->Get<NarrowShape>(); narrow && narrow->enabled())
+            if (auto* canvas = Canvas::Of(*child)) narrow->Apply(canvas->Space().size.x);
         Place(*child, pr);
         if (auto* frame = child->Get<AspectFrame>(); frame && frame->enabled()) {
             Vec3 p = child->transform.LocalPosition();
