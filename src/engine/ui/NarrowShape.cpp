@@ -14,8 +14,9 @@ void NarrowShape::Apply(float canvasWidth) {
     Transform& t = object().transform;
     if (!wide) wide = Shape{t.anchoredPosition, t.sizeDelta};
     const bool narrow = canvasWidth < below;
-    t.anchoredPosition = narrow && at.x != kUnset ? at : wide->at;
-    t.sizeDelta = narrow && size.x != kUnset ? size : wide->size;
+    // Only what the narrow shape names is touched: a row or column places its children itself.
+    if (at.x != kUnset) t.anchoredPosition = narrow ? at : wide->at;
+    if (size.x != kUnset) t.sizeDelta = narrow ? size : wide->size;
 }
 
 } // namespace engine::ui

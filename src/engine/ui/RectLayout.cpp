@@ -50,12 +50,14 @@ void RectLayout::Place(Object& o, const Rect& pr) {
 }
 
 void RectLayout::LayoutChildren(Object& parent) {
+    // A narrow shape changes a child's size before a row or column arranges it.
+    for (auto& child : parent.Children())
+        if (auto* narrow = child->Get<NarrowShape>(); narrow && narrow->enabled() && child->ActiveSelf())
+            if (auto* canvas = Canvas::Of(*child)) narrow->Apply(canvas->Space().size.x);
     if (auto* group = parent.Get<LayoutGroup>(); group && group->enabled()) group->Arrange();
     const Rect pr = parent.transform.rect;
     for (auto& child : parent.Children()) {
         if (!child->ActiveSelf()) continue;
-        if (auto* narrow = child->Get<NarrowShape>(); narrow && narrow->enabled())
-            if (auto* canvas = Canvas::Of(*child)) narrow->Apply(canvas->Space().size.x);
         Place(*child, pr);
         if (auto* frame = child->Get<AspectFrame>(); frame && frame->enabled()) {
             Vec3 p = child->transform.LocalPosition();
