@@ -1,9 +1,10 @@
 #pragma once
 /// NarrowShape: another place and size for its object on a canvas narrower than `below` units (a
 /// 4:3 window is 960 units wide, 16:9 is 1280), so that a screen can rearrange what no longer fits
-/// side by side. Either of `at` and `size` may be left out to keep the layout's own. The layout
-/// pass applies it before it places the object, and puts the layout's own values back on a wide
-/// canvas.
+/// side by side. Either of `at` and `size` may be left out to keep the layout's own. With `room`
+/// the object is, at any width, no wider than its parent less that many units (a wide dialog on a
+/// 4:3 window). The layout pass applies it before it places the object, and puts the layout's own
+/// values back on a wide canvas.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -20,9 +21,11 @@ public:
     float below = 1100;
     Vec2 at{kUnset, kUnset};
     Vec2 size{kUnset, kUnset};
+    float room = kUnset;
 
-    /// Sets the object's anchored position and size for a canvas `canvasWidth` units wide.
-    void Apply(float canvasWidth);
+    /// Sets the object's anchored position and size for a canvas `canvasWidth` units wide, inside
+    /// a parent `parentWidth` wide.
+    void Apply(float canvasWidth, float parentWidth);
 
 private:
     static constexpr float kUnset = -1e9f;

@@ -190,3 +190,17 @@ TEST_F(UiTest, ASharedRowBreaksIntoLinesOnANarrowCanvas) {
     }
     EXPECT_EQ(ErrorCount(), 0);
 }
+
+// A panel wider than its window narrows to leave `room` beside it, and is its own width again
+// where it fits.
+TEST_F(UiTest, NarrowShapeKeepsAWidePanelInsideTheWindow) {
+    Object& root = Build(
+        R"(<Canvas><Panel name="frame" anchor="center" size="1100 600"><NarrowShape room="24"/></Panel></Canvas>)");
+    for (auto [window, width] : {std::pair{Vec2{1024, 768}, 936.f}, std::pair{Vec2{1280, 720}, 1100.f},
+                                 std::pair{Vec2{1024, 768}, 936.f}}) {
+        ui::Canvas::SetHeadlessWindowSize(window);
+        ui::RectLayout::LayoutAll();
+        EXPECT_NEAR(At(root, "frame").transform.rect.w, width, 0.01f) << window.x;
+        EXPECT_NEAR(At(root, "frame").transform.rect.h, 600, 0.01f) << window.x;
+    }
+}
