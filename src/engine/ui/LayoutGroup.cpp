@@ -98,7 +98,8 @@ void LayoutGroup::ArrangeLine(bool horizontal) {
         if (share) (horizontal ? size.x : size.y) = std::max(0.0f, shareLen);
         if (minShare > 0 && horizontal) size.y = lineCross;
         if (horizontal) {
-            const auto line = static_cast<float>(i / perLine);
+            const size_t lineIndex = i / perLine; // whole lines before this child
+            const auto line = static_cast<float>(lineIndex);
             if (i % perLine == 0) cursor = start;
             float y = -t - line * (lineCross + spacing) - (lineCross - size.y) * (1 - childAlign.y);
             ct.anchoredPosition = {cursor, y};
