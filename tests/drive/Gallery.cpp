@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "campaign/ScreenKit.h"
@@ -990,8 +991,29 @@ std::optional<Rect> BoxOf(const engine::ui::Canvas& canvas, const engine::Object
     return holds && r.w > 0 ? std::optional<Rect>(r) : std::nullopt;
 }
 
+// The look's floor for thumbs, in pixels of a window 720 lines tall.
+constexpr float kMinTextSize = 18, kMinButtonHeight = 56;
 // How far a picture may be drawn off its own shape before the eye sees it.
 constexpr float kStretchSlack = 0.02f;
+
+// Canvas units to pixels of a 720-line window: what the player sees, at any window's size.
+float ReferencePixels(const engine::ui::Canvas& canvas) {
+    auto window = engine::ui::Canvas::WindowSize();
+    return window.y > 0 ? canvas.Space().scale * engine::ui::Canvas::kReferenceHeight / window.y : 1;
+}
+
+// How tall one local unit of an object is on its canvas (a scaled board draws its widgets smaller).
+float HeightScale(const engine::ui::Canvas& canvas, const engine::Object& o) {
+    auto m = canvas.ToCanvas(o);
+    Vec2 a = m.Apply({0, 0}), b = m.Apply({0, 1});
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+bool Masked(const engine::Object& o) {
+    for (const engine::Object* p = o.Parent(); p; p = p->Parent())
+        if (p->Get<engine::ui::RectMask>()) return true;
+    return false;
+}
 
 // Whether the letters reach out of the box by more than a hair; the last line's leading, under
 // the baseline, may hang below it.
@@ -1022,9 +1044,21 @@ void Gallery::CheckTexts(const std::string& picture) {
             if (!shown.empty()) {
                 auto fit = text->CheckFit();
                 auto* canvas = engine::ui::Canvas::Of(o);
+                if (canvas) {
+                    float tall = text->ShownSize() * HeightScale(*canvas, o) * ReferencePixels(*canvas);
+                    if (tall < kMinTextSize - 0.05f)
+                        TextFault(picture, fmt::format("{}: \"{}\" is drawn {:.1f} px tall, under {:.0f}",
+                                                       o.Path(), shown, tall, kMinTextSize));
+                }
                 if (canvas && !fit.overflows) {
                     Rect own = CanvasRect(*canvas, o, text->LocalRect());
                     Rect ink = CanvasRect(*canvas, o, text->InkRect());
+                    const Vec2 room = canvas->Space().size;
+                    if (ink.w > 0 && !Masked(o) &&
+                        (ink.x < -2 || ink.y < -2 || ink.x + ink.w > room.x + 2 ||
+                         ink.y + ink.h > room.y + 2))
+                        TextFault(picture, fmt::format("{}: \"{}\" runs off the window", o.Path(), shown));
+                    if (ink.w > 0) inks.push_back({canvas, &o, ink, text->ShownSize()});
                     auto box = BoxOf(*canvas, o, {own.x + own.w / 2, own.y + own.h / 2});
                     if (box && ink.w > 0 && Spills(ink, *box, text->ShownSize()))
                         TextFault(picture, fmt::format("{}: \"{}\" reaches out of the box it sits in",
@@ -1037,7 +1071,7 @@ void Gallery::CheckTexts(const std::string& picture) {
                                                    engine::ui::EncodeUtf8(fit.missingLetters), shown));
             }
         }
-        if (auto* canvas = engine::ui::Canvas::Of(o)) CheckBackdrop(picture, *canvas, o);
+        if (auto* canvas = engine::ui::Canvas::Of(o)) CheckShapes(picture, *canvas, o);
         for (auto& child : o.Children())
             visit(*child);
     };
@@ -1072,7 +1106,14 @@ void Gallery::CheckTexts(const std::string& picture) {
         }
 }
 
-void Gallery::CheckBackdrop(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o) {
+void Gallery::CheckShapes(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o) {
+    const float toReference = HeightScale(canvas, o) * ReferencePixels(canvas);
+    if (auto* button = o.Get<engine::ui::Button>(); button && button->enabled()) {
+        float height = o.transform.rect.h * toReference;
+        if (height < kMinButtonHeight - 0.05f)
+            TextFault(picture, fmt::format("{}: the button is {:.1f} px high, under {:.0f}", o.Path(), height,
+                                           kMinButtonHeight));
+    }
     // A backdrop (a picture spread over most of the window) keeps its own shape at every window.
     auto* image = o.Get<engine::ui::Image>();
     if (!image || !image->enabled() || image->color.a < 0.01f || !image->Sprite()) return;

@@ -3,9 +3,10 @@
 /// contact sheets of the allies, the enemies, the bosses and the backgrounds (each figure at rest
 /// and mid-attack, named), a crowd of every figure at one scale, each family's attack frame by
 /// frame, and every screen and dialog in English and Korean. While it goes it reads every shown
-/// text and fails on one that spills out of its box, runs into another, has a letter no face can
-/// draw, or comes from a text row that is empty; and on a backdrop drawn off its own shape. Without
-/// a size it goes round 1024x768, 1280x720 and 2560x1080.
+/// text and fails on one that spills out of its box or off the window, runs into another, is drawn
+/// under 18 px of a 720-line window, has a letter no face can draw, or comes from a text row that
+/// is empty; on a button under 56 px; and on a backdrop drawn off its own shape. Without a size it
+/// goes round 1024x768, 1280x720 and 2560x1080.
 
 #include "app/Application.h"
 #include "drive/Driver.h"
@@ -77,8 +78,8 @@ private:
     void Shoot(const std::filesystem::path& dir, const std::string& name);
     /// Reads every shown text and notes its faults under the picture's name.
     void CheckTexts(const std::string& picture);
-    /// A backdrop (a picture over most of the window) is drawn true to its own shape.
-    void CheckBackdrop(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o);
+    /// The look's floor on one widget: buttons tall enough for a thumb, backdrops true to shape.
+    void CheckShapes(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o);
     /// Tells a fault once; `key` says which faults are the same (the line itself when empty).
     void Fault(const std::string& line, const std::string& key = {});
     void TextFault(const std::string& picture, const std::string& what);

@@ -287,7 +287,7 @@ void Headquarters::Choose(int slot, bool aircraft) {
     std::vector<std::pair<int, int>> open; // panel, unit
     int hpTop = 1, attTop = 1;
     for (int panel = 1; panel <= 3; ++panel) {
-        auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel));
+        auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/PanelView/Panels/AllyInfoPanel{}", panel));
         auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
         if (!unit || !stats.ContainsKey(unit->AllyMinionID()) || !stats[unit->AllyMinionID()].isUnLock)
             continue;
@@ -304,7 +304,7 @@ void Headquarters::Choose(int slot, bool aircraft) {
     }
     if (chosen < 0 || chosen == (*AllyRecord().allyMinionSlotList)[static_cast<size_t>(slot)].selectedID)
         return;
-    driver_.Do(fmt::format("tap Canvas/Contents/Panels/AllyInfoPanel{}/Select", best));
+    driver_.Do(fmt::format("tap Canvas/Contents/PanelView/Panels/AllyInfoPanel{}/Select", best));
     driver_.Do("wait 0.2");
 }
 
@@ -351,7 +351,7 @@ std::string Headquarters::Allies() {
                 continue;
             }
             for (int panel = 1; panel <= 3; ++panel) {
-                auto at = fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel);
+                auto at = fmt::format("Canvas/Contents/PanelView/Panels/AllyInfoPanel{}", panel);
                 if (pass == 0) {
                     if (!Driver::FindShown(at + "/Lock/BtnActivate")) continue;
                     const int before = Unlocked();
@@ -404,7 +404,7 @@ void Headquarters::TrainEvenly() {
         const int id = slots[static_cast<size_t>(pick)].selectedID;
         std::string at;
         for (int panel = 1; panel <= 3 && at.empty(); ++panel) {
-            auto path = fmt::format("Canvas/Contents/Panels/AllyInfoPanel{}", panel);
+            auto path = fmt::format("Canvas/Contents/PanelView/Panels/AllyInfoPanel{}", panel);
             auto* screen = Driver::FindShown(path);
             auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
             if (unit && unit->AllyMinionID() == id) at = path;

@@ -420,9 +420,13 @@ Vec2 Renderer::WindowSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+float Renderer::CanvasScaleFor(Vec2 pixels) {
+    float scale = std::min(pixels.x / kMinCanvasWidth, pixels.y / kCanvasHeight);
+    return scale > 0 ? scale : 1;
+}
+
 float Renderer::CanvasScale() const {
-    Vec2 size = WindowSize();
-    return std::min(size.x / kCanvasWidth, size.y / kCanvasHeight);
+    return CanvasScaleFor(WindowSize());
 }
 
 bool Renderer::IsFullscreen() const {

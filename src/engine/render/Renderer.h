@@ -33,6 +33,13 @@ struct Texture;
 class Renderer {
 public:
     static constexpr float kCanvasWidth = 1280, kCanvasHeight = 720;
+    /// The narrowest canvas a window gets (a 4:3 window at the full reference height).
+    static constexpr float kMinCanvasWidth = 960;
+
+    /// Window pixels per canvas unit for an area of `pixels`: the canvas keeps the reference's 720
+    /// lines at every shape, so that a text or a button is as tall at 4:3 and 21:9 as at 16:9; it
+    /// grows or narrows sideways, and only a window narrower than 4:3 shrinks it.
+    static float CanvasScaleFor(Vec2 pixels);
 
     static Renderer& Get();
 
@@ -60,7 +67,7 @@ public:
     void SetClip(std::optional<Rect> windowPixels);
 
     Vec2 WindowSize() const;   // pixels
-    float CanvasScale() const; // window pixels per canvas unit: min(w/1280, h/720)
+    float CanvasScale() const; // window pixels per canvas unit, CanvasScaleFor(WindowSize())
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 

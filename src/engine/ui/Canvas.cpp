@@ -51,10 +51,8 @@ CanvasSpace Canvas::Space() const {
     s.viewport = {0, 0, window.x, window.y};
     if (renderMode == RenderMode::Camera)
         if (auto* cam = camera.Get()) s.viewport = cam->PixelRect(window);
-    s.scale = std::min(s.viewport.w / kReferenceWidth, s.viewport.h / kReferenceHeight);
-    if (s.scale <= 0) s.scale = 1;
-    s.size = {std::max(kReferenceWidth, s.viewport.w / s.scale),
-              std::max(kReferenceHeight, s.viewport.h / s.scale)};
+    s.scale = render::Renderer::CanvasScaleFor({s.viewport.w, s.viewport.h});
+    s.size = {s.viewport.w / s.scale, s.viewport.h / s.scale};
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-/// Canvas: the root of a tree of widgets. It lays its tree out in canvas units (1280x720
-/// reference, grown to the window's shape, y up) and draws it over the world in window pixels.
+/// Canvas: the root of a tree of widgets. It lays its tree out in canvas units (always 720 tall,
+/// as wide as the window's shape makes it: 960 at 4:3, 1280 at 16:9, about 1700 at 21:9; y up) and
+/// draws it over the world in window pixels. Layouts anchor to its edges to use the width given.
 /// Canvases draw by `sortOrder` (larger on top, so a kept overlay above every scene's canvas),
 /// then in scene order. In camera mode the canvas fills the viewport of `camera` instead of the
 /// whole window, for cut scenes drawn into part of the screen.

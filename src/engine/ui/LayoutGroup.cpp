@@ -16,6 +16,7 @@ void LayoutGroup::Describe(Type<LayoutGroup>& type) {
     type.Field("expand", &LayoutGroup::expand);
     type.Field("share", &LayoutGroup::share);
     type.Field("fit", &LayoutGroup::fit);
+    type.Field("minShare", &LayoutGroup::minShare);
     type.Field("cell", &LayoutGroup::cell);
     type.Field("columns", &LayoutGroup::columns);
 }
@@ -68,13 +69,26 @@ void LayoutGroup::ArrangeLine(bool horizontal) {
     const Rect rect = o.transform.rect;
     float inner = horizontal ? rect.w - l - r : rect.h - b - t;
     float crossLen = horizontal ? rect.h - b - t : rect.w - l - r;
-    const auto count = static_cast<float>(children.size());
+    // A shared row breaks into lines of equal count when a child would be narrower than minShare.
+    size_t perLine = children.size(), lines = 1;
+    if (share && horizontal && minShare > 0 && !children.empty()) {
+        auto shareOf = [&](size_t n) {
+            return (inner - spacing * static_cast<float>(n - 1)) / static_cast<float>(n);
+        };
+        while (perLine > 1 && shareOf(perLine) < minShare)
+            --perLine;
+        lines = (children.size() + perLine - 1) / perLine;
+        perLine = (children.size() + lines - 1) / lines;
+    }
+    const auto count = static_cast<float>(perLine);
     const float shareLen = children.empty() ? 0 : (inner - spacing * (count - 1)) / count;
+    const float lineCross = (crossLen - spacing * static_cast<float>(lines - 1)) / static_cast<float>(lines);
     if (share && !children.empty()) total = inner;
     // The block of children sits where childAlign says.
     float start = horizontal ? l + (inner - total) * childAlign.x : t + (inner - total) * (1 - childAlign.y);
     float cursor = start;
-    for (Object* child : children) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        Object* child = children[i];
         Transform& ct = child->transform;
         ct.isRect = true;
         ct.anchorMin = ct.anchorMax = {0, 1}; // from the group's top-left
@@ -82,8 +96,12 @@ void LayoutGroup::ArrangeLine(bool horizontal) {
         Vec2 size = ct.sizeDelta;
         if (expand) (horizontal ? size.y : size.x) = crossLen;
         if (share) (horizontal ? size.x : size.y) = std::max(0.0f, shareLen);
+        if (minShare > 0 && horizontal) size.y = lineCross;
         if (horizontal) {
-            float y = -t - (crossLen - size.y) * (1 - childAlign.y);
+            const size_t lineIndex = i / perLine; // whole lines before this child
+            const auto line = static_cast<float>(lineIndex);
+            if (i % perLine == 0) cursor = start;
+            float y = -t - line * (lineCross + spacing) - (lineCross - size.y) * (1 - childAlign.y);
             ct.anchoredPosition = {cursor, y};
             cursor += size.x + spacing;
         } else {

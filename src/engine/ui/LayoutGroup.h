@@ -4,7 +4,9 @@
 /// ("left bottom right top") inside the edges. Children keep their own sizes unless `expand`
 /// stretches them across the group or `share` deals the group's length out to them equally (a row
 /// of buttons that widens with the window); `fit` grows the group to hold them all along its
-/// direction (the content of a scroll view). Hidden children take no room.
+/// direction (the content of a scroll view). A shared row with `minShare` breaks into as few lines
+/// as keep every child at least that wide, the children filling their line's height (ten deploy
+/// buttons in two rows of five on a narrow screen). Hidden children take no room.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -27,6 +29,7 @@ public:
     bool expand = false;  // stretch children across the group (row: height, column: width)
     bool share = false;   // children split the length along the direction equally
     bool fit = false;     // grow along the direction to hold the children
+    float minShare = 0;   // shared row: the least width of a child before the row breaks
     Vec2 cell{100, 100};  // grid
     int columns = 0;      // grid: 0 = as many as fit
 

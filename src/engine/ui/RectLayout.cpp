@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/AspectFrame.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/NarrowShape.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,11 @@ void RectLayout::Place(Object& o, const Rect& pr) {
 }
 
 void RectLayout::LayoutChildren(Object& parent) {
+    // A narrow shape changes a child's size before a row or column arranges it.
+    for (auto& child : parent.Children())
+        if (auto* narrow = child->Get<NarrowShape>(); narrow && narrow->enabled() && child->ActiveSelf())
+            if (auto* canvas = Canvas::Of(*child))
+                narrow->Apply(canvas->Space().size.x, parent.transform.rect.w);
     if (auto* group = parent.Get<LayoutGroup>(); group && group->enabled()) group->Arrange();
     const Rect pr = parent.transform.rect;
     for (auto& child : parent.Children()) {

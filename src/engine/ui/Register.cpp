@@ -24,6 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/NarrowShape.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
@@ -172,6 +173,7 @@ void RegisterUiComponents() {
     Register<ui::Button>("Button");
     Register<ui::LayoutGroup>("LayoutGroup");
     Register<ui::AspectFrame>("AspectFrame");
+    Register<ui::NarrowShape>("NarrowShape");
     Register<ui::Toggle>("Toggle");
     Register<ui::ToggleGroup>("ToggleGroup");
     Register<ui::Slider>("Slider");

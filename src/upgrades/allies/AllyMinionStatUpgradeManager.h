@@ -22,7 +22,9 @@ public:
 
     /// One side (HP or attack) of the panel.
     struct UpgradeProps {
-        int labelSizeNormal = 20, labelSizeSmall = 15;
+        // The longer labels (HEAL, STUN, KNOC) are a little smaller, but never under the 18 px a
+        // text needs to be read on a phone.
+        int labelSizeNormal = 20, labelSizeSmall = 18;
         engine::Ref<engine::Animator> animInfoBar;
         engine::Ref<engine::ui::Text> statLabel, currentLv, currStat, nextStat, maxStat, upgradeGold;
         engine::Ref<UpgradeItemSlot> upgradeItem;

@@ -1,6 +1,9 @@
 #include "UiFixture.h"
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectLayout.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 using namespace testing_ui;
@@ -23,8 +26,9 @@ void ExpectRect(const Rect& got, const Rect& want, const std::string& what) {
 }
 } // namespace
 
-// At 4:3 the canvas grows taller (1280x960 units at 0.8 px a unit); at 21:9 it grows wider
-// (1680x720 at 1.5). Edges anchored to a side stay on that side; stretched ones follow the window.
+// The canvas keeps 720 lines at every shape: at 4:3 it narrows (960x720 units at 16/15 px a
+// unit); at 21:9 it grows wider (1680x720 at 1.5). Edges anchored to a side stay on that side;
+// stretched ones follow the window.
 TEST_F(UiTest, AnchorsAndStretchFollowTheWindowShape) {
     struct Case {
         Vec2 window;
@@ -36,13 +40,16 @@ TEST_F(UiTest, AnchorsAndStretchFollowTheWindowShape) {
         R"(anchor="stretch" offset="10 20 30 40")",      R"(anchor="top-stretch" size="0 80" at="0 0")",
         R"(anchor="center" size="300 100" pivot="0 0")",
     };
+    constexpr float s = 16.0f / 15;
     const Case cases[] = {
-        // 4:3: 1024x768, scale 0.8, canvas 1280x960
-        {{1024, 768}, attrs[0], {(640 - 100) * 0.8f, 40 * 0.8f, 160, 40}},
-        {{1024, 768}, attrs[1], {1024 - 110 * 0.8f, 768 - 70 * 0.8f, 80, 48}},
-        {{1024, 768}, attrs[2], {8, 32, 1024 - 32, 768 - 48}},
-        {{1024, 768}, attrs[3], {0, 0, 1024, 64}},
-        {{1024, 768}, attrs[4], {512, 384 - 80, 240, 80}},
+        // 4:3: 1024x768, canvas 960x720
+        {{1024, 768}, attrs[0], {(480 - 100) * s, 40 * s, 200 * s, 50 * s}},
+        {{1024, 768}, attrs[1], {1024 - 110 * s, 768 - 70 * s, 100 * s, 60 * s}},
+        {{1024, 768}, attrs[2], {10 * s, 40 * s, 1024 - 40 * s, 768 - 60 * s}},
+        {{1024, 768}, attrs[3], {0, 0, 1024, 80 * s}},
+        {{1024, 768}, attrs[4], {512, 384 - 100 * s, 300 * s, 100 * s}},
+        // Narrower than 4:3 the whole canvas shrinks: 800x720 pixels hold 960x900 units
+        {{800, 720}, attrs[3], {0, 0, 800, 80 * 800.0f / 960}},
         // 21:9: 2520x1080, scale 1.5, canvas 1680x720
         {{2520, 1080}, attrs[0], {(840 - 100) * 1.5f, 60, 300, 75}},
         {{2520, 1080}, attrs[1], {2520 - 165, 1080 - 105, 150, 90}},
@@ -126,7 +133,7 @@ TEST_F(UiTest, AspectFrameScalesItsBoardEvenlyToFitOrCoverTheWindow) {
         bool cover;
         float scale; // board units to window pixels
     };
-    // Canvases: 1280x720 (scale 1), 1280x960 at 0.8 (1024x768), 1680x720 at 1.5 (2520x1080).
+    // Windows 1280x720, 1024x768 and 2520x1080: the board's scale in window pixels.
     const Case cases[] = {
         {{1280, 720}, false, 1},           {{1280, 720}, true, 1},      {{1024, 768}, false, 0.8f},
         {{1024, 768}, true, 0.8f * 4 / 3}, {{2520, 1080}, false, 1.5f}, {{2520, 1080}, true, 1.96875f},
@@ -145,5 +152,55 @@ TEST_F(UiTest, AspectFrameScalesItsBoardEvenlyToFitOrCoverTheWindow) {
         ExpectRect(mark, {right - 100 * c.scale, top, 100 * c.scale, 100 * c.scale}, what);
         World::Get().Destroy(root);
         World::Get().ProcessRemovals();
+    }
+}
+
+// A shared row that would squeeze its children under minShare breaks into even lines, and a
+// NarrowShape gives its object another size on a narrow canvas and the layout's own back on a
+// wide one: ten buttons in one row at 16:9, in two rows of five at 4:3.
+TEST_F(UiTest, ASharedRowBreaksIntoLinesOnANarrowCanvas) {
+    struct Case {
+        Vec2 window;
+        int perLine;
+        float height; // of the row, canvas units
+    };
+    const Case cases[] = {{{1280, 720}, 10, 84}, {{1024, 768}, 5, 124}, {{1280, 720}, 10, 84}};
+    std::string row =
+        R"(<Canvas><Row name="row" anchor="bottom-stretch" at="0 8" size="-604 84" spacing="4" share="true" minShare="56"><NarrowShape below="1200" size="-604 124"/>)";
+    for (int i = 0; i < 10; ++i)
+        row += fmt::format(R"(<Button name="b{}" size="64 84" text=""/>)", i);
+    row += "</Row></Canvas>";
+    Object& root = Build(row);
+    for (auto& c : cases) {
+        ui::Canvas::SetHeadlessWindowSize(c.window);
+        ui::RectLayout::LayoutAll();
+        const float scale = ui::Canvas::Of(At(root, "row"))->Space().scale;
+        const std::string what = fmt::format("{}x{}", c.window.x, c.window.y);
+        Rect rowRect = OnWindow(At(root, "row"));
+        EXPECT_NEAR(rowRect.h, c.height * scale, 0.01f) << what;
+        const int lines = 10 / c.perLine;
+        for (int i = 0; i < 10; ++i) {
+            Rect b = OnWindow(At(root, fmt::format("row/b{}", i)));
+            const int line = i / c.perLine, col = i % c.perLine;
+            EXPECT_GE(b.w / scale, 56) << what << " b" << i;
+            EXPECT_NEAR(b.h, ((c.height - 4 * (lines - 1)) / lines) * scale, 0.01f) << what << " b" << i;
+            EXPECT_NEAR(b.y, rowRect.y + line * (b.h + 4 * scale), 0.01f) << what << " b" << i;
+            EXPECT_NEAR(b.x, rowRect.x + col * (b.w + 4 * scale), 0.01f) << what << " b" << i;
+        }
+    }
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+// A panel wider than its window narrows to leave `room` beside it, and is its own width again
+// where it fits.
+TEST_F(UiTest, NarrowShapeKeepsAWidePanelInsideTheWindow) {
+    Object& root = Build(
+        R"(<Canvas><Panel name="frame" anchor="center" size="1100 600"><NarrowShape room="24"/></Panel></Canvas>)");
+    for (auto [window, width] : {std::pair{Vec2{1024, 768}, 936.f}, std::pair{Vec2{1280, 720}, 1100.f},
+                                 std::pair{Vec2{1024, 768}, 936.f}}) {
+        ui::Canvas::SetHeadlessWindowSize(window);
+        ui::RectLayout::LayoutAll();
+        EXPECT_NEAR(At(root, "frame").transform.rect.w, width, 0.01f) << window.x;
+        EXPECT_NEAR(At(root, "frame").transform.rect.h, 600, 0.01f) << window.x;
     }
 }
