@@ -186,7 +186,8 @@ void Combat(Report& r) {
         }
     if (G::unitAllyMinionsDatas)
         for (auto& u : *G::unitAllyMinionsDatas) {
-            if (u.DebuffID > 4) r.Bad("UnitAllyMinion", u.ID, "ally debuff above 4");
+            if (u.DebuffID > ToInt(DebuffTypeEnumData::Lightning))
+                r.Bad("UnitAllyMinion", u.ID, "ally debuff above 4");
             if (u.AllyMinionCount < 1) r.Bad("UnitAllyMinion", u.ID, "AllyMinionCount below 1");
             r.Ref("UnitAllyMinion", u.ID, "MainProjectileID", u.MainProjectileID, G::unitProjectileDatas,
                   "UnitProjectile");
