@@ -2,6 +2,7 @@
 
 #include "data/GlobalState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <map>
@@ -185,7 +186,8 @@ void Combat(Report& r) {
         }
     if (G::unitAllyMinionsDatas)
         for (auto& u : *G::unitAllyMinionsDatas) {
-            if (u.DebuffID > 4) r.Bad("UnitAllyMinion", u.ID, "ally debuff above 4");
+            if (u.DebuffID > ToInt(DebuffTypeEnumData::Lightning))
+                r.Bad("UnitAllyMinion", u.ID, "ally debuff above 4");
             if (u.AllyMinionCount < 1) r.Bad("UnitAllyMinion", u.ID, "AllyMinionCount below 1");
             r.Ref("UnitAllyMinion", u.ID, "MainProjectileID", u.MainProjectileID, G::unitProjectileDatas,
                   "UnitProjectile");
@@ -260,26 +262,31 @@ void Commander(Report& r) {
                 TacticsTypeEnumData::CommanderQuality)
             r.Bad("UnitCommanderStat_Tactics", 40, "must be CommanderQuality level 1");
     }
-    auto kind = [](int item) { return ItemKind(item); };
+    // Whether an item row is of one of the kinds a recipe slot takes.
+    auto of = [](int item, std::initializer_list<TypeEnumData> kinds) {
+        return std::any_of(kinds.begin(), kinds.end(),
+                           [&](TypeEnumData k) { return ItemKind(item) == ToInt(k); });
+    };
+    using K = TypeEnumData;
     if (G::unitCommanderStat_Skill_AttackDatas)
         for (auto& s : *G::unitCommanderStat_Skill_AttackDatas)
-            if ((kind(s.Item1ID) != 3 && kind(s.Item1ID) != 1) || kind(s.Item2ID) != 4)
+            if (!of(s.Item1ID, {K::CommanderTool, K::CommanderFood}) || !of(s.Item2ID, {K::CommanderSkill}))
                 r.Bad("UnitCommanderStat_Skill_Attack", s.ID,
                       "Item1ID must be of kind 3 or 1, Item2ID of kind 4");
     if (G::unitCommanderStat_Skill_TrainDatas)
         for (auto& s : *G::unitCommanderStat_Skill_TrainDatas) {
-            if ((kind(s.Item1ID) != 3 && kind(s.Item1ID) != 1) || kind(s.Item2ID) != 4)
+            if (!of(s.Item1ID, {K::CommanderTool, K::CommanderFood}) || !of(s.Item2ID, {K::CommanderSkill}))
                 r.Bad("UnitCommanderStat_Skill_Train", s.ID,
                       "Item1ID must be of kind 3 or 1, Item2ID of kind 4");
             if (s.Mana < 1) r.Bad("UnitCommanderStat_Skill_Train", s.ID, "Mana below 1");
         }
     if (G::unitAllyMinionStat_HPDatas)
         for (auto& s : *G::unitAllyMinionStat_HPDatas)
-            if (kind(s.UpgradeItemID) != 0 && kind(s.UpgradeItemID) != 5)
+            if (!of(s.UpgradeItemID, {K::UnitFood, K::CommonFood}))
                 r.Bad("UnitAllyMinionStat_HP", s.ID, "HP item not of kind 0 or 5");
     if (G::unitAllyMinionStat_ATTDatas)
         for (auto& s : *G::unitAllyMinionStat_ATTDatas)
-            if (kind(s.UpgradeItemID) != 2 && kind(s.UpgradeItemID) != 6)
+            if (!of(s.UpgradeItemID, {K::UnitTool, K::CommonTool}))
                 r.Bad("UnitAllyMinionStat_ATT", s.ID, "attack item not of kind 2 or 6");
 }
 
@@ -410,13 +417,19 @@ void CombatOrder(Report& r) {
 void AngerTactics(Report& r) {
     auto& tactics = G::unitCommanderTacticsDatas;
     if (!tactics) return;
-    static const std::map<int, int> angerLevel = {{11, 1}, {12, 1}, {13, 2}, {14, 2}, {15, 3}, {16, 3}};
-    static const std::map<int, int> levels = {{11, 1}, {13, 2}, {15, 2}};
+    using T = TacticsTypeEnumData;
+    // The anger tactics and the skill level each gives.
+    static const std::map<T, int> angerLevel = {{T::SwordAuraUnlock, 1},        {T::OneStrokeCut, 1},
+                                                {T::MinigunUnlock, 2},          {T::BulletShower, 2},
+                                                {T::PrecisionBarrageUnlock, 3}, {T::ResistanceIsFutile, 3}};
+    // The tactics that open an anger skill, and how many level rows each has.
+    static const std::map<T, int> levels = {
+        {T::SwordAuraUnlock, 1}, {T::MinigunUnlock, 2}, {T::PrecisionBarrageUnlock, 2}};
     for (auto& t : *tactics) {
-        int type = ToInt(t.TacticsType);
+        const T type = t.TacticsType;
         if (auto it = angerLevel.find(type); it != angerLevel.end() && t.AngerSkillLv != it->second)
             r.Bad("UnitCommanderTactics", t.ID, fmt::format("AngerSkillLv must be {}", it->second));
-        if ((type == 11 || type == 13 || type == 15) && t.UnLockID != t.ID + 1)
+        if (levels.contains(type) && t.UnLockID != t.ID + 1)
             r.Bad("UnitCommanderTactics", t.ID, "an opening tactic's UnLockID must be the next row");
         if (auto it = levels.find(type); it != levels.end() && G::unitCommanderStat_TacticsDatas) {
             int count = 0;
@@ -463,13 +476,15 @@ void Items(Report& r) {
     auto& items = G::itemItemInfoDatas;
     if (!items) return;
     // Which recipe tables each kind of item needs a row in (the mixing screens look it up there).
-    static const std::map<int, std::vector<const char*>> recipeHome = {{0, {"ItemMinFd"}},
-                                                                       {1, {"ItemComFd"}},
-                                                                       {2, {"ItemMinTo"}},
-                                                                       {3, {"ItemComTo"}},
-                                                                       {4, {"ItemComSk"}},
-                                                                       {5, {"ItemMinFd", "ItemComFd"}},
-                                                                       {6, {"ItemMinTo", "ItemComTo"}}};
+    using K = TypeEnumData;
+    static const std::map<K, std::vector<const char*>> recipeHome = {
+        {K::UnitFood, {"ItemMinFd"}},
+        {K::CommanderFood, {"ItemComFd"}},
+        {K::UnitTool, {"ItemMinTo"}},
+        {K::CommanderTool, {"ItemComTo"}},
+        {K::CommanderSkill, {"ItemComSk"}},
+        {K::CommonFood, {"ItemMinFd", "ItemComFd"}},
+        {K::CommonTool, {"ItemMinTo", "ItemComTo"}}};
     std::map<std::pair<std::string, std::string>, int> recipeLevel; // (sheet, key) -> level
     std::set<std::string> keys;
     for (auto& i : *items)
@@ -500,17 +515,17 @@ void Items(Report& r) {
         if (sheetLevels[sheet] != want) r.Bad(sheet, -1, fmt::format("must hold levels 1 to {}", top));
     }
     for (auto& i : *items) {
-        auto home = recipeHome.find(ToInt(i.Type));
+        auto home = recipeHome.find(i.Type);
         if (home == recipeHome.end()) continue;
         for (auto* sheet : home->second) {
             auto it = recipeLevel.find({sheet, i.Key});
             if (it == recipeLevel.end())
                 r.Bad("ItemItemInfo", i.ID,
                       fmt::format("item of kind {} has no recipe row in {}", ToInt(i.Type), sheet));
-            else if (ToInt(i.Type) >= 5 && it->second != 1)
+            else if (i.Type >= K::CommonFood && it->second != 1)
                 r.Bad("ItemItemInfo", i.ID, "a common item must be of level 1");
         }
-        if (ToInt(i.Type) <= 4 && ItemLevel(i.ID) == 1 && i.RewardStageIDs.empty())
+        if (i.Type <= K::CommanderSkill && ItemLevel(i.ID) == 1 && i.RewardStageIDs.empty())
             r.Bad("ItemItemInfo", i.ID, "level-1 item drops nowhere");
     }
     // Keys the game looks items up by.
@@ -547,7 +562,7 @@ void Items(Report& r) {
             int id = -1;
             for (auto& d : *rewards)
                 if (d.RewardDefaultKey == key) id = static_cast<int>(d.Value);
-            if (ItemKind(id) != 8)
+            if (ItemKind(id) != ToInt(TypeEnumData::CommonSupplies))
                 r.Bad("RewardsDefaultValue", ToInt(key), fmt::format("item {} is not of kind 8", id));
             currency.insert(id);
         }

@@ -242,18 +242,22 @@ bool TutorialStepActions::ResetPopulationTactic() {
     return true;
 }
 
-engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFlowData row) {
+namespace {
+
+// Click steps, grouped by the screen they press on. Each step kind belongs to one group only;
+// the other groups let it pass untouched.
+
+// Steps that leave for another screen and wait for it to show.
+engine::Routine ClickLeavingScreen(Tutorial2Manager& t, data::TutorialFlowData row) {
     switch (row.FlowType) {
     case F::EnterBattleStart:
         shell::MgmtScene::instance->OnPushHistory(static_cast<int>(SceneEnumData::Chapter), true);
         HideStep(t);
         co_await WaitScene(SceneEnumData::Chapter);
         break;
-    case F::EnterStage1_1:
-        RequiredOn<campaign::ChapterStageIconManager>(Required(paths::kStageIcon1)).OnOpenInGameModal();
-        break;
     case F::Stage1_1Modal: {
-        auto& info = RequiredOn<campaign::ChapterBattleInfoManager>(Required(paths::kBattleInfo));
+        auto& info =
+            RequiredOn<campaign::ChapterBattleInfoManager>(TutorialStepActions::Required(paths::kBattleInfo));
         ResetSkillSlots();
         info.OnGoBattle();
         HideStep(t);
@@ -261,31 +265,82 @@ engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFl
         if (Wallet().GoldCnt() != 0) Wallet().SetGoldCnt(0);
         break;
     }
-    case F::UseAdCoin:
-        if (auto* victory = VictoryScreen()) victory->OnGetBonus();
-        if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
-        break;
     case F::EnterUnitUpgrade:
-        LockInfantryAgain();
+        TutorialStepActions::LockInfantryAgain();
         HideStep(t);
         shell::MgmtScene::instance->OnPushHistory(static_cast<int>(SceneEnumData::AllyMinionUpgrade), true);
         co_await WaitScene(SceneEnumData::AllyMinionUpgrade);
         break;
+    case F::Stage1_2Modal:
+        RequiredOn<campaign::ChapterBattleInfoManager>(TutorialStepActions::Required(paths::kBattleInfo))
+            .OnGoBattle();
+        HideStep(t);
+        co_await WaitScene(SceneEnumData::Battle);
+        break;
+    case F::EnterCommanderUpgrade:
+        HideStep(t);
+        ResetSkillSlots();
+        TutorialStepActions::ResetPopulationTactic();
+        shell::MgmtScene::instance->OnPushHistory(static_cast<int>(SceneEnumData::CommanderUpgrade), true);
+        co_await WaitScene(SceneEnumData::CommanderUpgrade);
+        break;
+    default:
+        break;
+    }
+}
+
+// Steps on the chapter map and in battle.
+void ClickOnMapOrBattle(Tutorial2Manager& t, F kind) {
+    switch (kind) {
+    case F::EnterStage1_1:
+        RequiredOn<campaign::ChapterStageIconManager>(TutorialStepActions::Required(paths::kStageIcon1))
+            .OnOpenInGameModal();
+        break;
+    case F::UseAdCoin:
+        if (auto* victory = VictoryScreen()) victory->OnGetBonus();
+        if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
+        break;
+    case F::EnterStage1_2: {
+        auto& icon =
+            RequiredOn<campaign::ChapterStageIconManager>(TutorialStepActions::Required(paths::kStageIcon2));
+        if (Wallet().AdCnt() == 0) Wallet().SetAdCnt(1);
+        icon.OnOpenInGameModal();
+        break;
+    }
+    case F::CallAirborne: {
+        Wallet().SetAdCnt(Wallet().AdCnt() + t.rewards.adCoin);
+        save::Inventory::SaveData();
+        auto* air = battle::AirborneManager::instance.Get();
+        if (!air) engine::Fail("the battle has no airborne button");
+        air->OnCallAirbourneUnit();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Steps on the ally screen: the infantry's unlock and his first attack item.
+void ClickOnAllyScreen(F kind) {
+    switch (kind) {
     case F::SelectInfantry: {
-        auto& box = Required(paths::kAllySlots);
+        auto& box = TutorialStepActions::Required(paths::kAllySlots);
         if (box.ChildCount() < 2) engine::Fail("the ally slot list needs a second slot");
         RequiredOn<upgrades::AllyMinionSlotItem>(box.Child(1)).OnTouchBtn();
         break;
     }
     case F::UnlockInfantry:
-        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required(paths::kAllyUnlockPanel)).OnActivate();
+        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(
+            TutorialStepActions::Required(paths::kAllyUnlockPanel))
+            .OnActivate();
         break;
     case F::InfantryUnlockConfirmModal:
         if (auto* modal = ModalNamedWith("Modal_AllyMinionActivated")) modal->SetActive(false);
         break;
     case F::InfantryAttackItemSlot:
         // The rifleman just unlocked stands on the first panel: his attack item is the one shown.
-        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(Required(paths::kAllyItemPanel))
+        RequiredOn<upgrades::AllyMinionStatUpgradeManager>(
+            TutorialStepActions::Required(paths::kAllyItemPanel))
             .OnTouchMixBtn(false);
         break;
     case F::ExitItemMix:
@@ -295,40 +350,34 @@ engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFl
         else if (auto* sources = ModalNamedWith("Modal_ItemLv1PlaceInfo"))
             sources->SetActive(false);
         break;
-    case F::EnterStage1_2: {
-        auto& icon = RequiredOn<campaign::ChapterStageIconManager>(Required(paths::kStageIcon2));
-        if (Wallet().AdCnt() == 0) Wallet().SetAdCnt(1);
-        icon.OnOpenInGameModal();
+    default:
         break;
     }
-    case F::Stage1_2Modal:
-        RequiredOn<campaign::ChapterBattleInfoManager>(Required(paths::kBattleInfo)).OnGoBattle();
-        HideStep(t);
-        co_await WaitScene(SceneEnumData::Battle);
+}
+
+// The second tactic's upgrade on the commander screen.
+void SelectPopulationTactic() {
+    auto* list = &TutorialStepActions::Required(paths::kTacticsList);
+    if (!list || list->ChildCount() == 0) engine::Fail("the tactics tab has no list");
+    auto* button = list->Child(0).FindDeep("BtnTactics2");
+    if (!button) engine::Fail("the tactics list has no second tactic");
+    RequiredOn<upgrades::CommanderTacticsItem>(*button).OnSetSelectedIdx();
+}
+
+// The precision shot chosen for the second skill slot.
+void SelectPrecisionShot() {
+    auto* skill = &TutorialStepActions::Required(paths::kSkillList);
+    if (!skill) engine::Fail("the skill list has no Skill-2");
+    if (auto* select = upgrades::CommanderSkillSelectManager::instance.Get())
+        select->OnSelectSkillBox(&RequiredOn<upgrades::CommanderSkillSelectItem>(*skill));
+}
+
+// Steps on the commander screen; some wait for the screen's answer to play out.
+engine::Routine ClickOnCommanderScreen(data::TutorialFlowData row) {
+    switch (row.FlowType) {
+    case F::SelectPopulationSlot:
+        SelectPopulationTactic();
         break;
-    case F::CallAirborne: {
-        Wallet().SetAdCnt(Wallet().AdCnt() + t.rewards.adCoin);
-        save::Inventory::SaveData();
-        auto* air = battle::AirborneManager::instance.Get();
-        if (!air) engine::Fail("the battle has no airborne button");
-        air->OnCallAirbourneUnit();
-        break;
-    }
-    case F::EnterCommanderUpgrade:
-        HideStep(t);
-        ResetSkillSlots();
-        ResetPopulationTactic();
-        shell::MgmtScene::instance->OnPushHistory(static_cast<int>(SceneEnumData::CommanderUpgrade), true);
-        co_await WaitScene(SceneEnumData::CommanderUpgrade);
-        break;
-    case F::SelectPopulationSlot: {
-        auto* list = &Required(paths::kTacticsList);
-        if (!list || list->ChildCount() == 0) engine::Fail("the tactics tab has no list");
-        auto* button = list->Child(0).FindDeep("BtnTactics2");
-        if (!button) engine::Fail("the tactics list has no second tactic");
-        RequiredOn<upgrades::CommanderTacticsItem>(*button).OnSetSelectedIdx();
-        break;
-    }
     case F::UpgradeButton:
         if (auto* up = upgrades::CommanderTacticsUpgradeManager::instance.Get()) up->OnUpgradeTactics();
         co_await engine::Seconds(row.WaitCloseTime);
@@ -348,25 +397,22 @@ engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFl
             select->OnSelectSkillSlot(1);
         co_await engine::Seconds(row.WaitCloseTime);
         break;
-    case F::SelectPrecisionShot: {
-        auto* skill = &Required(paths::kSkillList);
-        if (!skill) engine::Fail("the skill list has no Skill-2");
-        if (auto* select = upgrades::CommanderSkillSelectManager::instance.Get())
-            select->OnSelectSkillBox(&RequiredOn<upgrades::CommanderSkillSelectItem>(*skill));
+    case F::SelectPrecisionShot:
+        SelectPrecisionShot();
         break;
-    }
     case F::ExitCommanderUpgrade:
         shell::MgmtScene::instance->OnPopHistory();
         break;
     default:
         break;
     }
-    t.condition.close.isClick = true;
-    t.CloseObject(row.Index);
 }
 
-engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlowData row) {
-    switch (row.FlowType) {
+// Open steps, grouped like the click steps.
+
+// Steps on the shell screens, which open once their screen shows.
+engine::Routine OpenOnShell(Tutorial2Manager& t, F kind) {
+    switch (kind) {
     case F::Lobby_ShowBattleStart:
     case F::Lobby_ShowUnitUpgrade:
     case F::Lobby_ShowCommanderUpgrade:
@@ -381,56 +427,76 @@ engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlo
         co_await WaitScene(SceneEnumData::Chapter);
         t.isDontTouchMe = true;
         break;
-    case F::EnterBattle: {
-        if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
-        co_await WaitScene(SceneEnumData::Battle);
-        Required(paths::kAirborneCount).SetActive(false);
-        co_await engine::Until([] {
-            return battle::BattleManager::instance && battle::BattleManager::instance->isDownOperation;
-        });
-        t.isDontTouchMe = true;
-        auto* battle = bm();
-        battle->currentMP = TacticStat(data::TacticsTypeEnumData::LogicalThinking);
-        battle->currentFP = TacticStat(data::TacticsTypeEnumData::SupplyDepotExpansion);
-        if (auto* hud = battle::BattleControllerManager::instance.Get()) {
-            hud->SetCurrentMP(static_cast<int>(battle->currentMP));
-            hud->SetCurrentFP(static_cast<int>(battle->currentFP));
-        }
-        break;
-    }
-    case F::ShieldSoldierAppear: {
-        auto& slots = Required(paths::kDeployBar);
-        if (slots.ChildCount() == 0) engine::Fail("the deploy bar has no slot");
-        RequiredOn<units::AllyMinionBattleSlotManager>(slots.Child(0)).OnCallUnit(0);
-        // The guide greets the soldier once he has walked in from the base, off the left edge.
-        co_await SoldierInSight(kSoldierWalkInLimit);
-        break;
-    }
-    case F::VictoryAdCoinModal: {
-        Required(paths::kBattleModals);
-        co_await engine::Until([] {
-            auto* battle = bm();
-            return battle && (battle->currentBattleState == battle::FightState::Victory ||
-                              battle->currentBattleState == battle::FightState::Defeat);
-        });
-        if (bm()->currentBattleState == battle::FightState::Defeat) {
-            if (auto* defeat = DefeatScreen()) defeat->OnHideNavigateBtnForTutorial();
-            // The step never opens: the next lobby entry plays the phase again.
-            co_await engine::Until([] { return false; });
-        }
-        co_await engine::Until([] { return VictoryScreen() != nullptr; });
-        VictoryScreen()->OnHideNavigateBtnForTutorial();
-        // The next step asks for a spin: a player who spent every coin on the airborne gets one.
-        if (Wallet().AdCnt() == 0) Wallet().SetAdCnt(1);
-        break;
-    }
     case F::UnitInfoModal:
         co_await WaitScene(SceneEnumData::AllyMinionUpgrade);
+        break;
+    default:
+        break;
+    }
+}
+
+// The guided battle opens once its commander may act, with the tactics' mana and food in hand.
+engine::Routine OpenGuidedBattle(Tutorial2Manager& t) {
+    if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
+    co_await WaitScene(SceneEnumData::Battle);
+    TutorialStepActions::Required(paths::kAirborneCount).SetActive(false);
+    co_await engine::Until(
+        [] { return battle::BattleManager::instance && battle::BattleManager::instance->isDownOperation; });
+    t.isDontTouchMe = true;
+    auto* battle = bm();
+    battle->currentMP = TacticStat(data::TacticsTypeEnumData::LogicalThinking);
+    battle->currentFP = TacticStat(data::TacticsTypeEnumData::SupplyDepotExpansion);
+    if (auto* hud = battle::BattleControllerManager::instance.Get()) {
+        hud->SetCurrentMP(static_cast<int>(battle->currentMP));
+        hud->SetCurrentFP(static_cast<int>(battle->currentFP));
+    }
+}
+
+// The first soldier is sent out, and the guide greets him once he has walked in from the base,
+// off the left edge.
+engine::Routine OpenFirstSoldier() {
+    auto& slots = TutorialStepActions::Required(paths::kDeployBar);
+    if (slots.ChildCount() == 0) engine::Fail("the deploy bar has no slot");
+    RequiredOn<units::AllyMinionBattleSlotManager>(slots.Child(0)).OnCallUnit(0);
+    co_await SoldierInSight(kSoldierWalkInLimit);
+}
+
+// The victory screen's coin offer opens once the battle is won; after a defeat it never opens,
+// and the next lobby entry plays the phase again.
+engine::Routine OpenVictoryOffer() {
+    TutorialStepActions::Required(paths::kBattleModals);
+    co_await engine::Until([] {
+        auto* battle = bm();
+        return battle && (battle->currentBattleState == battle::FightState::Victory ||
+                          battle->currentBattleState == battle::FightState::Defeat);
+    });
+    if (bm()->currentBattleState == battle::FightState::Defeat) {
+        if (auto* defeat = DefeatScreen()) defeat->OnHideNavigateBtnForTutorial();
+        co_await engine::Until([] { return false; });
+    }
+    co_await engine::Until([] { return VictoryScreen() != nullptr; });
+    VictoryScreen()->OnHideNavigateBtnForTutorial();
+    // The next step asks for a spin: a player who spent every coin on the airborne gets one.
+    if (Wallet().AdCnt() == 0) Wallet().SetAdCnt(1);
+}
+
+// Steps in battle and on its result screens.
+engine::Routine OpenInBattle(Tutorial2Manager& t, F kind) {
+    switch (kind) {
+    case F::EnterBattle:
+        co_await OpenGuidedBattle(t);
+        break;
+    case F::ShieldSoldierAppear:
+        co_await OpenFirstSoldier();
+        break;
+    case F::VictoryAdCoinModal:
+        co_await OpenVictoryOffer();
         break;
     case F::AirborneCallInfoModal:
         if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
         co_await engine::Until([] {
-            return ActiveScene() == static_cast<int>(SceneEnumData::Battle) && bm() && bm()->isDownOperation;
+            return TutorialStepActions::ActiveScene() == static_cast<int>(SceneEnumData::Battle) && bm() &&
+                   bm()->isDownOperation;
         });
         t.isDontTouchMe = true;
         break;
@@ -449,6 +515,22 @@ engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlo
     default:
         break;
     }
+}
+
+} // namespace
+
+engine::Routine TutorialStepActions::Click(Tutorial2Manager& t, data::TutorialFlowData row) {
+    co_await ClickLeavingScreen(t, row);
+    ClickOnMapOrBattle(t, row.FlowType);
+    ClickOnAllyScreen(row.FlowType);
+    co_await ClickOnCommanderScreen(row);
+    t.condition.close.isClick = true;
+    t.CloseObject(row.Index);
+}
+
+engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlowData row) {
+    co_await OpenOnShell(t, row.FlowType);
+    co_await OpenInBattle(t, row.FlowType);
     if (auto reward = TutorialFlowKind::RewardKind(row.FlowType)) co_await RewardOpen(t, *reward);
     t.condition.open.isWait = true;
 }

@@ -2,6 +2,7 @@
 
 #include "data/GlobalState.h"
 #include "engine/render/Atlas.h"
+#include "engine/scene/SceneLoader.h"
 #include "inventory/ItemSlotListUtil.h"
 
 namespace upgrades {
@@ -28,8 +29,7 @@ int UpgradeItemSlot::SetItem(int itemId) {
     else
         SetMixMark(inventory::ItemSlotListUtil::GetIsMix(itemId) ? MixMark::Mixable : MixMark::NotMixable);
     icon->color.a = held > 0 ? 1.f : 0.4f;
-    count->color =
-        held > 0 ? engine::Color::FromBytes(0xff, 0xf6, 0xe0) : engine::Color::FromBytes(0xe8, 0x73, 0x6f);
+    engine::SceneLoader::ApplyStyle(*count, held > 0 ? "itemCountHeld" : "itemCountMissing");
     return held;
 }
 

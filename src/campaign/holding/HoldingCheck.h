@@ -46,7 +46,4 @@ struct BoxLine {
 /// Lost boxes are always told, with the count and the arrow, whatever is held now.
 BoxLine BuildBoxLine(int boxesHeld, bool lost, int warn, int boxMax);
 
-const char* const kAlertColour = "#F8B62D";
-const char* const kNormalColour = "#FFFFFF";
-
 } // namespace campaign

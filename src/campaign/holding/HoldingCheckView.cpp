@@ -1,7 +1,7 @@
 #include "campaign/holding/HoldingCheckView.h"
 
 #include "campaign/ScreenKit.h"
-#include "engine/scene/Value.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -10,9 +10,8 @@
 
 namespace campaign {
 
-
 void SetHoldingColour(engine::ui::Text* label, bool alert) {
-    if (label) label->color = engine::ParseColor(alert ? kAlertColour : kNormalColour);
+    if (label) engine::SceneLoader::ApplyStyle(*label, alert ? "holdingAlert" : "holdingNormal");
 }
 
 void FillHoldingRow(engine::Object& root, int i, const ItemQtyNow& item, bool alert) {

@@ -2,6 +2,7 @@
 
 #include "campaign/ScreenKit.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "inventory/ItemSlotListUtil.h"
 
@@ -17,7 +18,7 @@ void ResultItemSlot::Fill(engine::Object* slot, int itemId, int count, bool grey
     if (itemId < 0) return;
     if (auto* icon = kit::ImageAt(*slot, "icon")) {
         icon->SetSprite(kit::ItemSprite(itemId));
-        icon->color = greyed ? engine::Color{0.55f, 0.55f, 0.6f, 1} : engine::Color::White();
+        engine::SceneLoader::ApplyStyle(*icon, greyed ? "resultItemGreyed" : "resultItem");
     }
     kit::SetText(*slot, "level", fmt::format("Lv.{}", inventory::ItemSlotListUtil::GetItemLevel(itemId)));
     kit::SetText(*slot, "count", fmt::format("x{}", count));

@@ -29,6 +29,8 @@ namespace text = shop::text;
 namespace {
 
 constexpr int kGetLabel = 120;
+// A slot whose last cleared stage was the final one.
+constexpr int kWarIsOverLabel = 155;
 constexpr int kLaterLabel = 119;
 // A slot still in its tutorial: the guide line under it and the refusal when it is picked.
 constexpr int kTrainingBottom = 136;
@@ -197,7 +199,7 @@ void RewardAttendanceSelectSlotManager::SetSaveSlotData(int position) {
                       row.StageNum == info.stage;
         }
         if (matched && !shown) {
-            text::Write(box.txtStage, "WAR IS OVER");
+            text::Write(box.txtStage, text::Label(kWarIsOverLabel));
             return;
         }
     }

@@ -604,6 +604,20 @@ Object* SceneLoader::BuildFromText(std::string_view xml, std::string_view fileNa
     return raw;
 }
 
+bool SceneLoader::ApplyStyle(Component& component, std::string_view style) {
+    LoadStyles();
+    Build b;
+    const std::string src = fmt::format("style \"{}\" on {}", style, component.object().Path());
+    Attributes attributes;
+    AddStyle(std::string(style), attributes, b, src);
+    for (auto& [name, value] : attributes)
+        if (component.type().FindField(name)) SetField(component, name, value, b, src);
+    // A style carries looks, never references to other objects.
+    if (!b.deferred.empty()) b.Error(src, "a style applied at run time cannot name objects");
+    Report(b);
+    return b.errors.empty();
+}
+
 std::vector<std::string> SceneLoader::BuildForCheck(Scene& scene, const std::string& name) {
     LoadStyles();
     return BuildSceneInto(scene, name);

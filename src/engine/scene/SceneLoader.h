@@ -70,6 +70,11 @@ public:
     static void AddBindingCheck(BindingCheck check);
     /// A further check that CheckAll runs on every scene root and template it built.
     static void AddTreeCheck(std::function<void(const Object& root, std::vector<std::string>& errors)> check);
+    /// Gives a built component the attributes of a style (and its base) that name its own fields,
+    /// as when a screen's look changes with its state. An unknown style or a bad value is logged;
+    /// false then.
+    static bool ApplyStyle(Component& component, std::string_view style);
+
     /// Forgets loaded styles and template files, so that edited files are read again.
     static void Reload();
 };

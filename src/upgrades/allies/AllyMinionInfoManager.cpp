@@ -2,6 +2,8 @@
 
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
+#include "data/ShotKinds.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/StaticInstance.h"
 #include "save/AllyMinion.h"
 #include "save/SavedSlot.h"
@@ -46,6 +48,170 @@ void SideLevel(AllyMinionStatUpgradeManager::UpgradeProps& side, int lv, int max
         side.lvStatus->max = static_cast<float>(max);
         side.lvStatus->SetValue(static_cast<float>(lv), false);
     }
+}
+
+// The attack side's caption rows.
+constexpr int kAttackLabel = 151;
+constexpr int kHealLabel = 152;
+constexpr int kStunLabel = 153;
+constexpr int kKnockLabel = 154;
+
+// The looks of an ability caption: lit when the unit has that weapon or debuff, dim when not.
+constexpr const char* kAbilityOnStyle = "allyAbilityOn";
+constexpr const char* kAbilityOffStyle = "allyAbilityOff";
+
+const std::vector<data::UnitAllyMinionStat_HPData>& HpRows() {
+    return data::RowsOf(GlobalState::unitAllyMinionStat_HPDatas, "UnitAllyMinionStat_HP");
+}
+
+const std::vector<data::UnitAllyMinionStat_ATTData>& AttRows() {
+    return data::RowsOf(GlobalState::unitAllyMinionStat_ATTDatas, "UnitAllyMinionStat_ATT");
+}
+
+const data::UnitAllyMinionStat_HPData& HpRow(int id) {
+    return data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, id, "UnitAllyMinionStat_HP");
+}
+
+const data::UnitAllyMinionStat_ATTData& AttRow(int id) {
+    return data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, id, "UnitAllyMinionStat_ATT");
+}
+
+const data::UnitProjectileData& Projectile(int id) {
+    return data::RowAt(GlobalState::unitProjectileDatas, id < 1 ? 0 : id, "UnitProjectile");
+}
+
+// A level gained plays on its panel, and may unlock a unit on any panel.
+void PlayLevelUp(AllyMinionStatUpgradeManager& panel,
+                 const std::vector<engine::Ref<AllyMinionStatUpgradeManager>>& panels) {
+    if (panel.animLvUp) panel.animLvUp->SetBool("isLvUp", true);
+    for (auto& other : panels)
+        if (other) other->ValidateUnitUnlock();
+}
+
+void StyleAbility(const engine::Ref<engine::ui::Text>& caption, bool has) {
+    if (caption) engine::SceneLoader::ApplyStyle(*caption, has ? kAbilityOnStyle : kAbilityOffStyle);
+}
+
+// The abilities row: the main and sub weapon and the debuff, each lit when the unit has it.
+void FillAbilities(AllyMinionStatUpgradeManager& panel, const data::UnitAllyMinionData& unit) {
+    text::SetSpriteOr(panel.mainImg.Get(), Projectile(unit.MainProjectileID).ImgName);
+    text::SetSpriteOr(panel.subImg.Get(), Projectile(unit.SubProjectileID).ImgName);
+    if (panel.debuffImg)
+        text::SetSpriteOr(
+            panel.debuffImg.Get(),
+            data::RowAt(GlobalState::unitDebuffDatas, unit.DebuffID < 1 ? 0 : unit.DebuffID, "UnitDebuff")
+                .ImgName);
+    StyleAbility(panel.mainTxt, unit.MainProjectileID > 0);
+    StyleAbility(panel.subTxt, unit.SubProjectileID > 0);
+    StyleAbility(panel.debuffTxt, unit.DebuffID > 0);
+}
+
+// The panel's head: grade, level, name, picture, abilities and description.
+void FillHead(AllyMinionStatUpgradeManager& panel, const data::UnitAllyMinionData& unit,
+              const save::AllyMinion::AllyMinionStat& stat, int attLv, int hpLv) {
+    const int unitLv = AllyUnitLevel(attLv, stat.attMaxLv, hpLv, stat.hpMaxLv);
+    text::SetSpriteOr(panel.imgGrade.Get(), fmt::format("min_grade_mark_{:02d}", unitLv));
+    panel.SetUnitTotalLvSlider(unitLv, attLv, stat.attMaxLv, hpLv, stat.hpMaxLv);
+    text::Write(panel.txtName, text::Unit(unit.NameID));
+    text::SetUnitPicture(panel.imgUnit.Get(), unit.ImgName);
+    FillAbilities(panel, unit);
+    text::Write(panel.lv, std::to_string(unitLv));
+    text::Write(panel.txtUnitDesc, text::Desc(unit.ShortDescriptionID));
+}
+
+void FillHpSide(AllyMinionStatUpgradeManager& panel, const save::AllyMinion::AllyMinionStat& stat,
+                const data::UnitAllyMinionStat_HPData& hpRow) {
+    const auto& rows = HpRows();
+    const bool atMax = AllySideAtMax(rows, stat.hpID);
+    const auto& next = atMax ? hpRow : rows[static_cast<size_t>(stat.hpID) + 1];
+    ShowSide(panel.hp, atMax, GeneralNumber(hpRow.HP), GeneralNumber(next.HP), next.UpgradeGold);
+    SideLevel(panel.hp, hpRow.Lv, stat.hpMaxLv);
+    // At the highest level there is no next row to take an item from.
+    panel.SetUpgradeHpItemId(atMax ? -1 : next.UpgradeItemID);
+}
+
+// Which stat the attack side shows: the first weapon's damage (a heal for a healer), else the
+// debuff's damage, else the extra skill's stun time or push; Nothing for a unit with none of these.
+enum class AttackValue { Damage, Stun, Knock, Debuff, Zero, Nothing };
+
+struct AttackShown {
+    AttackValue value = AttackValue::Damage;
+    int labelRow = kAttackLabel;
+    bool smallLabel = false;
+    bool heal = false;
+};
+
+AttackShown ShownForExtraSkill(const data::UnitAllyMinionData& unit) {
+    const int extra = unit.ExtraSkillID1 > 0 ? unit.ExtraSkillID1 : unit.ExtraSkillID2;
+    const auto type =
+        extra > 0 ? data::RowAt(GlobalState::unitExtraSkillDatas, extra, "UnitExtraSkill").ExtraSkillType
+                  : data::ExtraSkillTypeEnumData::None;
+    if (type == data::ExtraSkillTypeEnumData::Stun) return {AttackValue::Stun, kStunLabel, true};
+    if (type == data::ExtraSkillTypeEnumData::Knockback) return {AttackValue::Knock, kKnockLabel, true};
+    return {AttackValue::Zero, kAttackLabel, true};
+}
+
+AttackShown ChooseAttackShown(const data::UnitAllyMinionData& unit) {
+    const int weapon = unit.MainProjectileID > 0 ? unit.MainProjectileID : unit.SubProjectileID;
+    if (weapon != 0) {
+        if (data::IsHealShot(Projectile(weapon).ProjectileType))
+            return {AttackValue::Damage, kHealLabel, true, true};
+        return {};
+    }
+    if (unit.DebuffID == 0 && unit.ExtraSkillID1 == 0 && unit.ExtraSkillID2 == 0)
+        return {AttackValue::Nothing};
+    if (unit.DebuffID > 0) return {AttackValue::Debuff};
+    return ShownForExtraSkill(unit);
+}
+
+std::string AttackStatText(AttackValue value, const data::UnitAllyMinionStat_ATTData& row) {
+    switch (value) {
+    case AttackValue::Damage:
+        return GeneralNumber(row.MainProjDamage < 1 ? row.SubProjDamage : row.MainProjDamage);
+    case AttackValue::Stun:
+        return GeneralNumber(row.StunTime);
+    case AttackValue::Knock:
+        return GeneralNumber(row.KnockbackAmount);
+    case AttackValue::Debuff:
+        return GeneralNumber(row.DebuffDamage);
+    default:
+        return "0";
+    }
+}
+
+void FillAttackSide(AllyMinionStatUpgradeManager& panel, const AttackShown& shown,
+                    const save::AllyMinion::AllyMinionStat& stat,
+                    const data::UnitAllyMinionStat_ATTData& attRow) {
+    auto& side = panel.att;
+    text::Write(side.statLabel, text::Label(shown.labelRow));
+    if (side.statLabel)
+        side.statLabel->fontSize =
+            static_cast<float>(shown.smallLabel ? side.labelSizeSmall : side.labelSizeNormal);
+    text::Show(panel.attCaption, !shown.heal);
+    text::Show(panel.healCaption, shown.heal);
+    const auto& rows = AttRows();
+    const bool atMax = AllySideAtMax(rows, stat.attID);
+    const auto& next = atMax ? attRow : rows[static_cast<size_t>(stat.attID) + 1];
+    ShowSide(side, atMax, AttackStatText(shown.value, attRow), AttackStatText(shown.value, next),
+             next.UpgradeGold);
+    SideLevel(side, attRow.Lv, stat.attMaxLv);
+    panel.SetUpgradeAttItemId(atMax ? -1 : next.UpgradeItemID);
+}
+
+// A unit with no weapon, debuff or extra skill is a fault of the tables: the developer log names
+// it, and its attack side stands full at zero.
+void ReportUnitWithoutAttack(const data::UnitAllyMinionData& unit) {
+    common::VexilUtil::DebugLog(
+        common::VexilUtil::SetColorStr(fmt::format("유닛 [{0}] ID [{1}]", text::Unit(unit.NameID), unit.ID),
+                                       common::VexilUtil::LogClass::Danger));
+}
+
+void FillEmptyAttackSide(AllyMinionStatUpgradeManager::UpgradeProps& side,
+                         const save::AllyMinion::AllyMinionStat& stat) {
+    const int max = stat.attMaxLv == 1 ? stat.hpMaxLv : stat.attMaxLv;
+    text::Write(side.statLabel, text::Label(kAttackLabel));
+    ShowSide(side, true, "0", "0", 0);
+    SideLevel(side, max, max);
 }
 
 } // namespace
@@ -117,114 +283,23 @@ void AllyMinionInfoManager::SetAllyMinionUnit(int panelIdx, bool isLvUp) {
     AllyMinionStatUpgradeManager& panel = *unitPanels[panelIdx];
     const auto& unit =
         data::RowAt(GlobalState::unitAllyMinionsDatas, panelIdx + slotIdx_ * 3, "UnitAllyMinion");
-    if (isLvUp) {
-        if (panel.animLvUp) panel.animLvUp->SetBool("isLvUp", true);
-        for (auto& other : unitPanels)
-            if (other) other->ValidateUnitUnlock();
-    }
+    if (isLvUp) PlayLevelUp(panel, unitPanels);
     panel.SetAllyMinionID(unit.ID);
     panel.slotIdx = slotIdx_;
     panel.panelIdx = panelIdx;
 
     const auto& stat = Allies().statDic[unit.ID];
-    const auto& hpRows = data::RowsOf(GlobalState::unitAllyMinionStat_HPDatas, "UnitAllyMinionStat_HP");
-    const auto& attRows = data::RowsOf(GlobalState::unitAllyMinionStat_ATTDatas, "UnitAllyMinionStat_ATT");
-    const auto& hpRow =
-        data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, stat.hpID, "UnitAllyMinionStat_HP");
-    const auto& attRow =
-        data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, stat.attID, "UnitAllyMinionStat_ATT");
-    const int unitLv = AllyUnitLevel(attRow.Lv, stat.attMaxLv, hpRow.Lv, stat.hpMaxLv);
-    text::SetSpriteOr(panel.imgGrade.Get(), fmt::format("min_grade_mark_{:02d}", unitLv));
-    panel.SetUnitTotalLvSlider(unitLv, attRow.Lv, stat.attMaxLv, hpRow.Lv, stat.hpMaxLv);
-    text::Write(panel.txtName, text::Unit(unit.NameID));
-    text::SetUnitPicture(panel.imgUnit.Get(), unit.ImgName);
-
-    auto projectile = [](int id) {
-        return data::RowAt(GlobalState::unitProjectileDatas, id < 1 ? 0 : id, "UnitProjectile");
-    };
-    const auto inactive = engine::Color::FromBytes(0x75, 0x6f, 0x63),
-               active = engine::Color::FromBytes(0xf8, 0xb6, 0x2d);
-    text::SetSpriteOr(panel.mainImg.Get(), projectile(unit.MainProjectileID).ImgName);
-    text::SetSpriteOr(panel.subImg.Get(), projectile(unit.SubProjectileID).ImgName);
-    if (panel.debuffImg)
-        text::SetSpriteOr(
-            panel.debuffImg.Get(),
-            data::RowAt(GlobalState::unitDebuffDatas, unit.DebuffID < 1 ? 0 : unit.DebuffID, "UnitDebuff")
-                .ImgName);
-    if (panel.mainTxt) panel.mainTxt->color = unit.MainProjectileID > 0 ? active : inactive;
-    if (panel.subTxt) panel.subTxt->color = unit.SubProjectileID > 0 ? active : inactive;
-    if (panel.debuffTxt) panel.debuffTxt->color = unit.DebuffID > 0 ? active : inactive;
-    text::Write(panel.lv, std::to_string(unitLv));
-    text::Write(panel.txtUnitDesc, text::Desc(unit.ShortDescriptionID));
-
-    // HP side.
-    const bool hpMax = AllySideAtMax(hpRows, stat.hpID);
-    const auto& hpNext = hpMax ? hpRow : hpRows[static_cast<size_t>(stat.hpID) + 1];
-    ShowSide(panel.hp, hpMax, GeneralNumber(hpRow.HP), GeneralNumber(hpNext.HP), hpNext.UpgradeGold);
-    SideLevel(panel.hp, hpRow.Lv, stat.hpMaxLv);
-    // At the highest level there is no next row to take an item from.
-    panel.SetUpgradeHpItemId(hpMax ? -1 : hpNext.UpgradeItemID);
-
-    // Attack side: the stat that fits the unit.
-    const int shown = unit.MainProjectileID > 0 ? unit.MainProjectileID : unit.SubProjectileID;
-    auto& side = panel.att;
-    std::string label = "ATT";
-    int size = side.labelSizeNormal;
-    bool heal = false;
-    enum class Value { Damage, Stun, Knock, Debuff, Zero } value = Value::Damage;
-    if (shown != 0) {
-        const int kind = static_cast<int>(projectile(shown).ProjectileType);
-        if (kind >= 5 && kind <= 8) label = "HEAL", size = side.labelSizeSmall, heal = true;
-    } else if (unit.DebuffID == 0 && unit.ExtraSkillID1 == 0 && unit.ExtraSkillID2 == 0) {
-        common::VexilUtil::DebugLog(common::VexilUtil::SetColorStr(
-            fmt::format("유닛 [{0}] ID [{1}]", text::Unit(unit.NameID), unit.ID),
-            common::VexilUtil::LogClass::Danger));
-        const int max = stat.attMaxLv == 1 ? stat.hpMaxLv : stat.attMaxLv;
-        text::Write(side.statLabel, label);
-        ShowSide(side, true, "0", "0", 0);
-        SideLevel(side, max, max);
-        SetUnitLvBgColor(panel, attRow.Lv, hpRow.Lv);
-        return;
-    } else if (unit.DebuffID <= 0) {
-        const int extra = unit.ExtraSkillID1 > 0 ? unit.ExtraSkillID1 : unit.ExtraSkillID2;
-        const int type =
-            extra > 0
-                ? static_cast<int>(
-                      data::RowAt(GlobalState::unitExtraSkillDatas, extra, "UnitExtraSkill").ExtraSkillType)
-                : 0;
-        size = side.labelSizeSmall;
-        if (type == 1)
-            label = "STUN", value = Value::Stun;
-        else if (type == 2)
-            label = "KNOC", value = Value::Knock;
-        else
-            value = Value::Zero;
+    const auto& hpRow = HpRow(stat.hpID);
+    const auto& attRow = AttRow(stat.attID);
+    FillHead(panel, unit, stat, attRow.Lv, hpRow.Lv);
+    FillHpSide(panel, stat, hpRow);
+    const AttackShown shown = ChooseAttackShown(unit);
+    if (shown.value == AttackValue::Nothing) {
+        ReportUnitWithoutAttack(unit);
+        FillEmptyAttackSide(panel.att, stat);
     } else {
-        value = Value::Debuff;
+        FillAttackSide(panel, shown, stat, attRow);
     }
-    text::Write(side.statLabel, label);
-    if (side.statLabel) side.statLabel->fontSize = static_cast<float>(size);
-    text::Show(panel.attCaption, !heal);
-    text::Show(panel.healCaption, heal);
-    auto read = [&](const data::UnitAllyMinionStat_ATTData& row) -> std::string {
-        switch (value) {
-        case Value::Damage:
-            return GeneralNumber(row.MainProjDamage < 1 ? row.SubProjDamage : row.MainProjDamage);
-        case Value::Stun:
-            return GeneralNumber(row.StunTime);
-        case Value::Knock:
-            return GeneralNumber(row.KnockbackAmount);
-        case Value::Debuff:
-            return GeneralNumber(row.DebuffDamage);
-        default:
-            return "0";
-        }
-    };
-    const bool attMax = AllySideAtMax(attRows, stat.attID);
-    const auto& attNext = attMax ? attRow : attRows[static_cast<size_t>(stat.attID) + 1];
-    ShowSide(side, attMax, read(attRow), read(attNext), attNext.UpgradeGold);
-    SideLevel(side, attRow.Lv, stat.attMaxLv);
-    panel.SetUpgradeAttItemId(attMax ? -1 : attNext.UpgradeItemID);
     SetUnitLvBgColor(panel, attRow.Lv, hpRow.Lv);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ShortMessage.h"
 #include "data/GlobalState.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "save/AllyMinion.h"
 #include "save/Inventory.h"
@@ -135,7 +136,7 @@ void AllyMinionStatUpgradeManager::SetUnitTotalLvSlider(int minionLv, int attack
 }
 
 void AllyMinionStatUpgradeManager::SetStatus(ActiveStatus& status, bool met) {
-    if (status.img) status.img->color = met ? engine::Color::White() : engine::Color{0.5f, 0.5f, 0.5f, 1};
+    if (status.img) engine::SceneLoader::ApplyStyle(*status.img, met ? "unlockMarkMet" : "unlockMarkUnmet");
     text::Show(status.locked, !met);
     text::Show(status.unlocked, met);
 }

@@ -4,6 +4,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 #include "engine/core/Random.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/StaticInstance.h"
 #include "save/Commander.h"
 #include "save/Inventory.h"
@@ -80,10 +81,9 @@ ModalCommSkillUpgradeManager::TechObjects Arrangement(engine::Object* root) {
     return t;
 }
 
+// The chance the next attempt stands at is lit; the others stay plain.
 void SetChanceLook(engine::ui::Text* label, bool lit) {
-    if (!label) return;
-    label->fontSize = lit ? 32.f : 22.f;
-    label->color = lit ? engine::Color::FromBytes(0xf2, 0xb6, 0x3c) : engine::Color::White();
+    if (label) engine::SceneLoader::ApplyStyle(*label, lit ? "forgeChanceLit" : "forgeChance");
 }
 
 } // namespace
