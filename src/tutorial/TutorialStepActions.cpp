@@ -384,7 +384,10 @@ engine::Routine TutorialStepActions::Open(Tutorial2Manager& t, data::TutorialFlo
     case F::EnterBattle: {
         if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
         co_await WaitScene(SceneEnumData::Battle);
-        Required(paths::kAirborneCount).SetActive(false);
+        // The count's chip goes with it, so the airborne button keeps no empty badge.
+        auto& count = Required(paths::kAirborneCount);
+        count.SetActive(false);
+        if (auto* chip = count.Parent()) chip->SetActive(false);
         co_await engine::Until([] {
             return battle::BattleManager::instance && battle::BattleManager::instance->isDownOperation;
         });
