@@ -315,7 +315,11 @@ engine::Routine Tutorial2Manager::CoShowTimeBase(engine::Object* content) {
 
 engine::Routine Tutorial2Manager::CoWaitOpenEvnt() {
     DebugLog(" -> CoWaitOpenEvnt");
-    co_await TutorialStepActions::Open(*this, CurrentRow());
+    const data::TutorialFlowData row = CurrentRow();
+    // The row's pause comes first, in game time, so that what the last step set going on the
+    // screen underneath (the airborne's drop, say) is seen before the next bubble covers it.
+    if (row.WaitOpenTime > 0) co_await engine::Seconds(row.WaitOpenTime);
+    co_await TutorialStepActions::Open(*this, row);
 }
 
 engine::Routine Tutorial2Manager::CoWaitCloseEvnt() {

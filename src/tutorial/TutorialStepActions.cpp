@@ -439,7 +439,10 @@ engine::Routine OpenOnShell(Tutorial2Manager& t, F kind) {
 engine::Routine OpenGuidedBattle(Tutorial2Manager& t) {
     if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
     co_await WaitScene(SceneEnumData::Battle);
-    TutorialStepActions::Required(paths::kAirborneCount).SetActive(false);
+    // The count's chip goes with it, so the airborne button keeps no empty badge.
+    auto& count = TutorialStepActions::Required(paths::kAirborneCount);
+    count.SetActive(false);
+    if (auto* chip = count.Parent()) chip->SetActive(false);
     co_await engine::Until(
         [] { return battle::BattleManager::instance && battle::BattleManager::instance->isDownOperation; });
     t.isDontTouchMe = true;

@@ -158,7 +158,8 @@ TEST_F(TutorialOverlay, PointerTakesTheTouchOnItsControlAtEveryWindowShape) {
     engine::World::Get().LoadScene(static_cast<int>(data::SceneEnumData::Lobby));
     Frames(2);
     T().StartTutorial(P::Phase1);
-    Frames(30);
+    // The lobby row and the first bubble each pause for their row's time before they open.
+    Frames(60);
     auto& step = Overlay("Box/Phase1/01_EnterBattleStart");
     ASSERT_TRUE(step.ActiveSelf());
     auto* target = engine::World::Get().Find("btn06");
@@ -297,7 +298,7 @@ TEST_F(TutorialOverlay, OnlyTheOfferSkipsAndThePlayButtonLeavesTheStepAlone) {
     Frames(2);
     GlobalState::userStatus->tutorial.firstPhaseClear[P::Phase4] = true;
     T().StartTutorial(P::Phase1);
-    Frames(30);
+    Frames(60);
     ASSERT_TRUE(T().skipBox->ActiveSelf());
     T().skipBox->Get<tutorial::TutorialSkipManager>()->OnModalClose();
     EXPECT_FALSE(T().skipBox->ActiveSelf());

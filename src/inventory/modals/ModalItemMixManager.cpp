@@ -139,8 +139,8 @@ void ModalItemMixManager::OnMixBtn() {
     }
 }
 
-// The made item bursts out over the screen once the dialog has closed; screens without the
-// moment (it is laid out where mixing is the screen's own work) only hear the mix.
+// The made item bursts out over the screen once the dialog has closed: every screen that opens
+// the mixing dialog (the storeroom, the skill forge, the unit upgrades) lays the moment out.
 void ModalItemMixManager::ShowMixedItem(int itemId) {
     engine::Object* layer = engine::World::Get().Find("Canvas/MixBurst");
     auto* moment = layer ? layer->Get<common::RewardMoment>() : nullptr;
