@@ -24,9 +24,13 @@ TEST(SpawnSchedule, WavesDrawByWeight) {
 }
 
 TEST(SpawnSchedule, BadCellsAreDataErrors) {
-    for (const char* cell : {"3", "a/2", "3/x", "/2"})
+    for (const char* cell : {"3", "a/2", "3/x", "/2", "3.5/2"})
         EXPECT_THROW(SpawnSchedule::ParseEntry(cell), engine::Error) << cell;
     EXPECT_EQ(SpawnSchedule::ParseEntry("7/30").value, 30);
+    // Required times may fall between seconds; a wave's weight may not.
+    EXPECT_FLOAT_EQ(SpawnSchedule::ParseEntry("7/12.5").value, 12.5f);
+    EXPECT_EQ(SpawnSchedule::ParseEntry(" 7 /30").id, 7);
+    EXPECT_THROW(SpawnSchedule::BuildWaveLists({"3/1.5"}), engine::Error);
     EXPECT_TRUE(SpawnSchedule::IsBlank(" "));
 }
 

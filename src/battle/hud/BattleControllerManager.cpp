@@ -15,6 +15,7 @@
 #include "battle/rewards/BattleItemSlotManager.h"
 #include "data/GlobalState.h"
 #include "economy/RewardDailyManager.h"
+#include "save/Inventory.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
@@ -455,6 +456,12 @@ void BattleControllerManager::SetBattleItemSlot(int itemId) {
             slot->SetItem(itemId, false);
             return;
         }
+}
+
+int BattleControllerManager::SaveRewardItem(int itemId, bool isSkipSaveStorage) {
+    engine::LogDebug("saverewarditem : {}", itemId);
+    const auto& row = data::RowAt(data::GlobalState::itemItemInfoDatas, itemId, "ItemItemInfo");
+    return save::Inventory::SetItemQty(row.Type, itemId, 1, isSkipSaveStorage);
 }
 
 int BattleControllerManager::RewardItemCount() const {

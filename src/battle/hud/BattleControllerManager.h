@@ -90,6 +90,9 @@ public:
     void DropItem(engine::Vec3 startPos, int itemId, float playTime);
     /// Puts an item into the first empty reward slot; lost when every slot is full.
     void SetBattleItemSlot(int itemId);
+    /// Adds one of a won item to the slot's inventory (the write skipped when asked); the
+    /// inventory's answer: the gold a full stack sold the surplus for, or -1.
+    static int SaveRewardItem(int itemId, bool isSkipSaveStorage);
 
     /// Puts the stage's background on the field and places the marker within it.
     void LoadFieldBackground();

@@ -20,13 +20,25 @@ float ParseNumber(const std::string& text, const std::string& cell) {
     if (used == 0 || used != text.size()) throw engine::Error("stage cell \"" + cell + "\" is not id/number");
     return value;
 }
+// Ids and wave weights are whole numbers, blanks around them allowed; "3.5" names no row.
+int ParseWhole(const std::string& text, const std::string& cell) {
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t");
+    const char* begin = text.data() + (first == std::string::npos ? text.size() : first);
+    const char* end = text.data() + (last == std::string::npos ? text.size() : last + 1);
+    int value = 0;
+    const auto [at, problem] = std::from_chars(begin, end, value);
+    if (problem != std::errc() || at != end || begin == end)
+        throw engine::Error("stage cell \"" + cell + "\" has no whole number where one belongs");
+    return value;
+}
 } // namespace
 
 SpawnSchedule::Entry SpawnSchedule::ParseEntry(const std::string& cell) {
     const size_t slash = cell.find('/');
     if (slash == std::string::npos) throw engine::Error("stage cell \"" + cell + "\" has no slash part");
     Entry e;
-    e.id = static_cast<int>(ParseNumber(cell.substr(0, slash), cell));
+    e.id = ParseWhole(cell.substr(0, slash), cell);
     e.value = ParseNumber(cell.substr(slash + 1), cell);
     return e;
 }
@@ -39,8 +51,9 @@ SpawnSchedule::WaveLists SpawnSchedule::BuildWaveLists(const std::vector<std::st
     WaveLists lists;
     for (const std::string& cell : cells) {
         const Entry e = ParseEntry(cell);
+        const int weight = ParseWhole(cell.substr(cell.find('/') + 1), cell);
         lists.only.push_back(e.id);
-        for (int i = 0; i < static_cast<int>(e.value); ++i)
+        for (int i = 0; i < weight; ++i)
             lists.release.push_back(e.id);
     }
     return lists;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 
 #include "battle/flow/BattleManager.h"
+#include "battle/hud/BattleControllerManager.h"
 #include "battle/missions/SubMissionManager.h"
 #include "campaign/ScreenKit.h"
 #include "campaign/map/ChapterCheckStarManager.h"
@@ -187,8 +188,7 @@ void BattleVictoryModalManager::OnSetRewardBoxCnt() {
 }
 
 int BattleVictoryModalManager::OnSetRewardItem(int itemID, bool isSkipSaveStorage) {
-    auto& row = data::RowAt(GlobalState::itemItemInfoDatas, itemID, "ItemItemInfo");
-    return save::Inventory::SetItemQty(row.Type, itemID, 1, isSkipSaveStorage);
+    return battle::BattleControllerManager::SaveRewardItem(itemID, isSkipSaveStorage);
 }
 
 void BattleVictoryModalManager::SaveAndSetItemSaleInfo() {
