@@ -55,9 +55,7 @@ void RegisterInventoryComponents() {
     };
 
     // The shop's prize and sold-for-gold notices are the inventory's dialogs.
-    economy::shop::ShopManager::openItemInfo = [](int itemId) {
-        ModalItemInfoManager::OnOpenPrize(itemId);
-    };
+    economy::shop::ShopManager::openItemInfo = [](int itemId) { ModalItemInfoManager::OnOpenPrize(itemId); };
     economy::shop::ShopManager::openGoldNotice = [](int gold, int) {
         if (auto* notice = ModalItemOrganizeManager::SetInitModal()) {
             notice->goldQty = gold;

@@ -287,7 +287,8 @@ void Headquarters::Choose(int slot, bool aircraft) {
     std::vector<std::pair<int, int>> open; // panel, unit
     int hpTop = 1, attTop = 1;
     for (int panel = 1; panel <= 3; ++panel) {
-        auto* screen = Driver::FindShown(fmt::format("Canvas/Contents/PanelView/Panels/AllyInfoPanel{}", panel));
+        auto* screen =
+            Driver::FindShown(fmt::format("Canvas/Contents/PanelView/Panels/AllyInfoPanel{}", panel));
         auto* unit = screen ? screen->Get<upgrades::AllyMinionStatUpgradeManager>() : nullptr;
         if (!unit || !stats.ContainsKey(unit->AllyMinionID()) || !stats[unit->AllyMinionID()].isUnLock)
             continue;

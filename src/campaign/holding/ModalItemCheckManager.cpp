@@ -15,7 +15,6 @@
 
 namespace campaign {
 
-
 void ModalItemCheckManager::OnEnable() {
     kit::SetText(object(), "txtFieldName", kit::Guide(localIDGuideMsgTxtFieldName));
     kit::SetText(object(), "txtOK", kit::Gui(localIDGUITextTxtOK));

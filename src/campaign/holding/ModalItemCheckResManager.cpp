@@ -15,7 +15,6 @@
 
 namespace campaign {
 
-
 void ModalItemCheckResManager::OnEnable() {
     kit::SetText(object(), "txtFieldName", kit::Guide(22));
     kit::SetText(object(), "txtOK", kit::Gui(0));

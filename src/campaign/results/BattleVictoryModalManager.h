@@ -56,7 +56,7 @@ public:
     void ContextBonusSlot03() { StartBonus(BonusType::Gold); }
 
     std::vector<campaign::ItemQtyNow> GetCheckItemAndBoxQtyNextBattle(bool& isMoreThanNinetyFive,
-                                                                       int& supplyBoxCnt) const;
+                                                                      int& supplyBoxCnt) const;
 
 private:
     void Settle();

@@ -81,7 +81,8 @@ int GoOverProject::Run(const std::filesystem::path& jsonDataFolder) {
         }
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].is_object() && rows[i].contains("EN") && rows[i]["EN"].is_string() &&
-                !NamesALanguage(sheet, static_cast<int>(i)) && CheckKR(sheet, rows[i]["EN"].get<std::string>(), static_cast<int>(i)))
+                !NamesALanguage(sheet, static_cast<int>(i)) &&
+                CheckKR(sheet, rows[i]["EN"].get<std::string>(), static_cast<int>(i)))
                 ++found;
     }
     return found;
