@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DialogStack.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectMask.h"
@@ -1037,6 +1038,8 @@ void Gallery::CheckTexts(const std::string& picture) {
     std::vector<Ink> inks;
     std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
         if (!o.ActiveInHierarchy()) return;
+        // A dialog with another over it waits off the window, unseen, until that one closes.
+        if (auto* stack = o.Get<engine::ui::DialogStack>(); stack && stack->Covered()) return;
         if (auto* text = o.Get<engine::ui::Text>(); text && text->enabled() && text->color.a > 0.01f) {
             std::string shown = text->PlainText();
             if (text->IsKey() && shown.empty())

@@ -416,8 +416,14 @@ def gem(p):
 
 
 def adcoin(p):
-    return (f'<circle cx="64" cy="68" r="40" fill="#b97f16" stroke="{INK}" stroke-width="{W}"/>'
-            f'<circle cx="64" cy="62" r="40" {st("#f2b63c")}/><path d="M50 80 L60 44 L68 44 L78 80 M54 68 L74 68" fill="none" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
+    # The same brass coin and play mark as the ad coin everywhere else (Images/common/adcoin.svg),
+    # at the item squares' scale.
+    return (f'<circle cx="64" cy="70" r="44" fill="#b97f16" stroke="{INK}" stroke-width="{W}"/>'
+            f'<circle cx="64" cy="64" r="42" fill="#f2b63c" stroke="{INK}" stroke-width="{W}"/>'
+            f'<circle cx="64" cy="64" r="30" fill="none" stroke="#b97f16" stroke-width="4"/>'
+            f'<path d="M36 46 Q48 28 70 28" fill="none" stroke="#ffe08a" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="M53 45 L80 64 L53 83 Z" fill="#2f9c95" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>'
+            f'<path d="M57 53 L69 61" stroke="#7fd6c8" stroke-width="4" stroke-linecap="round"/>')
 
 
 def pouch(p):

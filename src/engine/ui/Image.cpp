@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -57,6 +58,7 @@ void Image::Describe(Type<Image>& type) {
     type.Field("fillAmount", &Image::fillAmount);
     type.Field("preserveAspect", &Image::preserveAspect);
     type.Field("cover", &Image::cover);
+    type.Field("coverTop", &Image::coverTop);
 }
 
 void Image::SetSprite(std::string name) {
@@ -96,21 +98,22 @@ Rect SubUv(const Rect& uv, float x0, float y0, float x1, float y1) {
 namespace {
 
 // The rect a kept-shape image draws into, and the part of its picture it shows (0..1 of each
-// side, y up): fitted inside, or filling the rect with the overhang cut off evenly on both sides.
+// side, y up): fitted inside, or filling the rect with the overhang cut off, evenly on both sides
+// of a wide one and `coverTop` of a tall one from its top.
 struct Placement {
     Rect rect;
     float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
 };
 
-Placement Place(Rect r, const render::Sprite* s, bool fit, bool cover) {
+Placement Place(Rect r, const render::Sprite* s, bool fit, bool cover, float coverTop) {
     Placement p{r};
     if (!s || s->size.x <= 0 || s->size.y <= 0 || r.w <= 0 || r.h <= 0 || (!fit && !cover)) return p;
     const float aspect = s->size.x / s->size.y, rectAspect = r.w / r.h;
     if (cover) {
         if (rectAspect > aspect) {
             float keep = aspect / rectAspect; // share of the picture's height shown
-            p.y0 = (1 - keep) / 2;
-            p.y1 = 1 - p.y0;
+            p.y1 = 1 - (1 - keep) * std::clamp(coverTop, 0.0f, 1.0f);
+            p.y0 = p.y1 - keep;
         } else {
             float keep = rectAspect / aspect;
             p.x0 = (1 - keep) / 2;
@@ -134,14 +137,14 @@ float Image::Stretch() {
     const render::Sprite* s = Sprite();
     Rect r = LocalRect();
     if (!s || kind != Kind::Simple || s->size.x <= 0 || s->size.y <= 0 || r.w <= 0 || r.h <= 0) return 1;
-    Placement p = Place(r, s, preserveAspect, cover);
+    Placement p = Place(r, s, preserveAspect, cover, coverTop);
     float shownW = s->size.x * (p.x1 - p.x0), shownH = s->size.y * (p.y1 - p.y0);
     return (p.rect.w / p.rect.h) / (shownW / shownH);
 }
 
 void Image::Paint(Painter& painter) {
     const render::Sprite* s = Sprite();
-    Placement p = Place(LocalRect(), s, preserveAspect, cover);
+    Placement p = Place(LocalRect(), s, preserveAspect, cover, coverTop);
     const Rect& r = p.rect;
     if (kind == Kind::Filled) {
         PaintFilled(painter, s, r);

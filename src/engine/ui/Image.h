@@ -32,6 +32,8 @@ public:
     float fillAmount = 1;
     bool preserveAspect = false;
     bool cover = false;
+    /// With `cover`, the share of a tall overhang cut from the top (the rest from the bottom).
+    float coverTop = 0.5f;
 
     void SetSprite(std::string name);
     /// The sprite drawn, or nullptr (none named, or not found: logged once).
