@@ -18,8 +18,8 @@ import tempfile
 COLOURS = ["#b0b0b0", "#2b6cb0", "#c05621"]
 
 
-def Read(spec):
-    name, paths = spec.split("=", 1)
+def Read(run):
+    name, paths = run.split("=", 1)
     samples_path, log_path = paths.split(":", 1)
     samples = []
     with open(samples_path, encoding="utf-8") as f:
@@ -81,7 +81,7 @@ def main(argv):
     if len(argv) < 4 or argv[1] not in ("--png", "--svg"):
         print(__doc__, file=sys.stderr)
         return 2
-    svg = Svg([Read(spec) for spec in argv[3:]])
+    svg = Svg([Read(arg) for arg in argv[3:]])
     if argv[1] == "--svg":
         with open(argv[2], "w", encoding="utf-8") as f:
             f.write(svg)
