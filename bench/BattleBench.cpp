@@ -19,6 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -27,6 +33,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// Under `valgrind --tool=callgrind --collect-atstart=no` only the measured frames are counted,
+// not the start of the game nor the frames that warm the battle.
 
 // Called for each allocation of a watched frame (a spawn-free one, when KV_BENCH_ALLOC_STOP asks):
 // a debugger stopping here shows who asked, e.g.
@@ -120,7 +129,9 @@ void MeasureFrames(benchmark::State& state, bool draw, int warmFrames) {
     for (auto _ : state) {
         const long before = drive::allocations.load();
         drive::onAllocation = watch && !refilled ? AllocationInWatchedFrame : nullptr;
+        CALLGRIND_TOGGLE_COLLECT;
         application->Frame(kStep, draw);
+        CALLGRIND_TOGGLE_COLLECT;
         drive::onAllocation = nullptr;
         const long made = drive::allocations.load() - before;
         allocated += made;

@@ -188,6 +188,31 @@ TEST_F(Animation, ClipsDrivePoseColourAndActiveWithEasing) {
     EXPECT_FLOAT_EQ(arm->transform.LocalRotation(), 90);
 }
 
+// A track whose keys are all behind it is not sampled again, but what game code moves in the
+// meantime is still put back; once the clip loops the track plays again from its first key.
+TEST_F(Animation, ATrackPastItsLastKeyPutsBackWhatOthersMove) {
+    AnimationLibrary::Get().AddText(R"(<Animations>
+  <Controller name="fall" entry="play"><State name="play" clip="fall"/></Controller>
+  <Clip name="fall" length="1" loop="true">
+    <Track path="stone" property="position" ease="linear"><Key t="0" v="0 1"/><Key t="0.25" v="0 0"/></Track>
+  </Clip>
+</Animations>)",
+                                    "Animations/fall.xml");
+    ASSERT_EQ(AnimationLibrary::Get().Errors(), std::vector<std::string>{});
+    Object& grave = World::Get().Create("grave");
+    Object& stone = World::Get().Create("stone", &grave);
+    auto& fall = grave.Add<Animator>();
+    fall.controller = "fall";
+    fall.Advance(0.5f);
+    EXPECT_FLOAT_EQ(stone.transform.LocalPosition().y, 0);
+    stone.transform.SetLocalPosition({2, 3, 0});
+    fall.Advance(0.1f);
+    EXPECT_FLOAT_EQ(stone.transform.LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(stone.transform.LocalPosition().y, 0);
+    fall.Advance(0.5f); // looped to 0.1: half way down again
+    EXPECT_NEAR(stone.transform.LocalPosition().y, 0.6f, 1e-4f);
+}
+
 TEST_F(Animation, ShowingAgainStartsFromTheEntryState) {
     root->SetActive(true);
     animator->SetInteger("battleState", 4);

@@ -324,7 +324,8 @@ bool Animator::Holds(size_t track, Object& target, const float (&v)[4], size_t c
 }
 
 // A settled pose writes the clip's last values again only where something else has moved them
-// since, so that a finished clip (a tombstone at rest, a spent effect) costs a glance a frame.
+// since, so that a finished clip (a spent effect) costs a glance a frame; so does each track
+// whose keys are all behind it.
 void Animator::ApplyPose(float t, bool settled) {
     const AnimationClip& clip = *controller_->states[state_].clip;
     // Nothing is freed while a pose is applied (frees wait for the end of the frame), so the
@@ -348,17 +349,22 @@ void Animator::ApplyPose(float t, bool settled) {
         const Keyframe& key = track.keys[track.KeyAt(t)];
         float v[ClipTrack::kMaxValues] = {};
         size_t count = 0;
+        // A track past its last key holds that key's values until the clip ends or loops, as a
+        // tombstone's fall and puff are over long before it fades.
+        TrackTarget& written = tracks_[i];
+        const bool pastLastKey = t >= track.keys.back().t;
         if (track.property == TrackProperty::Sprite || track.property == TrackProperty::Active) {
             count = std::min(key.values.size(), ClipTrack::kMaxValues);
             std::copy_n(key.values.begin(), count, v);
-        } else if (settled && tracks_[i].writtenCount > 0) {
-            count = tracks_[i].writtenCount;
-            std::copy_n(tracks_[i].written, count, v);
+        } else if (written.writtenCount > 0 && (settled || (pastLastKey && written.writtenPastLastKey))) {
+            count = written.writtenCount;
+            std::copy_n(written.written, count, v);
             if (Holds(i, *target, v, count)) continue;
         } else {
             count = track.Sample(t, v);
-            std::copy_n(v, count, tracks_[i].written);
-            tracks_[i].writtenCount = count;
+            std::copy_n(v, count, written.written);
+            written.writtenCount = count;
+            written.writtenPastLastKey = pastLastKey;
         }
         Transform& tr = target->transform;
         switch (track.property) {

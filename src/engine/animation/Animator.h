@@ -111,6 +111,7 @@ private:
         // The values last written, which a settled clip keeps in place.
         float written[4] = {};
         size_t writtenCount = 0;
+        bool writtenPastLastKey = false; // written at or after the track's last key
     };
     std::vector<TrackTarget> tracks_;
     unsigned long long lifetimesSeen_ = 0;

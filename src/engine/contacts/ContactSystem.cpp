@@ -48,42 +48,52 @@ bool Listens(const Object& o) {
 } // namespace
 
 void ContactSystem::PairSet::Clear(size_t expected) {
-    size_t size = 16;
+    size_t size = slots_.size();
     while (size < expected * 2)
         size *= 2;
+    if (++round_ == 0) {
+        // Once in four billion rounds the stamps start again from a wiped table.
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        round_ = 1;
+    }
     if (slots_.size() < size) slots_.resize(size);
-    std::fill(slots_.begin(), slots_.end(), Key{0, 0});
     count_ = 0;
 }
 
-size_t ContactSystem::PairSet::Slot(Key key) const {
+size_t ContactSystem::PairSet::SlotOf(Key key) const {
     uint64_t h = key.first * 0x9E3779B97F4A7C15ull ^ (key.second + 0x632BE59BD9B4E019ull + (key.first << 6));
     h ^= h >> 29;
     return static_cast<size_t>(h) & (slots_.size() - 1);
 }
 
+void ContactSystem::PairSet::Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const uint32_t round = round_;
+    round_ = 1;
+    count_ = 0;
+    for (const Slot& s : old)
+        if (s.round == round) Insert(s.key);
+}
+
 void ContactSystem::PairSet::Insert(Key key) {
-    if ((count_ + 1) * 2 > slots_.size()) {
-        std::vector<Key> old(slots_.size() * 2, Key{0, 0});
-        old.swap(slots_);
-        count_ = 0;
-        for (const Key& k : old)
-            if (k.first != 0) Insert(k);
-    }
-    for (size_t i = Slot(key);; i = (i + 1) & (slots_.size() - 1)) {
-        if (slots_[i] == key) return;
-        if (slots_[i].first == 0) {
-            slots_[i] = key;
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    for (size_t i = SlotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+        Slot& s = slots_[i];
+        if (s.round != round_) {
+            s = {key, round_};
             ++count_;
             return;
         }
+        if (s.key == key) return;
     }
 }
 
 bool ContactSystem::PairSet::Contains(Key key) const {
-    for (size_t i = Slot(key);; i = (i + 1) & (slots_.size() - 1)) {
-        if (slots_[i] == key) return true;
-        if (slots_[i].first == 0) return false;
+    for (size_t i = SlotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+        const Slot& s = slots_[i];
+        if (s.round != round_) return false;
+        if (s.key == key) return true;
     }
 }
 

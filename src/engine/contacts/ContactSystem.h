@@ -51,8 +51,16 @@ private:
         size_t Size() const { return count_; }
 
     private:
-        size_t Slot(Key key) const;
-        std::vector<Key> slots_{16};
+        // A slot is taken only if it carries the current round: clearing the set starts a new
+        // round instead of wiping a table as large as the largest crowd ever seen.
+        struct Slot {
+            Key key;
+            uint32_t round = 0;
+        };
+        size_t SlotOf(Key key) const;
+        void Grow();
+        std::vector<Slot> slots_{16};
+        uint32_t round_ = 1;
         size_t count_ = 0;
     };
     struct Entry {

@@ -14,6 +14,10 @@
 #include <map>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine::render {
 
 // A page is read from disk the first time one of its sprites is looked up or drawn, so that a run
@@ -119,6 +123,27 @@ void Read(Page& page) {
         Install(page, UploadPage(DecodePage(Assets::Path(page.path).string(), page.path)));
 }
 
+// Pages are decoded on worker threads and freed on the main one, and the allocator would keep a
+// freed page's room in the heap where it was decoded, ready for the next one of its size. Over a
+// long run the pages of many scenes leave that room scattered over several heaps, so a picture's
+// worth of memory gets its own mapping, returned to the system as soon as the picture is freed.
+void KeepPicturesApart() {
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+
+// What the heaps hold free after pages were let go goes back to the system.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void LetGo(Page& page) {
     FinishReading(page, false);
     if (page.texture) Renderer::Get().DestroyTexture(page.texture);
@@ -210,6 +235,7 @@ bool LoadAtlas(std::string_view indexPath) {
 }
 
 void LoadAtlases() {
+    KeepPicturesApart();
     UnloadAtlases();
     for (const std::string& index : Assets::List("Images", ".json"))
         LoadAtlas(index);
@@ -258,8 +284,13 @@ void SettleScenePages() {
             break;
         }
     if (store.settleIn <= 0 || --store.settleIn > 0) return;
+    bool freed = false;
     for (auto& page : store.pages)
-        if (page->used != store.sceneChanges && page->texture) LetGo(*page);
+        if (page->used != store.sceneChanges && page->texture) {
+            LetGo(*page);
+            freed = true;
+        }
+    if (freed) ReturnFreedMemory();
 }
 
 int PagesInMemory() {

@@ -260,9 +260,18 @@ Renderer::Batch& Renderer::BatchFor(const Texture* texture, const Rect& box) {
     // The earliest batch it may join, not the latest: a widget's layers (frame, picture, label)
     // then gather with the same layers of its neighbours instead of each pushing the next later.
     Batch* earliest = nullptr;
-    for (size_t i = batches_.size(), looked = 0; i > 0 && looked < kLookBack; --i, ++looked) {
+    const size_t stop = batches_.size() > kLookBack ? batches_.size() - kLookBack : 0;
+    for (size_t i = batches_.size(); i > stop; --i) {
         Batch& b = batches_[i - 1];
-        if (b.texture == texture && b.clip == clip_) earliest = &b;
+        if (b.texture == texture && b.clip == clip_) {
+            earliest = &b;
+            // Whether this batch covers it only matters if an earlier one could take it: a crowd
+            // on one page is one long batch, and its pieces need not be looked at again.
+            bool earlier = false;
+            for (size_t k = i - 1; k > stop && !earlier; --k)
+                earlier = batches_[k - 1].texture == texture && batches_[k - 1].clip == clip_;
+            if (!earlier) break;
+        }
         // Something queued here covers this one: it must be drawn after it.
         if (Covers(b, box)) break;
     }
