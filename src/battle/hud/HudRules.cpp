@@ -80,23 +80,33 @@ void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<en
         engine::Rect& b = boxes[j];
         if (clear(b, j)) continue;
         // The nearest spot beside one of the older numbers (above, below, left or right of it)
-        // that touches none of them.
-        std::optional<engine::Vec2> best;
-        float bestLength = 0;
+        // that touches none of them; of spots as near, the first found. The spots are tried
+        // nearest first, so a crowd's number is placed after a few tests, not all of them.
+        struct Spot {
+            float length;
+            size_t order;
+            engine::Vec2 step;
+        };
+        thread_local std::vector<Spot> spots; // kept from frame to frame: a crowd allocates once
+        spots.clear();
         for (size_t i = 0; i < j; ++i) {
             const engine::Rect& a = boxes[i];
             const engine::Vec2 steps[] = {{0, a.YMax() + gap - b.y},
                                           {0, a.y - gap - b.YMax()},
                                           {a.XMax() + gap - b.x, 0},
                                           {a.x - gap - b.XMax(), 0}};
-            for (auto step : steps) {
-                float length = std::abs(step.x) + std::abs(step.y);
-                if (best && length >= bestLength) continue;
-                if (!clear({b.x + step.x, b.y + step.y, b.w, b.h}, j)) continue;
-                best = step;
-                bestLength = length;
-            }
+            for (auto step : steps)
+                spots.push_back({std::abs(step.x) + std::abs(step.y), spots.size(), step});
         }
+        std::sort(spots.begin(), spots.end(), [](const Spot& l, const Spot& r) {
+            return l.length != r.length ? l.length < r.length : l.order < r.order;
+        });
+        std::optional<engine::Vec2> best;
+        for (const Spot& spot : spots)
+            if (clear({b.x + spot.step.x, b.y + spot.step.y, b.w, b.h}, j)) {
+                best = spot.step;
+                break;
+            }
         if (!best) {
             // Hemmed in on every side: over the highest of them.
             float top = b.y;
