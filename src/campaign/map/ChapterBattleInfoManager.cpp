@@ -44,6 +44,18 @@ void ChapterBattleInfoManager::Fill() {
     auto& row = kit::StageRow(stageId);
     int warn = kit::WarningHoldingQty();
     ClearQtyNow();
+    FillRewards(row, warn);
+    auto& commander = data::RowAt(GlobalState::unitCommanderDatas, kit::Commander().SelectedCommanderIdx(),
+                                  "UnitCommander");
+    kit::SetText(object(), "goodsArea/itemBoxAmount", fmt::format("0 ~ {0}", commander.RewardBoxCnt));
+    supplyBoxCnt = kit::Inventory().items.SupplyBoxCnt();
+    if (supplyBoxCnt >= warn) isMoreThanNinetyFive = true;
+    FillStars(chapter);
+    kit::SetText(object(), "txtTime", TimeLimitText(row.Timeout));
+}
+
+// The stage's first four drops, and what the player holds of each.
+void ChapterBattleInfoManager::FillRewards(const data::StageStageData& row, int warn) {
     for (int i = 0; i < 4 && i < static_cast<int>(row.RewardItems.size()); ++i) {
         auto drop = ParseDrop(row.RewardItems[i]);
         if (!drop) continue;
@@ -59,12 +71,10 @@ void ChapterBattleInfoManager::Fill() {
         if (held.qty >= warn) isMoreThanNinetyFive = true;
         itemQtyNows.push_back(std::move(held));
     }
-    auto& commander = data::RowAt(GlobalState::unitCommanderDatas, kit::Commander().SelectedCommanderIdx(),
-                                  "UnitCommander");
-    kit::SetText(object(), "goodsArea/itemBoxAmount", fmt::format("0 ~ {0}", commander.RewardBoxCnt));
-    supplyBoxCnt = kit::Inventory().items.SupplyBoxCnt();
-    if (supplyBoxCnt >= warn) isMoreThanNinetyFive = true;
+}
 
+// The stars and the medal this stage has won, on Normal and on Hard.
+void ChapterBattleInfoManager::FillStars(int chapter) {
     auto& stage = kit::Stage();
     for (auto [difficulty, prefix] :
          {std::pair{DifficultyEnumData::Normal, "Normal"}, std::pair{DifficultyEnumData::Hard, "Hard"}}) {
@@ -77,7 +87,6 @@ void ChapterBattleInfoManager::Fill() {
             kit::Show(object(), fmt::format("infor/star{}_0{}", prefix, k + 1), k < stars);
         kit::Show(object(), fmt::format("infor/star{}Medal", prefix), status && status->isCleared);
     }
-    kit::SetText(object(), "txtTime", TimeLimitText(row.Timeout));
 }
 
 void ChapterBattleInfoManager::OnGoBattle() {

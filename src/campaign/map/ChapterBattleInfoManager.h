@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 #include "campaign/holding/HoldingCheck.h"
+#include "data/Rows.h"
 
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
 private:
     void Fill();
+    void FillRewards(const data::StageStageData& row, int warn);
+    void FillStars(int chapter);
 };
 
 } // namespace campaign
