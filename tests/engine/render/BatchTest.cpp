@@ -126,7 +126,7 @@ TEST_F(RenderTest, WritingAPageSendsQueuedDrawingOnlyWhenItReplacesPixelsInUse) 
     };
     for (const Case& c : cases) {
         Texture* page = Page(Rgba(255, 0, 0), 64);
-        std::vector<uint32_t> blue(32 * 32, Rgba(0, 0, 255));
+        std::vector<uint32_t> blue(size_t{32} * 32, Rgba(0, 0, 255));
         Rect used{0, 0, 0.5f, 0.5f}, other{0.5f, 0.5f, 0.5f, 0.5f};
         Frame f = Drawn([&] {
             Box(page, 100, 100, 200, 200, used);
