@@ -21,12 +21,17 @@ FLAME = ("#f08a2c", "#c0561a", "#ffd27a")
 MUD = "#6b5a3a"
 
 
-def ally_deck(fig, shadow_rx, deck, track):
-    """The shadow, a teal deck (a box x, y, w, h with rounded corners r) and the tracks under it."""
+def ally_deck(fig, shadow_rx, deck, track, shine=None):
+    """The shadow, a teal deck and the tracks under it. The deck is a box x, y, w, h with rounded
+    corners r and a shine along its top, or an outline path with the shine given beside it."""
     fig.part("shadow", (140, 188)).shadow(140, 188, shadow_rx)
-    x, y, w, h, r = deck
+    if isinstance(deck, str):
+        outline = deck
+    else:
+        x, y, w, h, r = deck
+        outline, shine = rrect(x, y, w, h, r), rrect(x + 7, y + 4, w - 18, 4, 2)
     hull = fig.part("hull", (140, 150))
-    hull.surface(rrect(x, y, w, h, r), TEAL, highlights=[rrect(x + 7, y + 4, w - 18, 4, 2)])
+    hull.surface(outline, TEAL, highlights=[shine])
     fig.part("tracks", (140, 166)).track(*track)
     return hull
 
@@ -49,12 +54,10 @@ def kettle_pyro():
 
 def bog_breath():
     fig = Figure(280, 200)
-    fig.part("shadow", (140, 188)).shadow(140, 188, 112)
-    hull = fig.part("hull", (140, 150))
-    hull.surface("M30 132H250Q258 150 236 158H48Q24 150 30 132Z", TEAL, highlights=[rrect(40, 134, 196, 4, 2)])
+    hull = ally_deck(fig, 112, "M30 132H250Q258 150 236 158H48Q24 150 30 132Z",
+                     (34, 246, 154, 182, [52, 78, 104, 130, 156, 182, 208, 230], 10, MUD), rrect(40, 134, 196, 4, 2))
     for x, y, r in ((62, 150, 5), (112, 152, 4), (198, 149, 6), (226, 152, 3)):
         hull.dot(x, y, r, MUD, 1.5)
-    fig.part("tracks", (140, 166)).track(34, 246, 154, 182, [52, 78, 104, 130, 156, 182, 208, 230], 10, MUD)
     hose = fig.part("barrel", (158, 106), (250, 84))
     hose.line("M156 106Q196 128 214 98Q226 80 240 86", INK, 15).line("M156 106Q196 128 214 98Q226 80 240 86", TEAL[1], 8)
     hose.surface(rrect(236, 76, 16, 18, 4), GUNMETAL, (-1, -1))
