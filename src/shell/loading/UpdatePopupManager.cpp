@@ -1,13 +1,14 @@
 #include "shell/loading/UpdatePopupManager.h"
 
-#include "platform/Services.h"
+#include "shell/OpenLink.h"
 #include "shell/audio/AudioManager.h"
 
 namespace shell {
 
 void UpdatePopupManager::OnGoToAppStore() {
     AudioManager::Play(data::SFXKeyEnumData::OK);
-    platform::Services::Get().Opener().Open(storeAddress);
+    // A desktop without a store (or a browser) says so rather than leaving the button dead.
+    OpenLink(storeAddress);
 }
 
 void UpdatePopupManager::OnAnimEvtPlaySFX(int sfxKey) {
