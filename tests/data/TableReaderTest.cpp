@@ -51,11 +51,16 @@ TEST(TableReader, NamesTheFileRowAndColumnOfABadCell) {
 
 TEST(TableReader, CurrencyCapsConvertByTheirRules) {
     auto rows = TableReader::Read<StoreCurrencyData>(
-        R"([{"MaxMoney":2.5},{"MaxMoney":5000000000.7},{"MaxMoney":3.5},{"MaxMoney":3000000000}])", "x");
+        R"([{"MaxMoney":2.5},{"MaxMoney":5000000000.7},{"MaxMoney":3.5},{"MaxMoney":3000000000},
+            {"MaxMoney":18446744073709551615}])",
+        "x");
     EXPECT_EQ(rows[0].MaxMoney.ToInt32(), 2);
     EXPECT_EQ(rows[1].MaxMoney.ToInt64ViaDouble(), 5000000000LL);
     EXPECT_EQ(rows[2].MaxMoney.ToInt32(), 4);
     EXPECT_THROW(rows[3].MaxMoney.ToInt32(), engine::Error);
+    // The largest unsigned whole number is past both ranges; it must not wrap round to -1.
+    EXPECT_THROW(rows[4].MaxMoney.ToInt32(), engine::Error);
+    EXPECT_THROW(rows[4].MaxMoney.ToInt64ViaDouble(), engine::Error);
 }
 
 TEST(TableReader, EnumNamesReadBothWays) {
