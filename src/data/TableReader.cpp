@@ -77,10 +77,12 @@ void Read(const json& j, Scalar& out) {
     } else if (j.is_number()) {
         out.kind = Scalar::Kind::Number;
         out.number = j.get<double>();
-        out.integral = j.is_number_integer();
-        if (out.integral)
-            out.integer = j.is_number_unsigned() ? static_cast<std::int64_t>(j.get<std::uint64_t>())
-                                                 : j.get<std::int64_t>();
+        // A whole number past the signed 64-bit range would wrap round to a small or negative
+        // value; it is kept as a real number instead, so that the caps' range checks catch it.
+        out.integral =
+            j.is_number_integer() &&
+            !(j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX));
+        if (out.integral) out.integer = j.get<std::int64_t>();
     } else if (j.is_string()) {
         out.kind = Scalar::Kind::Text;
         out.text = j.get<std::string>();

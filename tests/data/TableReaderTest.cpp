@@ -51,11 +51,16 @@ TEST(TableReader, NamesTheFileRowAndColumnOfABadCell) {
 
 TEST(TableReader, CurrencyCapsConvertByTheirRules) {
     auto rows = TableReader::Read<StoreCurrencyData>(
-        R"([{"MaxMoney":2.5},{"MaxMoney":5000000000.7},{"MaxMoney":3.5},{"MaxMoney":3000000000}])", "x");
+        R"([{"MaxMoney":2.5},{"MaxMoney":5000000000.7},{"MaxMoney":3.5},{"MaxMoney":3000000000},
+            {"MaxMoney":18446744073709551615}])",
+        "x");
     EXPECT_EQ(rows[0].MaxMoney.ToInt32(), 2);
     EXPECT_EQ(rows[1].MaxMoney.ToInt64ViaDouble(), 5000000000LL);
     EXPECT_EQ(rows[2].MaxMoney.ToInt32(), 4);
     EXPECT_THROW(rows[3].MaxMoney.ToInt32(), engine::Error);
+    // The largest unsigned whole number is past both ranges; it must not wrap round to -1.
+    EXPECT_THROW(rows[4].MaxMoney.ToInt32(), engine::Error);
+    EXPECT_THROW(rows[4].MaxMoney.ToInt64ViaDouble(), engine::Error);
 }
 
 TEST(TableReader, EnumNamesReadBothWays) {
@@ -85,4 +90,43 @@ TEST(TableReader, TableCheckNamesRowsOutOfPlaceAndRepeatedKeys) {
     EXPECT_NE(all.find("JsonData/SoundDefaultValue.txt: row 1, column SoundDefaultKey"), std::string::npos)
         << all;
     EXPECT_NE(all.find("JsonData/StageStage.txt: the table file is missing"), std::string::npos) << all;
+}
+
+TEST(TableReader, ImportStopsAtTheFirstBadTableAndLeavesTheRestAbsent) {
+    namespace fs = std::filesystem;
+    // The import fills the process-wide lists; keep them and give them back afterwards.
+#define KV_KEEP(sheet, list, Row) auto kept_##list = GlobalState::list;
+    KV_TABLES(KV_KEEP)
+#undef KV_KEEP
+#define KV_CLEAR(sheet, list, Row) GlobalState::list.reset();
+    KV_TABLES(KV_CLEAR)
+#undef KV_CLEAR
+    GlobalState::gameSettingAdMobAppIDDatas.emplace(3);
+
+    fs::path root = fs::temp_directory_path() / ("kv-import-" + std::to_string(::getpid()));
+    fs::create_directories(root / "JsonData");
+    std::ofstream(root / "JsonData/GameSettingAdMobAppID.txt") << "[]";
+    std::ofstream(root / "JsonData/GameSettingAdMobUnitID.txt") << "";
+    std::ofstream(root / "JsonData/AchievementAchievement.txt") << R"([{"ID":0},)";
+    std::ofstream(root / "JsonData/FireFightStorage.txt") << R"([{"ID":0}])";
+    auto previous = engine::Assets::Root();
+    engine::Assets::SetRoot(root);
+    auto fault = ImportTables();
+    engine::Assets::SetRoot(previous);
+    fs::remove_all(root);
+
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_NE(fault->find("AchievementAchievement.txt"), std::string::npos) << *fault;
+    // "[]" replaces what was there by an empty list; an empty file leaves the list absent.
+    ASSERT_TRUE(GlobalState::gameSettingAdMobAppIDDatas.has_value());
+    EXPECT_TRUE(GlobalState::gameSettingAdMobAppIDDatas->empty());
+    EXPECT_FALSE(GlobalState::gameSettingAdMobUnitIDDatas.has_value());
+    // The bad table and every later one stay absent, so the readers that wait for them wait on.
+    EXPECT_FALSE(GlobalState::achievementAchievementDatas.has_value());
+    EXPECT_FALSE(GlobalState::fireFightStorageDatas.has_value());
+    EXPECT_FALSE(GlobalState::rewardsAttendanceData.has_value());
+
+#define KV_RESTORE(sheet, list, Row) GlobalState::list = kept_##list;
+    KV_TABLES(KV_RESTORE)
+#undef KV_RESTORE
 }

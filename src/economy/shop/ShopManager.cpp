@@ -41,10 +41,6 @@ template <class Row> const std::vector<Row>& Rows(const data::Table<Row>& table)
     return table ? *table : none;
 }
 
-std::int64_t CurrencyMax(int row) {
-    return data::RowAt(GlobalState::storeCurrencyDatas, row, "StoreCurrency").MaxMoney.ToInt64ViaDouble();
-}
-
 const char* TabName(ShopManager::TabType type) {
     switch (type) {
     case ShopManager::TabType::ADCoin:
@@ -136,9 +132,10 @@ void ShopManager::Init() {
             if (clip.name == "gambleMachine") waitGoldMachine = clip.length;
 
     itemMaxCount = save::currency::ItemHoldingMax();
-    rubyMaxCount = static_cast<int>(CurrencyMax(0));
-    goldMaxCount = CurrencyMax(1);
-    adCoinMaxCount = static_cast<int>(CurrencyMax(2));
+    // Rubies and ad coins round to a 32-bit count; only gold goes through a double to 64 bits.
+    rubyMaxCount = save::currency::RubyMax();
+    goldMaxCount = save::currency::GoldMax();
+    adCoinMaxCount = save::currency::AdCoinMax();
 
     tabDic = {{TabType::ADCoin, pageADCoin}, {TabType::Ruby, pageRuby}, {TabType::Gold, pageGold}};
     contentDic = {{TabType::ADCoin, contentADCoin}, {TabType::Ruby, contentRuby}};

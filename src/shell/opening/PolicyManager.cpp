@@ -1,5 +1,6 @@
 #include "shell/opening/PolicyManager.h"
 
+#include "common/LocalizationUtil.h"
 #include "data/GlobalState.h"
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
@@ -40,8 +41,8 @@ engine::Routine PolicyManager::CoStart() {
     if (popup->ActiveSelf()) popup->SetActive(false);
     co_await engine::Until([] {
         return data::HasRows(GlobalState::localizationLabelDatas) &&
-               data::HasRows(GlobalState::policyContractData) && ModalManager::instance &&
-               GlobalState::settings && GlobalState::userStatus;
+               data::HasRows(GlobalState::policyContractData) && common::LocalizationUtil::instance &&
+               ModalManager::instance && GlobalState::settings && GlobalState::userStatus;
     });
     contractDic.clear();
     for (const auto& row : data::RowsOf(GlobalState::policyContractData, "PolicyContract"))
