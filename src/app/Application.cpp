@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Wiring.h"
+#include "data/Enums.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -85,12 +86,13 @@ bool Application::Start() {
         }
         engine::SceneLoader::BuildScene(scene, name);
     };
-    // The build order is the scene numbers the screens move by.
-    // (A test may have set a list of its own first.)
+    // The build order is the scene numbers the screens move by, and each scene bears its number's
+    // member name, which is also how the music finds its scene. (A test may have set a list of its
+    // own first.)
     if (world.BuildList().empty()) {
-        std::vector<std::string> scenes{
-            "Loading", "SaveSlot", "Lobby",          "Inventory", "CommanderUpgrade", "AllyMinionUpgrade",
-            "Chapter", "Battle",   "SettingAchieve", "Shop",      "FireFight",        "FoodFight"};
+        std::vector<std::string> scenes;
+        for (auto& member : data::EnumInfo<data::SceneEnumData>::Members())
+            scenes.emplace_back(member.name);
         scenes.insert(scenes.end(), extraScenes_.begin(), extraScenes_.end());
         world.SetBuildList(std::move(scenes));
     }
