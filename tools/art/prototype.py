@@ -42,7 +42,7 @@ ENEMIES = [
     ("enemy00", "ManagerEnemyDefault", "min_enemy_00", 'Enemy04Hp="60"'),
     ("enemy01", "ManagerEnemyDefault", "min_enemy_13", 'Enemy04Hp="160" armor="true" WalkSpeed="0.4"'),
     ("enemy02", "ManagerEnemyDefault", "min_enemy_05", 'Enemy04Hp="70" DetactRange="4"'),
-    ("enemy03", "ManagerEnemyBoss", "min_enemy_25", 'BsHp="900" EBullet="enemyBossBullet"'),
+    ("enemy03", "ManagerEnemyBoss", "min_enemy_25", 'BsHp="900" BsBullet="enemyBossBullet"'),
 ]
 
 
