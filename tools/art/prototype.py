@@ -300,7 +300,9 @@ def scene():
     walk = ['      <Button name="walkBack" anchor="top-left" at="258 -14" size="58 42" text="&lt;" '
             'onDown="/hero:PlayerCont.ActWalkBackwad" onUp="/hero:PlayerCont.stopWalkBackward"/>',
             '      <Button name="walkForward" anchor="top-left" at="258 -60" size="58 42" text="&gt;" '
-            'onDown="/hero:PlayerCont.ActWalkforwad" onUp="/hero:PlayerCont.stopWalkforward"/>']
+            'onDown="/hero:PlayerCont.ActWalkforwad" onUp="/hero:PlayerCont.stopWalkforward"/>',
+            '      <Button name="standby" anchor="top-left" at="258 -106" size="58 42" fontSize="18" text="Stand" '
+            'onClick="/hero:PlayerCont.standby"/>']
 
     def gauge(name, at, color, fill, current, maximum):
         right = f'<Text name="{maximum}" style="light" fontSize="18" anchor="right" pivot="1 0.5" at="-10 0" ' \
