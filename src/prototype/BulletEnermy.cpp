@@ -23,6 +23,7 @@ void BulletEnermy::Start() {
     if (EtraceSet == 3) {
         EBulletSpeedX += engine::Random::Range(-4.0f, 4.0f);
         EBulletSpeedY += engine::Random::Range(-4.0f, 1.0f);
+        EBulletDamage += engine::Random::Range(-0.5f, 0.5f) * EBulletDamage;
     }
     Invoke("TimeUp", EdestroyTime);
 }

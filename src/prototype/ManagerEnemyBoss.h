@@ -19,6 +19,7 @@ protected:
     float& FullHp() override { return BsfullHp; }
     float& Range() override { return BsDetactRange; }
     float& Speed() override { return BsWalkSpeed; }
+    const std::string& Shot() const override { return BsBullet; }
     void Struck(const BulletDefault& bullet, engine::Object& shot) override;
 };
 

@@ -84,7 +84,7 @@ void ManagerEnemyDefault::walk() {
 }
 
 void ManagerEnemyDefault::callBullet() {
-    if (BulletGenPos) Spawn(EBullet, BulletGenPos->transform.Position());
+    if (BulletGenPos) Spawn(Shot(), BulletGenPos->transform.Position());
 }
 
 void ManagerEnemyDefault::destroyEnemy() {

@@ -47,6 +47,8 @@ protected:
     virtual float& FullHp() { return fullHp; }
     virtual float& Range() { return DetactRange; }
     virtual float& Speed() { return WalkSpeed; }
+    /// The template its clips fire.
+    virtual const std::string& Shot() const { return EBullet; }
     virtual void Struck(const BulletDefault& bullet, engine::Object& shot);
     void SetState(int battleState);
     void ShowDamage(const std::string& templateName, float damage);

@@ -4,13 +4,17 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "prototype/BulletDefault.h"
+#include "prototype/BulletEnermy.h"
 #include "prototype/GageCont.h"
 #include "prototype/ManagerEnemyDefault.h"
 #include "prototype/Register.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 using prototype::BulletDefault;
+using prototype::BulletEnermy;
 using prototype::GageCont;
 using prototype::ManagerEnemyDefault;
 
@@ -57,5 +61,42 @@ TEST(PrototypeRules, FoodStopsOneStepPastItsMaximumAndRageLevelsUp) {
     EXPECT_FLOAT_EQ(g.rageMax, 50);
     g.rageCharge();
     EXPECT_EQ(g.rageLevel, 2);
+    engine::World::Get().Clear();
+}
+
+namespace {
+
+// The lowest and highest starting damage of many scattered shots set to 10.
+template <class Shot> std::pair<float, float> ScatterRange(float Shot::*damage, int Shot::*flight) {
+    float low = 1e9f, high = 0;
+    for (int i = 0; i < 200; ++i) {
+        auto& shot = engine::World::Get().Create("shot").Add<Shot>();
+        shot.*damage = 10;
+        shot.*flight = 3;
+        shot.Start();
+        low = std::min(low, shot.*damage);
+        high = std::max(high, shot.*damage);
+    }
+    return {low, high};
+}
+
+} // namespace
+
+// A scattered shot of either side starts with its damage anywhere within half of it either way;
+// the other flights keep the damage they were given.
+TEST(PrototypeRules, ScatteredShotsOfBothSidesVaryTheirDamage) {
+    prototype::RegisterPrototypeComponents();
+    engine::Random::Seed(11);
+    for (auto [low, high] : {ScatterRange(&BulletDefault::BulletDamage, &BulletDefault::traceSet),
+                             ScatterRange(&BulletEnermy::EBulletDamage, &BulletEnermy::EtraceSet)}) {
+        EXPECT_GE(low, 5);
+        EXPECT_LE(high, 15);
+        EXPECT_LT(low, 7); // spread over the range, not stuck at one end
+        EXPECT_GT(high, 13);
+    }
+    auto& straight = engine::World::Get().Create("straight").Add<BulletEnermy>();
+    straight.EBulletDamage = 10;
+    straight.Start();
+    EXPECT_FLOAT_EQ(straight.EBulletDamage, 10);
     engine::World::Get().Clear();
 }

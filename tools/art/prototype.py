@@ -42,7 +42,7 @@ ENEMIES = [
     ("enemy00", "ManagerEnemyDefault", "min_enemy_00", 'Enemy04Hp="60"'),
     ("enemy01", "ManagerEnemyDefault", "min_enemy_13", 'Enemy04Hp="160" armor="true" WalkSpeed="0.4"'),
     ("enemy02", "ManagerEnemyDefault", "min_enemy_05", 'Enemy04Hp="70" DetactRange="4"'),
-    ("enemy03", "ManagerEnemyBoss", "min_enemy_25", 'BsHp="900" EBullet="enemyBossBullet"'),
+    ("enemy03", "ManagerEnemyBoss", "min_enemy_25", 'BsHp="900" BsBullet="enemyBossBullet"'),
 ]
 
 
@@ -273,36 +273,42 @@ def scene():
         for row, v in enumerate("ABC"):
             index = k * 3 + row
             name = f"GenMinion{k:02d}{v}"
+            # Ten columns fit the narrowest window (960 canvas units wide at 4:3); the cost sits
+            # under the name instead of beside it.
             ally_buttons.append(
-                f'      <Button name="{name}" anchor="bottom" at="{-567 + k * 126} {24 + (2 - row) * 48}" size="118 42" '
-                f'text="{k:02d}{v}" onDown="/gageManager:GageCont.foodCount({index})" '
-                f'onClick="/Field:GenMinion.{name}">\n'
+                f'      <Button name="{name}" anchor="bottom" at="{-423 + k * 94} {8 + (2 - row) * 54}" size="88 50" '
+                f'fontSize="20" padding="0 18 0 0" text="{k:02d}{v}" '
+                f'onDown="/gageManager:GageCont.foodCount({index})" onClick="/Field:GenMinion.{name}">\n'
                 f'        <Animator controller="proto_cover"/>\n'
-                f'        <Text name="cost" style="small" anchor="bottom-right" pivot="1 0" at="-6 2" size="60 20" '
-                f'align="right" text="{cost}" wrap="false"/>\n'
+                f'        <Text name="cost" style="small" fontSize="18" anchor="bottom" pivot="0.5 0" at="0 3" '
+                f'size="84 20" align="center" text="{cost}" wrap="false"/>\n'
                 f'        <Image name="cover" color="#000000a0" anchor="stretch" raycastTarget="false" active="false">'
                 f'<BtnCont _anim=".."/></Image>\n'
                 f'      </Button>')
             costs.append(f"Canvas/Spawns/{name}/cost")
             covers.append(f"Canvas/Spawns/{name}/cover")
-    enemy_buttons = [f'      <Button name="SpawnEnemy{n:02d}" anchor="top-right" at="{-90} {-40 - n * 50}" size="160 44" '
+    enemy_buttons = [f'      <Button name="SpawnEnemy{n:02d}" anchor="top-right" at="-8 {-14 - n * 48}" size="150 44" '
                      f'text="Enemy {n + 1}" onClick="/Field:GenEnemy.SpawnEnemy{n:02d}"/>' for n in range(4)]
     hero_ops = [f"ActSkill{n:02d}" for n in range(13)] + ["ActpowerSkill01", "ActpowerSkill02", "ActpowerSkill03",
                                                           "ActIdle", "ActStop", "ActVictory", "ActTimeout", "ActDead"]
     labels = [f"S{n}" for n in range(13)] + ["P1", "P2", "P3", "Idle", "Stop", "Win", "Time", "Dead"]
-    hero_buttons = [f'      <Button name="{op}" anchor="top" at="{-190 + (i % 8) * 72} {-40 - (i // 8) * 48}" '
-                    f'size="66 42" text="{label}" onClick="/hero:PlayerCont.{op}"/>'
+    # The hero's block starts beside the gauges, so that it clears them and the enemy buttons on a
+    # 4:3 window: the walk column, then seven columns of actions.
+    hero_buttons = [f'      <Button name="{op}" anchor="top-left" at="{322 + (i % 7) * 62} {-14 - (i // 7) * 46}" '
+                    f'size="58 42" fontSize="18" text="{label}" onClick="/hero:PlayerCont.{op}"/>'
                     for i, (op, label) in enumerate(zip(hero_ops, labels))]
-    walk = ['      <Button name="walkBack" anchor="top" at="-270 -40" size="66 42" text="&lt;" '
+    walk = ['      <Button name="walkBack" anchor="top-left" at="258 -14" size="58 42" text="&lt;" '
             'onDown="/hero:PlayerCont.ActWalkBackwad" onUp="/hero:PlayerCont.stopWalkBackward"/>',
-            '      <Button name="walkForward" anchor="top" at="-270 -88" size="66 42" text="&gt;" '
-            'onDown="/hero:PlayerCont.ActWalkforwad" onUp="/hero:PlayerCont.stopWalkforward"/>']
+            '      <Button name="walkForward" anchor="top-left" at="258 -60" size="58 42" text="&gt;" '
+            'onDown="/hero:PlayerCont.ActWalkforwad" onUp="/hero:PlayerCont.stopWalkforward"/>',
+            '      <Button name="standby" anchor="top-left" at="258 -106" size="58 42" fontSize="18" text="Stand" '
+            'onClick="/hero:PlayerCont.standby"/>']
 
     def gauge(name, at, color, fill, current, maximum):
         right = f'<Text name="{maximum}" style="light" fontSize="18" anchor="right" pivot="1 0.5" at="-10 0" ' \
                 f'size="70 30" align="right" text="0" wrap="false"/>' if maximum else ""
         return (f'      <Panel name="{name}" sprite="ui/bar_track" kind="sliced" anchor="top-left" pivot="0 1" '
-                f'at="{at}" size="300 34">\n'
+                f'at="{at}" size="232 34">\n'
                 f'        <Image name="{fill}" sprite="ui/bar_fill" kind="filled" fillAmount="0" color="{color}" '
                 f'anchor="stretch" offset="5 5 5 5"/>\n'
                 f'        <Text name="{current}" style="light" fontSize="18" anchor="left" pivot="0 0.5" at="10 0" '
@@ -330,9 +336,9 @@ def scene():
             "  </Object>\n"
             '  <Canvas name="Canvas" tag="Canvas">\n'
             '    <Object name="Gauges" anchor="stretch">\n'
-            + gauge("food", "20 -20", "#f0b43c", "fill", "curentFood", "maxFood") + "\n"
-            + gauge("mana", "20 -62", "#4aa3df", "fill", "curentMana", "maxMana") + "\n"
-            + gauge("rage", "20 -104", "#e0523f", "fill", "skillLv", "") + "\n"
+            + gauge("food", "16 -14", "#f0b43c", "fill", "curentFood", "maxFood") + "\n"
+            + gauge("mana", "16 -56", "#4aa3df", "fill", "curentMana", "maxMana") + "\n"
+            + gauge("rage", "16 -98", "#e0523f", "fill", "skillLv", "") + "\n"
             "    </Object>\n"
             '    <Object name="Hero" anchor="stretch">\n' + "\n".join(walk + hero_buttons) + "\n    </Object>\n"
             '    <Object name="Enemies" anchor="stretch">\n' + "\n".join(enemy_buttons) + "\n    </Object>\n"

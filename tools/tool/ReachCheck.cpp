@@ -82,7 +82,7 @@ const Unreached kUnreached[] = {
     {"Toggle", "SetOn", "for the inspector and the scripts"},
     {"ScrollView", "StopMovement", "for the inspector and the scripts"},
     // The early battle, kept whole as it was: nothing of the game plays it.
-    {"PlayerCont", "IsHoldAnim standby", "the early battle's clip targets"},
+    {"PlayerCont", "IsHoldAnim", "the early battle's hold test, which nothing asks"},
     {"BtnCont", "checkFood", "the early battle's button check"},
     {"ManagerMinionDefault", "Undefire", "the early battle's clip target"},
     {"DestroyByAni", "destroySelf", "the early battle's clip target"},
