@@ -19,6 +19,7 @@
 #include <random>
 #include <thread>
 #include <fstream>
+#include <functional>
 #include <sys/wait.h>
 
 using namespace save;
@@ -126,6 +127,39 @@ TEST_F(LocalStorageTest, DamagedFilesReadAsAbsentAndAreSetAside) {
     good();
     LocalStorage::keyContent = "another-key";
     EXPECT_FALSE(Settings::Load());
+}
+
+// Before the key set-up has finished a good file cannot be told from a damaged one: the load
+// fails with an error and leaves the file where it is, so that it still reads once the key is ready.
+TEST_F(LocalStorageTest, NothingReadsBeforeTheKeyIsReady) {
+    GlobalState::settings = std::make_shared<Settings>();
+    GlobalState::settings->SoundBgmVolume = 0.75f;
+    Settings::SaveData();
+    fs::path file = LocalStorage::FilePath(StorageType::Type::Settings, -1);
+    const std::string saved = ReadAll(file);
+    const auto iv = LocalStorage::ivByteString;
+    struct Case {
+        const char* name;
+        std::function<void()> unready;
+    } cases[] = {
+        {"no vector yet", [] { LocalStorage::ivByteString.reset(); }},
+        {"no key yet", [] { LocalStorage::keyContent.reset(); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.unready();
+        engine::ResetErrorCount();
+        EXPECT_FALSE(Settings::Load());
+        EXPECT_EQ(engine::ErrorCount(), 1);
+        EXPECT_EQ(ReadAll(file), saved);
+        EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
+        LocalStorage::ivByteString = iv;
+        LocalStorage::keyContent = "test-key";
+        auto loaded = Settings::Load();
+        ASSERT_TRUE(loaded);
+        EXPECT_FLOAT_EQ(loaded->SoundBgmVolume, 0.75f);
+    }
+    engine::ResetErrorCount();
 }
 
 TEST_F(LocalStorageTest, FailedWriteKeepsTheOldFile) {
