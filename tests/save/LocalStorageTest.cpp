@@ -226,6 +226,38 @@ TEST_F(LocalStorageTest, SlotListIgnoresSummariesOutsideTheFiveSlots) {
     EXPECT_EQ(list.GetListEmptyId(), 0);
 }
 
+// Deleting a slot takes its summary and its folder and nothing else; an id the list does not
+// hold deletes nothing, not even a folder of that number.
+TEST_F(LocalStorageTest, RemovingASlotTakesOnlyThatSlot) {
+    GlobalState::savedSlotInfoList = std::make_shared<SavedSlotInfoList>(std::vector<SavedSlotInfo>(2));
+    (*GlobalState::savedSlotInfoList->list)[0].slotId = 0;
+    (*GlobalState::savedSlotInfoList->list)[1].slotId = 2;
+    GlobalState::currentSaveSlotId = 0;
+    SavedSlotInfoList::SaveData();
+    for (int slot : {0, 2, 3})
+        ASSERT_TRUE(LocalStorage::SaveData("{}", StorageType::Type::Stage, slot));
+    auto folder = [](int slot) {
+        return LocalStorage::FilePath(StorageType::Type::Stage, slot).parent_path();
+    };
+
+    EXPECT_FALSE(LocalStorage::RemoveSlotData(3));
+    EXPECT_TRUE(fs::exists(folder(3)));
+    EXPECT_EQ(GlobalState::savedSlotInfoList->Count(), 2u);
+
+    EXPECT_TRUE(LocalStorage::RemoveSlotData(2));
+    EXPECT_FALSE(fs::exists(folder(2)));
+    EXPECT_TRUE(fs::exists(folder(0)));
+    EXPECT_TRUE(fs::exists(folder(3)));
+    auto saved = SavedSlotInfoList::Load();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->GetListData(0));
+    EXPECT_FALSE(saved->GetListData(2));
+    // A slot whose folder is already gone is still taken off the list.
+    fs::remove_all(folder(0));
+    EXPECT_TRUE(LocalStorage::RemoveSlotData(0));
+    EXPECT_EQ(SavedSlotInfoList::Load()->Count(), 0u);
+}
+
 // The text reader takes a plain path from the disk and an address from the web; a failed
 // request is logged and hands nothing on.
 TEST_F(LocalStorageTest, FetchReadsFilesAndAddresses) {
