@@ -53,6 +53,12 @@ platform::Bytes Key() {
     return platform::Crypto::Sha256(text);
 }
 
+// Whether the key set-up has finished: the vector is read and a key text is at hand. Before that
+// no file can be told apart from a damaged one.
+bool KeyReady() {
+    return LocalStorage::ivByteString && (LocalStorage::keyContent || platform::Preferences::Has("k"));
+}
+
 // The record files the game reads, global ones first.
 std::vector<fs::path> LiveSaveFiles() {
     std::vector<fs::path> files;
@@ -340,6 +346,13 @@ std::optional<std::string> LocalStorage::LoadData(StorageType::Type type, int sl
     if (!exists) {
         VexilUtil::DebugLog(fmt::format("로컬스토리지 데이터 불러오던 중 [{0}]파일이 존재하지 않습니다.",
                                         StorageType::Name(type)));
+        return std::nullopt;
+    }
+    if (!KeyReady()) {
+        // Nothing can be decrypted yet; the file is whole and must stay where it is.
+        VexilUtil::DebugLogError(
+            fmt::format("로컬스토리지 데이터 불러오던 중 [{0}]: 저장 키가 아직 준비되지 않았습니다.",
+                        StorageType::Name(type)));
         return std::nullopt;
     }
     auto bytes = platform::Files::Read(file);

@@ -59,7 +59,8 @@ public:
     /// The same write for text already in the file's layout (a record's `ToSaveText`).
     static bool SaveText(const std::string& fileText, StorageType::Type type, int slotIndex);
     /// The record's JSON text with its containers back in place, or absent when the file is
-    /// missing or unreadable (an unreadable file is logged and kept beside, renamed).
+    /// missing or unreadable (an unreadable file is logged and kept beside, renamed). Before the
+    /// key set-up has finished nothing reads: that is logged as an error and the file stays put.
     static std::optional<std::string> LoadData(StorageType::Type type, int slotIndex);
     /// A record read with `parse` from its file's JSON, or none. A file whose JSON holds a value
     /// of the wrong type (the parse throws) is set aside like any other damaged file.

@@ -102,9 +102,8 @@ public:
     /// Writes GlobalState's record whatever the slot state.
     static void ForceSaveData();
 
-    int rubyCnt = 0; // read directly by the shop screens
-
 private:
+    int rubyCnt = 0;
     bool isDoneOpeningWatch = false;
     std::optional<std::string> googleUid, googleEmail;
 };

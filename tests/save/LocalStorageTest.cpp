@@ -19,6 +19,7 @@
 #include <random>
 #include <thread>
 #include <fstream>
+#include <functional>
 #include <sys/wait.h>
 
 using namespace save;
@@ -128,6 +129,39 @@ TEST_F(LocalStorageTest, DamagedFilesReadAsAbsentAndAreSetAside) {
     EXPECT_FALSE(Settings::Load());
 }
 
+// Before the key set-up has finished a good file cannot be told from a damaged one: the load
+// fails with an error and leaves the file where it is, so that it still reads once the key is ready.
+TEST_F(LocalStorageTest, NothingReadsBeforeTheKeyIsReady) {
+    GlobalState::settings = std::make_shared<Settings>();
+    GlobalState::settings->SoundBgmVolume = 0.75f;
+    Settings::SaveData();
+    fs::path file = LocalStorage::FilePath(StorageType::Type::Settings, -1);
+    const std::string saved = ReadAll(file);
+    const auto iv = LocalStorage::ivByteString;
+    struct Case {
+        const char* name;
+        std::function<void()> unready;
+    } cases[] = {
+        {"no vector yet", [] { LocalStorage::ivByteString.reset(); }},
+        {"no key yet", [] { LocalStorage::keyContent.reset(); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.unready();
+        engine::ResetErrorCount();
+        EXPECT_FALSE(Settings::Load());
+        EXPECT_EQ(engine::ErrorCount(), 1);
+        EXPECT_EQ(ReadAll(file), saved);
+        EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
+        LocalStorage::ivByteString = iv;
+        LocalStorage::keyContent = "test-key";
+        auto loaded = Settings::Load();
+        ASSERT_TRUE(loaded);
+        EXPECT_FLOAT_EQ(loaded->SoundBgmVolume, 0.75f);
+    }
+    engine::ResetErrorCount();
+}
+
 TEST_F(LocalStorageTest, FailedWriteKeepsTheOldFile) {
     GlobalState::settings = std::make_shared<Settings>();
     Settings::SaveData();
@@ -190,6 +224,38 @@ TEST_F(LocalStorageTest, SlotListIgnoresSummariesOutsideTheFiveSlots) {
     list.SetData(loaded);
     ASSERT_EQ(list.list->size(), 1u);
     EXPECT_EQ(list.GetListEmptyId(), 0);
+}
+
+// Deleting a slot takes its summary and its folder and nothing else; an id the list does not
+// hold deletes nothing, not even a folder of that number.
+TEST_F(LocalStorageTest, RemovingASlotTakesOnlyThatSlot) {
+    GlobalState::savedSlotInfoList = std::make_shared<SavedSlotInfoList>(std::vector<SavedSlotInfo>(2));
+    (*GlobalState::savedSlotInfoList->list)[0].slotId = 0;
+    (*GlobalState::savedSlotInfoList->list)[1].slotId = 2;
+    GlobalState::currentSaveSlotId = 0;
+    SavedSlotInfoList::SaveData();
+    for (int slot : {0, 2, 3})
+        ASSERT_TRUE(LocalStorage::SaveData("{}", StorageType::Type::Stage, slot));
+    auto folder = [](int slot) {
+        return LocalStorage::FilePath(StorageType::Type::Stage, slot).parent_path();
+    };
+
+    EXPECT_FALSE(LocalStorage::RemoveSlotData(3));
+    EXPECT_TRUE(fs::exists(folder(3)));
+    EXPECT_EQ(GlobalState::savedSlotInfoList->Count(), 2u);
+
+    EXPECT_TRUE(LocalStorage::RemoveSlotData(2));
+    EXPECT_FALSE(fs::exists(folder(2)));
+    EXPECT_TRUE(fs::exists(folder(0)));
+    EXPECT_TRUE(fs::exists(folder(3)));
+    auto saved = SavedSlotInfoList::Load();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->GetListData(0));
+    EXPECT_FALSE(saved->GetListData(2));
+    // A slot whose folder is already gone is still taken off the list.
+    fs::remove_all(folder(0));
+    EXPECT_TRUE(LocalStorage::RemoveSlotData(0));
+    EXPECT_EQ(SavedSlotInfoList::Load()->Count(), 0u);
 }
 
 // The text reader takes a plain path from the disk and an address from the web; a failed

@@ -1,6 +1,8 @@
 // Player records: containers, caps, round trips through the encrypted files.
 #include "save/Fixture.h"
 
+#include "common/DateTime.h"
+
 #include "save/RewardDaily.h"
 #include "save/AllyMinion.h"
 #include "save/Commander.h"
@@ -194,6 +196,29 @@ TEST_F(RecordsTest, EveryRecordRoundTrips) {
     auto tree = nlohmann::ordered_json::parse(text);
     EXPECT_TRUE(tree["observable_tacticsInfo"].contains("파워워킹"));
     EXPECT_FALSE(tree.contains("tacticsInfo"));
+}
+
+// The slot screen shows when a slot last changed: every inventory save stamps the slot's summary
+// and writes the list, a save of the other slot records alone leaves the stamp.
+TEST_F(RecordsTest, InventorySavesStampTheSlotSummary) {
+    NewGame();
+    auto& summary = *GlobalState::savedSlotInfoList->GetListData(0);
+    summary.SetUpdatedDt("2020/01/02 03:04:05");
+    Stage::SaveData();
+    Commander::SaveData();
+    AllyMinion::SaveData();
+    EXPECT_EQ(summary.UpdatedDt(), "2020/01/02 03:04:05");
+    EXPECT_FALSE(Exists(StorageType::Type::SavedSlotInfoList, -1));
+
+    auto before = common::NowLocal() - std::chrono::seconds(1);
+    GlobalState::savedSlot->Inventory()->wallet.SetGoldCnt(77);
+    auto stamped = common::ParsePattern(summary.UpdatedDt(), "yyyy/MM/dd HH:mm:ss");
+    ASSERT_TRUE(stamped);
+    EXPECT_GE(*stamped, before);
+    EXPECT_LE(*stamped, common::NowLocal());
+    auto saved = SavedSlotInfoList::Load();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetListData(0)->UpdatedDt(), summary.UpdatedDt());
 }
 
 TEST_F(RecordsTest, StageResultsKeepTheBestTimeAndStars) {
