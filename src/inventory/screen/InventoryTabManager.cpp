@@ -176,7 +176,9 @@ void InventoryTabManager::SwitchSubTab(int index, bool commander) {
     }
     if (grid) SetTopMoveScroll(grid->ScrollViewOf(sub));
     const CurrentTab tab = commander ? CurrentTab::CommanderUpgradeItems : CurrentTab::UnitUpgradeItems;
-    if (commander && IsDataErrorLog(!GlobalState::itemComFdDatas)) return;
+    bool loaded = false;
+    ItemGridManager::RecipeKeys(tab, sub, loaded);
+    if (commander && IsDataErrorLog(!loaded)) return;
     ShowFirstItem(tab, sub);
     if (grid) {
         grid->currentTab = tab;

@@ -43,7 +43,7 @@ void ItemSlotManager::Update() {
     if (selected && itemBox && !itemBox->ActiveSelf()) selected->SetActive(false);
     if (tab == CurrentTab::OpenSupplyBox && itemBox && itemBox->ActiveSelf() && !fading &&
         SuppliesOpenManager::instance && SuppliesOpenManager::instance->isAllHide)
-        StartRoutine(CoFade(false, kFlashSpeed));
+        HideLight();
 }
 
 void ItemSlotManager::OnItemBoxShow(bool shown) {
@@ -105,6 +105,10 @@ void ItemSlotManager::IsImageDim(bool dim) {
 
 void ItemSlotManager::ShowLight() {
     if (object().ActiveInHierarchy()) StartRoutine(CoFade(true, kFlashSpeed));
+}
+
+void ItemSlotManager::HideLight() {
+    if (object().ActiveInHierarchy()) StartRoutine(CoFade(false, kFlashSpeed));
 }
 
 engine::Routine ItemSlotManager::CoFade(bool show, float speed) {

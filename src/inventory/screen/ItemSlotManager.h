@@ -59,6 +59,8 @@ public:
     void SetIsMixMark(ItemMixType type);
     void IsImageDim(bool dim);
     void ShowLight();
+    /// The flash that ends with the item box (and its selection) hidden.
+    void HideLight();
     void OnTouchSlot();
 
 private:

@@ -151,17 +151,22 @@ AttackShown ShownForExtraSkill(const data::UnitAllyMinionData& unit) {
     return {AttackValue::Zero, kAttackLabel, true};
 }
 
+AttackShown ShownForWeapon(int weapon) {
+    if (data::IsHealShot(Projectile(weapon).ProjectileType))
+        return {AttackValue::Damage, kHealLabel, true, true};
+    return {};
+}
+
 AttackShown ChooseAttackShown(const data::UnitAllyMinionData& unit) {
     const int weapon = unit.MainProjectileID > 0 ? unit.MainProjectileID : unit.SubProjectileID;
-    if (weapon != 0) {
-        if (data::IsHealShot(Projectile(weapon).ProjectileType))
-            return {AttackValue::Damage, kHealLabel, true, true};
-        return {};
-    }
+    if (weapon != 0) return ShownForWeapon(weapon);
     if (unit.DebuffID == 0 && unit.ExtraSkillID1 == 0 && unit.ExtraSkillID2 == 0)
         return {AttackValue::Nothing};
     if (unit.DebuffID > 0) return {AttackValue::Debuff};
-    return ShownForExtraSkill(unit);
+    if (unit.DebuffID == 0 && (unit.ExtraSkillID1 > 0 || unit.ExtraSkillID2 > 0))
+        return ShownForExtraSkill(unit);
+    // Ids below zero in a row without a weapon: show the damage as for the first projectile row.
+    return ShownForWeapon(0);
 }
 
 std::string AttackStatText(AttackValue value, const data::UnitAllyMinionStat_ATTData& row) {
@@ -206,12 +211,14 @@ void ReportUnitWithoutAttack(const data::UnitAllyMinionData& unit) {
                                        common::VexilUtil::LogClass::Danger));
 }
 
-void FillEmptyAttackSide(AllyMinionStatUpgradeManager::UpgradeProps& side,
-                         const save::AllyMinion::AllyMinionStat& stat) {
+// Returns the level the side shows, which the level background compares with the HP level.
+int FillEmptyAttackSide(AllyMinionStatUpgradeManager::UpgradeProps& side,
+                        const save::AllyMinion::AllyMinionStat& stat) {
     const int max = stat.attMaxLv == 1 ? stat.hpMaxLv : stat.attMaxLv;
     text::Write(side.statLabel, text::Label(kAttackLabel));
     ShowSide(side, true, "0", "0", 0);
     SideLevel(side, max, max);
+    return max;
 }
 
 } // namespace
@@ -294,13 +301,14 @@ void AllyMinionInfoManager::SetAllyMinionUnit(int panelIdx, bool isLvUp) {
     FillHead(panel, unit, stat, attRow.Lv, hpRow.Lv);
     FillHpSide(panel, stat, hpRow);
     const AttackShown shown = ChooseAttackShown(unit);
+    int shownAttLv = attRow.Lv;
     if (shown.value == AttackValue::Nothing) {
         ReportUnitWithoutAttack(unit);
-        FillEmptyAttackSide(panel.att, stat);
+        shownAttLv = FillEmptyAttackSide(panel.att, stat);
     } else {
         FillAttackSide(panel, shown, stat, attRow);
     }
-    SetUnitLvBgColor(panel, attRow.Lv, hpRow.Lv);
+    SetUnitLvBgColor(panel, shownAttLv, hpRow.Lv);
 }
 
 void AllyMinionInfoManager::OnSelectUnitPanel(int panelIdx) {

@@ -201,12 +201,19 @@ void AllyMinionStatUpgradeManager::Upgrade(UpgradeType type) {
     int id = isHp ? stat.hpID : stat.attID;
     const int max = isHp ? stat.hpMaxLv : stat.attMaxLv;
     int gold = 0, item = 0, current = 0;
+    bool lastRow = false;
     if (isHp) {
         current = data::RowAt(GlobalState::unitAllyMinionStat_HPDatas, id, "UnitAllyMinionStat_HP").Lv;
+        lastRow =
+            AllySideAtMax(data::RowsOf(GlobalState::unitAllyMinionStat_HPDatas, "UnitAllyMinionStat_HP"), id);
     } else {
         current = data::RowAt(GlobalState::unitAllyMinionStat_ATTDatas, id, "UnitAllyMinionStat_ATT").Lv;
+        lastRow = AllySideAtMax(
+            data::RowsOf(GlobalState::unitAllyMinionStat_ATTDatas, "UnitAllyMinionStat_ATT"), id);
     }
-    if (current == max) {
+    // A side the panel shows at its top (no next row of this unit) is refused like a maxed one,
+    // even when a saved maximum says otherwise: the next row would be another unit's.
+    if (current == max || lastRow) {
         text::ShortMessage(common::Message::AtMaxLevel);
         return;
     }
@@ -304,7 +311,7 @@ void AllyMinionStatUpgradeManager::OnTouchMixBtn(bool isHp) {
     const bool levelOne = inventory::ItemSlotListUtil::GetItemLevel(itemId) == "1";
     // A level-1 item bought from its sources must show its new count on every panel, not only
     // in the forge, so the panels refresh after the purchase.
-    ItemModalLink::Open(itemId, panelIdx, false, [] {
+    ItemModalLink::Open(itemId, panelIdx, true, [] {
         if (AllyMinionInfoManager::instance) AllyMinionInfoManager::instance->SetPanelInfoAll(-1);
     });
     if (!levelOne) shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);

@@ -104,12 +104,14 @@ void CommanderTacticsUpgradeManager::Start() {
 }
 
 void CommanderTacticsUpgradeManager::InitAngerSkillStatus() {
+    std::vector<std::pair<int, bool>> opening;
     for (auto& entry : angerSkillUnlockBtns) {
-        if (!entry.btn || entry.btn->QueryAngerSkillLocked()) continue;
+        if (!entry.btn) continue;
         const auto& row =
             data::RowAt(GlobalState::unitCommanderTacticsDatas, entry.tacticsID, "UnitCommanderTactics");
-        unlockedAngerSkillLv = std::max(unlockedAngerSkillLv, row.AngerSkillLv);
+        opening.emplace_back(row.AngerSkillLv, !entry.btn->QueryAngerSkillLocked());
     }
+    unlockedAngerSkillLv = std::max(unlockedAngerSkillLv, UnlockedAngerLevel(opening));
 }
 
 void CommanderTacticsUpgradeManager::SetLocalization() {
