@@ -35,10 +35,13 @@ public:
 
     /// Sets the children's anchors, pivots and places; called by the layout pass.
     void Arrange();
+    /// A grid's columns: `columns`, or as many cells as fit the group's width when it is 0.
+    int GridColumns() const;
 
 private:
     void ArrangeLine(bool horizontal);
     void ArrangeGrid();
+    Vec2 GridGap() const;
 };
 
 } // namespace engine::ui

@@ -93,9 +93,13 @@ engine::Routine InventoryTabManager::CoSizeGrid(engine::Ref<engine::ui::ScrollVi
                                        : nullptr;
     if (tab != 0) co_await engine::Until([grid] { return !grid || grid->built; });
     if (!view || !view->content) co_return;
+    // A grid that fits its columns to its width knows them once the layout has measured it (a
+    // hidden tab's grid is measured when the tab shows).
+    co_await engine::Until([view] { return !view || !view->content || view->content->transform.rect.w > 0; });
+    if (!view || !view->content) co_return;
     auto* layout = view->content->Get<engine::ui::LayoutGroup>();
     if (!layout) co_return;
-    const int rows = GridRows(count, layout->columns);
+    const int rows = GridRows(count, layout->GridColumns());
     if (grid) grid->rowNum[sub] = rows;
     if (tab == 0 && SuppliesOpenManager::instance)
         SuppliesOpenManager::instance->suppliesOpenItemList.rowNum = rows;
