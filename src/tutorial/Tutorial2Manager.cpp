@@ -68,6 +68,7 @@ void Tutorial2Manager::Describe(engine::Type<Tutorial2Manager>& type) {
     type.Operation("OnSkipCancel", &Tutorial2Manager::OnSkipCancel);
     type.Operation("SetMoveBtnRight", &Tutorial2Manager::SetMoveBtnRight);
     type.Operation("SetMoveBtnLeft", &Tutorial2Manager::SetMoveBtnLeft);
+    type.Operation("SetPlayerWalkBoolAnim", &Tutorial2Manager::SetPlayerWalkBoolAnim);
 }
 
 void Tutorial2Manager::Awake() {
