@@ -190,7 +190,7 @@ const std::vector<ScenePath>& TutorialStepActions::ScenePaths() {
         std::vector<ScenePath> v{kStageIcon1,      kStageIcon2,    kBattleInfo, kAllySlots,
                                  kAllyUnlockPanel, kAllyItemPanel, kAllyModals, kTacticsList,
                                  kSkillList,       kBattleModals,  kVictory,    kDefeat,
-                                 kAirborneCount,   kDeployBar,     kSkillBar,   kLobbyContents};
+                                 kAirborneCount,   kDeployBar,     kSkillBar,   kLobbyButtons};
         v.insert(v.end(), std::begin(kLobbyCharacters), std::end(kLobbyCharacters));
         return v;
     }();
