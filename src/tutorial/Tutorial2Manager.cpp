@@ -68,6 +68,7 @@ void Tutorial2Manager::Describe(engine::Type<Tutorial2Manager>& type) {
     type.Operation("OnSkipCancel", &Tutorial2Manager::OnSkipCancel);
     type.Operation("SetMoveBtnRight", &Tutorial2Manager::SetMoveBtnRight);
     type.Operation("SetMoveBtnLeft", &Tutorial2Manager::SetMoveBtnLeft);
+    type.Operation("SetPlayerWalkBoolAnim", &Tutorial2Manager::SetPlayerWalkBoolAnim);
 }
 
 void Tutorial2Manager::Awake() {
@@ -484,8 +485,8 @@ void Tutorial2Manager::HideLobbyWay() {
     if (TutorialStepActions::ActiveScene() != static_cast<int>(data::SceneEnumData::Lobby)) return;
     auto [a, b] = LobbyTargets(phaseType);
     const std::string target = fmt::format("0{0}", static_cast<int>(b));
-    auto& contents = TutorialStepActions::Required(paths::kLobbyContents);
-    for (auto& child : contents.Children()) {
+    auto& buttons = TutorialStepActions::Required(paths::kLobbyButtons);
+    for (auto& child : buttons.Children()) {
         const std::string& name = child->Name();
         if (name.find("btn") == std::string::npos) continue;
         if (name.find(target) != std::string::npos) {

@@ -114,9 +114,13 @@ campaign::BattleVictoryModalManager* VictoryScreen() {
     return grp ? grp->GetInChildren<campaign::BattleVictoryModalManager>(true) : nullptr;
 }
 
-campaign::BattleDefeatModalManager* DefeatScreen() {
-    auto* grp = TutorialStepActions::Lookup(paths::kDefeat);
-    return grp ? grp->GetInChildren<campaign::BattleDefeatModalManager>(true) : nullptr;
+// The result screens a step presses are part of the battle's layout: without one the step stops.
+campaign::BattleVictoryModalManager& RequiredVictoryScreen() {
+    return RequiredOn<campaign::BattleVictoryModalManager>(TutorialStepActions::Required(paths::kVictory));
+}
+
+campaign::BattleDefeatModalManager& RequiredDefeatScreen() {
+    return RequiredOn<campaign::BattleDefeatModalManager>(TutorialStepActions::Required(paths::kDefeat));
 }
 
 battle::BattleManager* bm() {
@@ -186,7 +190,7 @@ const std::vector<ScenePath>& TutorialStepActions::ScenePaths() {
         std::vector<ScenePath> v{kStageIcon1,      kStageIcon2,    kBattleInfo, kAllySlots,
                                  kAllyUnlockPanel, kAllyItemPanel, kAllyModals, kTacticsList,
                                  kSkillList,       kBattleModals,  kVictory,    kDefeat,
-                                 kAirborneCount,   kDeployBar,     kSkillBar,   kLobbyContents};
+                                 kAirborneCount,   kDeployBar,     kSkillBar,   kLobbyButtons};
         v.insert(v.end(), std::begin(kLobbyCharacters), std::end(kLobbyCharacters));
         return v;
     }();
@@ -297,7 +301,7 @@ void ClickOnMapOrBattle(Tutorial2Manager& t, F kind) {
             .OnOpenInGameModal();
         break;
     case F::UseAdCoin:
-        if (auto* victory = VictoryScreen()) victory->OnGetBonus();
+        RequiredVictoryScreen().OnGetBonus();
         if (t.dontTouchMe) t.dontTouchMe->SetActive(false);
         break;
     case F::EnterStage1_2: {
@@ -364,12 +368,17 @@ void SelectPopulationTactic() {
     RequiredOn<upgrades::CommanderTacticsItem>(*button).OnSetSelectedIdx();
 }
 
+upgrades::CommanderSkillSelectManager& SkillSelectScreen() {
+    auto* select = upgrades::CommanderSkillSelectManager::instance.Get();
+    if (!select) engine::Fail("the commander screen has no skill choice");
+    return *select;
+}
+
 // The precision shot chosen for the second skill slot.
 void SelectPrecisionShot() {
     auto* skill = &TutorialStepActions::Required(paths::kSkillList);
     if (!skill) engine::Fail("the skill list has no Skill-2");
-    if (auto* select = upgrades::CommanderSkillSelectManager::instance.Get())
-        select->OnSelectSkillBox(&RequiredOn<upgrades::CommanderSkillSelectItem>(*skill));
+    SkillSelectScreen().OnSelectSkillBox(&RequiredOn<upgrades::CommanderSkillSelectItem>(*skill));
 }
 
 // Steps on the commander screen; some wait for the screen's answer to play out.
@@ -379,7 +388,9 @@ engine::Routine ClickOnCommanderScreen(data::TutorialFlowData row) {
         SelectPopulationTactic();
         break;
     case F::UpgradeButton:
-        if (auto* up = upgrades::CommanderTacticsUpgradeManager::instance.Get()) up->OnUpgradeTactics();
+        if (!upgrades::CommanderTacticsUpgradeManager::instance)
+            engine::Fail("the commander screen has no upgrade");
+        upgrades::CommanderTacticsUpgradeManager::instance->OnUpgradeTactics();
         co_await engine::Seconds(row.WaitCloseTime);
         break;
     case F::UpgradeDoneModal:
@@ -393,8 +404,7 @@ engine::Routine ClickOnCommanderScreen(data::TutorialFlowData row) {
         break;
     }
     case F::SelectSecondSlot:
-        if (auto* select = upgrades::CommanderSkillSelectManager::instance.Get())
-            select->OnSelectSkillSlot(1);
+        SkillSelectScreen().OnSelectSkillSlot(1);
         co_await engine::Seconds(row.WaitCloseTime);
         break;
     case F::SelectPrecisionShot:
@@ -474,7 +484,7 @@ engine::Routine OpenVictoryOffer() {
                           battle->currentBattleState == battle::FightState::Defeat);
     });
     if (bm()->currentBattleState == battle::FightState::Defeat) {
-        if (auto* defeat = DefeatScreen()) defeat->OnHideNavigateBtnForTutorial();
+        RequiredDefeatScreen().OnHideNavigateBtnForTutorial();
         co_await engine::Until([] { return false; });
     }
     co_await engine::Until([] { return VictoryScreen() != nullptr; });
@@ -504,8 +514,8 @@ engine::Routine OpenInBattle(Tutorial2Manager& t, F kind) {
         t.isDontTouchMe = true;
         break;
     case F::HideBattleResultButtons:
-        if (auto* victory = VictoryScreen()) victory->OnHideNavigateBtnForTutorial();
-        if (auto* defeat = DefeatScreen()) defeat->OnHideNavigateBtnForTutorial();
+        RequiredVictoryScreen().OnHideNavigateBtnForTutorial();
+        RequiredDefeatScreen().OnHideNavigateBtnForTutorial();
         t.isDontTouchMe = false;
         HideStep(t);
         bm()->BattleStart();

@@ -25,7 +25,8 @@ struct ScenePath {
 };
 
 namespace paths {
-inline constexpr ScenePath kLobbyContents{"Lobby", "Contents"};
+/// The lobby's buttons, one per character, stand in a row of their own in its contents.
+inline constexpr ScenePath kLobbyButtons{"Lobby", "Contents/people"};
 /// The lobby's characters by their number (1, commander, to 6, the map), from index 0.
 inline constexpr ScenePath kLobbyCharacters[] = {{"Lobby", "01_commander"}, {"Lobby", "02_min"},
                                                  {"Lobby", "03_officer"},   {"Lobby", "04_set"},

@@ -63,6 +63,7 @@ TEST(DailyRules, Texts) {
     EXPECT_EQ(daily::AmPmBracket(9, 0), " [AM 09:00]");
     EXPECT_EQ(daily::ClockText(0, 30), "00:30");
     EXPECT_EQ(daily::MissionName("Win 3 battles in [L]", {"1"}, 3, "Hard"), "Hard Win 3 battles in 3");
+    EXPECT_EQ(daily::MissionName("[L]-1 to [L]-5", {}, 2, "Normal"), "Normal 2-1 to 2-5");
     EXPECT_EQ(daily::MissionName("Earn [N] gold, [N] times", {"2000", "2"}, 1, "Normal"),
               "Earn 2000 gold, 2 times");
     // A parameter that itself reads "[N]" is not replaced again.

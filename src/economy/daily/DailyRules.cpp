@@ -61,8 +61,10 @@ std::string AmPmBracket(int hour, int minute) {
 
 std::string MissionName(std::string text, const std::vector<std::string>& params, int chapter,
                         const std::string& difficultyLabel) {
-    if (auto at = text.find("[L]"); at != std::string::npos) {
-        text.replace(at, 3, std::to_string(chapter));
+    if (text.find("[L]") != std::string::npos) {
+        const std::string number = std::to_string(chapter);
+        for (auto at = text.find("[L]"); at != std::string::npos; at = text.find("[L]", at + number.size()))
+            text.replace(at, 3, number);
         return difficultyLabel + " " + text;
     }
     size_t from = 0;

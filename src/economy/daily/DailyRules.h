@@ -44,7 +44,7 @@ std::string ClockText(int hour, int minute);
 /// " [PM 15:05]": AM below noon, with the 24-hour time.
 std::string AmPmBracket(int hour, int minute);
 
-/// A mission's name: "[L]" becomes the target stage's chapter behind the difficulty label;
+/// A mission's name: every "[L]" becomes the target stage's chapter, behind the difficulty label;
 /// otherwise each "[N]" in turn takes the next parameter.
 std::string MissionName(std::string text, const std::vector<std::string>& params, int chapter,
                         const std::string& difficultyLabel);

@@ -17,6 +17,7 @@ void LayoutGroup::Describe(Type<LayoutGroup>& type) {
     type.Field("share", &LayoutGroup::share);
     type.Field("fit", &LayoutGroup::fit);
     type.Field("minShare", &LayoutGroup::minShare);
+    type.Field("keepHidden", &LayoutGroup::keepHidden);
     type.Field("cell", &LayoutGroup::cell);
     type.Field("columns", &LayoutGroup::columns);
 }
@@ -29,13 +30,13 @@ void LayoutGroup::Arrange() {
 }
 
 namespace {
-// The shown children, in a list kept from one arrangement to the next (groups arrange every
-// frame, and never inside one another's arrangement).
-const std::vector<Object*>& Shown(Object& o) {
+// The children that take room (the shown ones, or all of them), in a list kept from one
+// arrangement to the next (groups arrange every frame, and never inside one another's arrangement).
+const std::vector<Object*>& Placed(Object& o, bool keepHidden) {
     static std::vector<Object*> out;
     out.clear();
     for (auto& c : o.Children())
-        if (c->ActiveSelf()) out.push_back(c.get());
+        if (keepHidden || c->ActiveSelf()) out.push_back(c.get());
     return out;
 }
 
@@ -56,7 +57,7 @@ void Resize(Object& o, bool horizontal, float length) {
 
 void LayoutGroup::ArrangeLine(bool horizontal) {
     Object& o = object();
-    const auto& children = Shown(o);
+    const auto& children = Placed(o, keepHidden);
     float l = padding.left, b = padding.bottom, r = padding.right, t = padding.top;
     // Sizes along the direction: each child's own (a text's is what it needs).
     float total = 0;
@@ -126,7 +127,7 @@ int LayoutGroup::GridColumns() const {
 
 void LayoutGroup::ArrangeGrid() {
     Object& o = object();
-    const auto& children = Shown(o);
+    const auto& children = Placed(o, keepHidden);
     float l = padding.left, b = padding.bottom, r = padding.right, t = padding.top;
     const Vec2 gap = GridGap();
     const int cols = GridColumns();

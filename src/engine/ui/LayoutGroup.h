@@ -6,7 +6,8 @@
 /// of buttons that widens with the window); `fit` grows the group to hold them all along its
 /// direction (the content of a scroll view). A shared row with `minShare` breaks into as few lines
 /// as keep every child at least that wide, the children filling their line's height (ten deploy
-/// buttons in two rows of five on a narrow screen). Hidden children take no room.
+/// buttons in two rows of five on a narrow screen). Hidden children take no room, unless
+/// `keepHidden` keeps each one's place (a row whose members step aside without the rest moving).
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -25,13 +26,14 @@ public:
     float spacing = 0;
     Vec2 spacing2{0, 0}; // grid: between columns and rows (when set)
     Insets padding;
-    Alignment childAlign; // where the children sit as a block
-    bool expand = false;  // stretch children across the group (row: height, column: width)
-    bool share = false;   // children split the length along the direction equally
-    bool fit = false;     // grow along the direction to hold the children
-    float minShare = 0;   // shared row: the least width of a child before the row breaks
-    Vec2 cell{100, 100};  // grid
-    int columns = 0;      // grid: 0 = as many as fit
+    Alignment childAlign;    // where the children sit as a block
+    bool expand = false;     // stretch children across the group (row: height, column: width)
+    bool share = false;      // children split the length along the direction equally
+    bool fit = false;        // grow along the direction to hold the children
+    float minShare = 0;      // shared row: the least width of a child before the row breaks
+    bool keepHidden = false; // hidden children keep their places
+    Vec2 cell{100, 100};     // grid
+    int columns = 0;         // grid: 0 = as many as fit
 
     /// Sets the children's anchors, pivots and places; called by the layout pass.
     void Arrange();

@@ -108,6 +108,21 @@ TEST_F(UiTest, SharedRowWidensItsChildrenWithTheWindow) {
     }
 }
 
+// With keepHidden a hidden child keeps its share, so the others stay where they stood.
+TEST_F(UiTest, ARowThatKeepsHiddenPlacesLeavesAGap) {
+    Object& root = Build(R"(<Canvas>
+        <Row name="row" anchor="bottom-stretch" at="0 0" size="-880 80" spacing="10" share="true" keepHidden="true">
+          <Panel name="a" size="64 80"/><Panel name="off" size="64 80" active="false"/>
+          <Panel name="b" size="64 80"/><Panel name="c" size="64 80"/>
+        </Row></Canvas>)");
+    const float each = (400.0f - 30) / 4, left = (1280.0f - 400) / 2;
+    for (auto [name, i] : {std::pair{"a", 0}, {"b", 2}, {"c", 3}}) {
+        Rect r = OnWindow(At(root, std::string("row/") + name));
+        EXPECT_NEAR(r.w, each, 0.01f) << name;
+        EXPECT_NEAR(r.x, left + static_cast<float>(i) * (each + 10), 0.01f) << name;
+    }
+}
+
 TEST_F(UiTest, GridAndFitGrowTheContent) {
     Object& root = Build(R"(<Canvas>
         <Grid name="g" anchor="top" size="330 0" cell="100 50" spacing="10" fit="true">
