@@ -17,11 +17,9 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from figure_kit import (BRASS, CREAM, CRIMSON, GUNMETAL, INK, STEEL, TEAL, Figure, circle, ellipse,  # noqa: E402
-                        poly, rrect)
+from figure_kit import BRASS, CREAM, CRIMSON, INK, STEEL, TEAL, Figure, ellipse, poly, rrect  # noqa: E402
 
 OUT = Path(__file__).resolve().parents[2] / "Assets" / "Images" / "units"
-SVG = "{http://www.w3.org/2000/svg}"
 
 LEATHER = ("#8a5a3a", "#684028", "#b37d54")
 BOOT = ("#5a3a2a", "#3e281d", "#80583f")
@@ -36,11 +34,13 @@ WHITE = ("#f4f1ea", "#cfc8b8", "#ffffff")
 RED = ("#d8434f", "#a02a36", "#f28a8a")
 
 
-# What each foot soldier is made of. Every key is optional:
+# What each foot soldier is made of (each needs a build; the rest may be left out):
 #   build: (shoulder, waist, hem) half-widths and the hem's height, a forward belly and a hunch
-#   coat: tunic, greatcoat, tails, robe, apron, overalls, bare, smock, plate
+#   coat: tunic, greatcoat, tails, robe, cassock, cloak, smock, apron, overalls, flight jacket,
+#         a padded suit, plate, a bare chest
 #   pack: what is on his back; gear: what is on his chest and belt
-#   stride: how far his feet reach apart; leg: straight, baggy, shorts, thin, thick
+#   stride: how far his feet reach apart; leg: straight, baggy, puffy, shorts, thin, thick, white,
+#         greave; lift: how far down a taller frame he stands
 #   boot: low, tall, heavy, clog, pointed, puttee, wrapped
 ROSTER = {
     "min_ally_shid_1": dict(build=(18, 23, 22, 118, 8, 0), coat="tunic", pack="satchel", gear=["belt"],
@@ -362,10 +362,9 @@ def coat_at(body, spec, coat_c, trim):
         body.surface(rrect(80 + 2, 92, 12, 10, 3), STEEL, (-1, -1))
     if coat == "flight":
         body.line(f"M{80 + 4} 82V{hem - 2}", LEATHER[1], 2.5)
-    return colours
 
 
-def gear_at(body, spec, coat_c, trim):
+def gear_at(body, spec, trim):
     sh, wa, hw, hem, belly, hunch = spec["build"]
     for g in spec.get("gear", []):
         if g == "belt":
@@ -417,7 +416,7 @@ def gear_at(body, spec, coat_c, trim):
                          f" {80 + sh - 16} 88Z", STEEL, (-2, -2), [ellipse(80 + sh - 4, 78, 4, 2)])
 
 
-def body(fig, spec, kept, trousers_c, coat_c, trim, lift):
+def body(fig, spec, kept, coat_c, trim, lift):
     part = fig.part("body", (80, 114 + lift), lift=lift)
     if kept:
         part.items.append('<g class="carried">')
@@ -425,7 +424,7 @@ def body(fig, spec, kept, trousers_c, coat_c, trim, lift):
         part.items.append("</g>")
     pack_at(part, spec.get("pack", "none"), trim)
     coat_at(part, spec, coat_c, trim)
-    gear_at(part, spec, coat_c, trim)
+    gear_at(part, spec, trim)
     return part
 
 
@@ -442,7 +441,7 @@ def redraw(stem):
     stride = spec.get("stride", 8)
     leg(fig, "leg_back", 74, -stride * 0.8, spec, (trousers_c[1], trousers_c[1], trousers_c[0]), lift)
     leg(fig, "leg_front", 86, stride * 0.8, spec, trousers_c, lift)
-    body(fig, spec, kept, trousers_c, coat_c, trim, lift)
+    body(fig, spec, kept, coat_c, trim, lift)
     out = drop_unused_clips(fig.splice(text))
     path.write_text(out)
 
