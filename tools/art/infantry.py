@@ -97,11 +97,17 @@ ROSTER = {
 HIGH = 74
 
 
-def side_colours(stem):
-    """The coat, trousers and trim of his side."""
-    if "ally" in stem:
-        return TEAL, TEAL, BRASS
-    return CRIMSON, SLATE, BRASS
+def side_colours(stem, text):
+    """His coat (the colour of his sleeves as drawn), the trousers and the trim of his side."""
+    arm = re.search(r'<g id="arm"[^\n]*\n    <path d="[^"]*" fill="(#[0-9a-f]{6})"/>\n'
+                    r'    <g clip-path="[^"]*">\n      <path d="[^"]*" fill="(#[0-9a-f]{6})"', text)
+    side = TEAL if "ally" in stem else CRIMSON
+    coat = side
+    if arm and arm.group(2) != side[0]:
+        shade, base = arm.groups()
+        light = "#" + "".join(f"{(int(base[i:i + 2], 16) + 255) // 2:02x}" for i in (1, 3, 5))
+        coat = (base, shade, light)
+    return coat, (TEAL if side is TEAL else SLATE), BRASS
 
 
 # --- reading the old body -------------------------------------------------------------------
@@ -433,7 +439,7 @@ def redraw(stem):
     path = OUT / f"{stem}.svg"
     text = path.read_text()
     kept, clips = renumber(carried(text), text, "ui")
-    coat_c, trousers_c, trim = side_colours(stem)
+    coat_c, trousers_c, trim = side_colours(stem, text)
     root = ET.fromstring(text)
     fig = Figure(float(root.get("width")), float(root.get("height")), root.get("data-pivot"), prefix="ui")
     fig.clips += clips
