@@ -17,7 +17,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from figure_kit import BRASS, CREAM, CRIMSON, INK, STEEL, TEAL, Figure, ellipse, poly, rrect  # noqa: E402
+from figure_kit import BRASS, CREAM, CRIMSON, INK, STEEL, TEAL, Figure, _Part, ellipse, poly, rrect  # noqa: E402
 
 OUT = Path(__file__).resolve().parents[2] / "Assets" / "Images" / "units"
 
@@ -42,55 +42,56 @@ RED = ("#d8434f", "#a02a36", "#f28a8a")
 #   stride: how far his feet reach apart; leg: straight, baggy, puffy, shorts, thin, thick, white,
 #         greave; lift: how far down a taller frame he stands
 #   boot: low, tall, heavy, clog, pointed, puttee, wrapped
+#   sleeve: rolled, bare, cuff, cuff_white, rags, glove, gauntlet, badge, stripes, armband, bell
 ROSTER = {
     "min_ally_shid_1": dict(build=(18, 23, 22, 118, 8, 0), coat="tunic", pack="satchel", gear=["belt"],
-                            stride=7, leg="thick", boot="clog"),
+                            stride=7, leg="thick", boot="clog", sleeve="cuff"),
     "min_ally_shid_2": dict(build=(25, 21, 22, 118, 2, 2), coat="plate", pack="none", gear=["pauldron", "belt"],
-                            stride=12, leg="thick", boot="heavy"),
+                            stride=12, leg="thick", boot="heavy", sleeve="gauntlet"),
     "min_ally_shid_3": dict(build=(18, 18, 22, 134, 2, 3), coat="greatcoat", pack="bedroll", gear=["medals"],
-                            stride=5, leg="straight", boot="tall"),
+                            stride=5, leg="straight", boot="tall", sleeve="stripes"),
     "min_ally_inf_1": dict(build=(17, 16, 18, 118, 1, 0), coat="tunic", pack="ruck", gear=["belt", "strap"],
                            stride=10, leg="straight", boot="puttee"),
     "min_ally_inf_2": dict(build=(17, 17, 20, 116, 2, 0), coat="tunic", pack="none", gear=["harness"],
-                           stride=8, leg="baggy", boot="tall", lift=40),
+                           stride=8, leg="baggy", boot="tall", lift=40, sleeve="glove"),
     "min_ally_inf_3": dict(build=(19, 18, 20, 120, 3, 0), coat="tunic", pack="grenades", gear=["bandolier", "belt"],
-                           stride=11, leg="shorts", boot="low"),
+                           stride=11, leg="shorts", boot="low", sleeve="rolled"),
     "min_ally_mor_1": dict(build=(20, 22, 22, 118, 5, 2), coat="tunic", pack="shells", gear=["belt"],
-                           stride=9, leg="thick", boot="low"),
+                           stride=9, leg="thick", boot="low", sleeve="badge"),
     "min_ally_mor_2": dict(build=(18, 17, 19, 122, 2, 0), coat="flight", pack="tube", gear=["collar", "belt"],
-                           stride=9, leg="baggy", boot="tall"),
+                           stride=9, leg="baggy", boot="tall", sleeve="glove"),
     "min_ally_mor_3": dict(build=(19, 19, 20, 118, 3, 1), coat="tunic", pack="ammo", gear=["belt"],
-                           stride=14, leg="straight", boot="heavy"),
+                           stride=14, leg="straight", boot="heavy", sleeve="badge"),
     "min_ally_mdic_1": dict(build=(17, 16, 20, 132, 1, 0), coat="smock", pack="medbag", gear=["armband"],
-                            stride=9, leg="straight", boot="low"),
+                            stride=9, leg="straight", boot="low", sleeve="armband"),
     "min_ally_mdic_2": dict(build=(16, 14, 20, 130, 1, 0), coat="tails", pack="radio", gear=["sash"],
-                            stride=6, leg="baggy", boot="tall"),
+                            stride=6, leg="baggy", boot="tall", sleeve="cuff"),
     "min_ally_mdic_3": dict(build=(19, 20, 19, 120, 4, 0), coat="overalls", pack="none", gear=["toolbelt"],
-                            stride=11, leg="thick", boot="heavy"),
+                            stride=11, leg="thick", boot="heavy", sleeve="rolled"),
     "min_ally_htrp_1": dict(build=(22, 23, 23, 122, 4, 0), coat="suit", pack="tanks", gear=["belt"],
-                            stride=10, leg="puffy", boot="heavy"),
+                            stride=10, leg="puffy", boot="heavy", sleeve="gauntlet"),
     "min_ally_htrp_2": dict(build=(16, 15, 17, 118, 1, 0), coat="tunic", pack="none", gear=["scarf", "strap"],
-                            stride=14, leg="thin", boot="wrapped"),
+                            stride=14, leg="thin", boot="wrapped", sleeve="rags"),
     "min_ally_htrp_3": dict(build=(23, 21, 24, 132, 3, 1), coat="apron", pack="none", gear=["pauldron"],
-                            stride=13, leg="thick", boot="heavy"),
+                            stride=13, leg="thick", boot="heavy", sleeve="rolled"),
     "min_ally_airb": dict(build=(18, 17, 19, 118, 1, 0), coat="tunic", pack="chute", gear=["harness"],
-                          stride=10, leg="baggy", boot="tall"),
+                          stride=10, leg="baggy", boot="tall", sleeve="glove"),
     "min_ally_food": dict(build=(19, 21, 21, 130, 6, 4), coat="apron", pack="none", gear=[],
-                          stride=8, leg="straight", boot="clog"),
+                          stride=8, leg="straight", boot="clog", sleeve="rolled"),
     "min_enemy_00": dict(build=(18, 16, 24, 136, 1, 0), coat="greatcoat", pack="none", gear=["crossbelt"],
-                         stride=12, leg="straight", boot="tall"),
+                         stride=12, leg="straight", boot="tall", sleeve="badge"),
     "min_enemy_02": dict(build=(18, 20, 27, 146, 2, 0), coat="robe", pack="none", gear=["rope"],
-                         stride=6, leg="straight", boot="pointed"),
+                         stride=6, leg="straight", boot="pointed", sleeve="bell"),
     "min_enemy_04": dict(build=(18, 19, 23, 134, 3, 0), coat="cassock", pack="none", gear=["collar_w"],
-                         stride=8, leg="straight", boot="low"),
+                         stride=8, leg="straight", boot="low", sleeve="bell"),
     "min_enemy_05": dict(build=(17, 14, 16, 118, 1, 0), coat="tails", pack="none", gear=["crossbelt"],
-                         stride=8, leg="white", boot="tall"),
+                         stride=8, leg="white", boot="tall", sleeve="cuff_white"),
     "min_enemy_12": dict(build=(15, 15, 20, 124, 0, 7), coat="cloak", pack="sack", gear=[],
-                         stride=13, leg="thin", boot="wrapped"),
+                         stride=13, leg="thin", boot="wrapped", sleeve="rags"),
     "min_enemy_15": dict(build=(26, 20, 22, 116, 4, 4), coat="bare", pack="none", gear=["kilt", "strap"],
-                         stride=15, leg="thick", boot="wrapped"),
+                         stride=15, leg="thick", boot="wrapped", sleeve="bare"),
     "min_enemy_16": dict(build=(24, 23, 24, 120, 3, 1), coat="plate", pack="none", gear=["pauldron", "belt"],
-                         stride=9, leg="greave", boot="heavy"),
+                         stride=9, leg="greave", boot="heavy", sleeve="gauntlet"),
 }
 
 # A body's high load (above the shoulders, behind him) is kept when the body is redrawn.
@@ -434,6 +435,60 @@ def body(fig, spec, kept, coat_c, trim, lift):
     return part
 
 
+def arm(fig, text, spec, coat_c, lift):
+    """His arm as drawn, with a sleeve of his own over it: rolled up, cuffed, gloved, badged, bare
+    or belled. The hand stays last, over the sleeve."""
+    m = re.search(r'  <g id="arm" data-pivot="([-\d.]+) ([-\d.]+)"[^\n]*\n((?:    [^\n]*\n)*?)  </g>\n', text)
+    sx, sy = float(m.group(1)), float(m.group(2)) - lift
+    lines = re.sub(r'    <g class="sleeve">\n(?:      [^\n]*\n)*?    </g>\n', "", m.group(3)).split("\n")[:-1]
+    hand = max(i for i, ln in enumerate(lines) if ln.startswith("    <path") and 'fill="none"' not in ln)
+    c = re.search(r'd="M([-\d.]+) ([-\d.]+)a([\d.]+) ', lines[hand])
+    part = fig.part("arm", (sx, sy + lift), lift=lift)
+    kind = spec.get("sleeve")
+    if not c or not kind:
+        part.items += [ln[4:] for ln in lines]
+        return
+    wx, wy = float(c.group(1)) + float(c.group(3)), float(c.group(2))
+    r = float((re.search(r"A([\d.]+) ", lines[0]) or re.search(r"(7)", "7")).group(1))
+    length = ((wx - sx) ** 2 + (wy - sy) ** 2) ** 0.5
+    ux, uy = (wx - sx) / length, (wy - sy) / length
+
+    def band(t0, t1, w0, w1=None):
+        w1 = w0 if w1 is None else w1
+        a, b = (sx + ux * length * t0, sy + uy * length * t0), (sx + ux * length * t1, sy + uy * length * t1)
+        return poly((a[0] - uy * w0, a[1] + ux * w0), (b[0] - uy * w1, b[1] + ux * w1),
+                    (b[0] + uy * w1, b[1] - ux * w1), (a[0] + uy * w0, a[1] - ux * w0))
+
+    sleeve = _Part(fig, [])
+    if kind == "rolled":
+        sleeve.surface(band(0.5, 0.92, r - 1.5), SKIN, (-1, -1))
+        sleeve.surface(band(0.4, 0.54, r + 1.5), (coat_c[2], coat_c[0], "#ffffff"), (-1, -1))
+    elif kind == "bare":
+        sleeve.surface(band(0.12, 0.92, r - 1), SKIN, (-1, -2))
+        sleeve.surface(band(0.42, 0.56, r + 0.5), LEATHER, (0, -1))
+    elif kind in ("cuff", "cuff_white", "rags"):
+        colours = {"cuff": BRASS, "cuff_white": WHITE, "rags": CANVAS}[kind]
+        sleeve.surface(band(0.66, 0.86, r + 1.5), colours, (-1, -1))
+        if kind == "rags":
+            sleeve.line(band(0.72, 0.74, r + 1), CANVAS[1], 1.5)
+    elif kind in ("glove", "gauntlet"):
+        colours = LEATHER if kind == "glove" else STEEL
+        sleeve.surface(band(0.6, 0.9, r + 1, r + 3.5), colours, (-1, -2))
+    elif kind == "badge":
+        sleeve.surface(band(0.02, 0.22, r + 3, r + 2), BRASS, (-1, -1))
+    elif kind == "stripes":
+        for t in (0.3, 0.42):
+            sleeve.line(band(t, t + 0.04, r - 1), BRASS[0], 2.5)
+    elif kind == "armband":
+        sleeve.surface(band(0.3, 0.5, r + 1), WHITE, (-1, -1))
+        sleeve.dot(sx + ux * length * 0.4, sy + uy * length * 0.4, 2.6, RED[0], 1)
+    elif kind == "bell":
+        sleeve.surface(band(0.45, 0.86, r + 0.5, r + 6), coat_c, (-2, -2))
+    part.items += [ln[4:] for ln in lines[:hand]]
+    part.items += ['<g class="sleeve">'] + ["  " + e for e in sleeve.items] + ["</g>"]
+    part.items += [ln[4:] for ln in lines[hand:]]
+
+
 def redraw(stem):
     spec = dict(ROSTER[stem], stem=stem)
     path = OUT / f"{stem}.svg"
@@ -448,6 +503,7 @@ def redraw(stem):
     leg(fig, "leg_back", 74, -stride * 0.8, spec, (trousers_c[1], trousers_c[1], trousers_c[0]), lift)
     leg(fig, "leg_front", 86, stride * 0.8, spec, trousers_c, lift)
     body(fig, spec, kept, coat_c, trim, lift)
+    arm(fig, text, spec, coat_c, lift)
     out = drop_unused_clips(fig.splice(text))
     path.write_text(out)
 
