@@ -44,10 +44,15 @@ class Figure:
         self.w, self.h, self.pivot, self.prefix = w, h, pivot, prefix
         self.clips = []
         self.parts = []
+        self.lifts = {}
 
-    def part(self, name, pivot, muzzle=None):
+    def part(self, name, pivot, muzzle=None, lift=0):
+        """A named part; lift moves its drawing (and only its drawing) down, for a figure drawn
+        lower in a taller frame."""
         items = []
         self.parts.append((name, pivot, muzzle, items))
+        if lift:
+            self.lifts[name] = lift
         return _Part(self, items)
 
     def svg(self):
@@ -66,6 +71,8 @@ class Figure:
     def part_lines(self, name):
         _, pivot, muzzle, items = next(p for p in self.parts if p[0] == name)
         m = f' data-muzzle="{f(muzzle[0])} {f(muzzle[1])}"' if muzzle else ""
+        if name in self.lifts:
+            m += f' transform="translate(0 {f(self.lifts[name])})"'
         return ([f'  <g id="{name}" data-pivot="{f(pivot[0])} {f(pivot[1])}"{m}>'] + ["    " + e for e in items] +
                 ["  </g>"])
 
