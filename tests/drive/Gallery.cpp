@@ -13,12 +13,15 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/AspectFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DialogStack.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "campaign/ScreenKit.h"
@@ -797,7 +800,7 @@ void Gallery::Screens(const fs::path& dir, const std::string& language) {
             continue;
         }
         Step(60);
-        Shoot(dir, name);
+        Shoot(dir, name, dialog);
         engine::World::Get().Destroy(*dialog);
         registry->SetDefault();
         Step(2);
@@ -933,7 +936,7 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
         if (alive && !alive->ActiveSelf()) alive->SetActive(true);
         Step(60);
         if (!alive) continue;
-        Shoot(dir, std::string(scene).append("_").append(name));
+        Shoot(dir, std::string(scene).append("_").append(name), alive.Get());
         if (alive) alive->SetActive(false);
         if (auto closer = closers.find(name); closer != closers.end()) closer->second();
         Step(2);
@@ -962,7 +965,7 @@ void Gallery::DuelDialogs(std::map<std::string, std::function<void()>>& openers,
     closers["ModalADCoin"] = [boards] { boards->OnCloseBattleHelper(); };
 }
 
-void Gallery::Shoot(const fs::path& dir, const std::string& name) {
+void Gallery::Shoot(const fs::path& dir, const std::string& name, engine::Object* front) {
     const std::string picture = language_ + "/" + name;
     if (engine::ErrorCount() > 0) {
         Fault(fmt::format("{}: showing it logged {} error(s)", picture, engine::ErrorCount()));
@@ -971,6 +974,7 @@ void Gallery::Shoot(const fs::path& dir, const std::string& name) {
     }
     Save(Capture(1), dir / (name + ".png"));
     CheckTexts(picture);
+    CheckReach(picture, front);
 }
 
 namespace {
@@ -1128,6 +1132,74 @@ void Gallery::CheckShapes(const std::string& picture, const engine::ui::Canvas& 
         TextFault(picture, fmt::format("{}: the backdrop {} is drawn {:.0f}% {} than its own shape", o.Path(),
                                        image->sprite, std::abs(stretch - 1) * 100,
                                        stretch > 1 ? "wider" : "narrower"));
+}
+
+namespace {
+
+// Whether the control lies wholly under another usable control that covers it.
+bool UnderTwin(const engine::Object& o, const engine::Object* cover) {
+    const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(o);
+    while (cover && !cover->Get<engine::ui::Selectable>())
+        cover = cover->Parent();
+    if (!canvas || !cover || engine::ui::Canvas::Of(*cover) != canvas) return false;
+    Rect r = CanvasRect(*canvas, o, o.transform.rect),
+         over = CanvasRect(*canvas, *cover, cover->transform.rect);
+    const float hair = 1;
+    return over.x <= r.x + hair && over.y <= r.y + hair && over.x + over.w >= r.x + r.w - hair &&
+           over.y + over.h >= r.y + r.h - hair;
+}
+
+// Whether the control rides on a board that fills the window by cutting off its overhang (a
+// spot on a painted wall): where the window is narrower, it goes off with what it marks.
+bool CroppedAway(const engine::Object& o) {
+    for (const engine::Object* p = o.Parent(); p; p = p->Parent())
+        if (auto* board = p->Get<engine::ui::AspectFrame>(); board && board->enabled() && board->cover)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> Gallery::Unreachable(engine::Object* front) {
+    std::vector<std::string> faults;
+    std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
+        if (!o.ActiveInHierarchy()) return;
+        // A dialog with another over it waits aside until that one closes.
+        if (auto* stack = o.Get<engine::ui::DialogStack>(); stack && stack->Covered()) return;
+        if (auto* control = o.Get<engine::ui::Selectable>();
+            control && control->enabled() && control->interactable) {
+            using engine::ui::EventSystem;
+            EventSystem::Reach reach = EventSystem::ReachOf(o);
+            // Under a shade over the whole window (a dialog's, or a blocker while the screen is
+            // busy) a control waits on purpose, and what a scroll view scrolled away is not shown.
+            // A control itself spread over the whole window (a shade that closes its dialog) is
+            // tapped beside the box over its centre, and one with a twin laid wholly over it (a
+            // lock over the skill it opens) is meant to wait: the player sees and taps the upper one.
+            const bool covered = reach.kind == EventSystem::Reach::Covered && !reach.coverFills &&
+                                 !EventSystem::FillsWindow(o) && !UnderTwin(o, reach.cover);
+            if (reach.kind == EventSystem::Reach::OffWindow && !CroppedAway(o))
+                faults.push_back(o.Path() + " cannot be reached: it lies off the window");
+            else if (covered)
+                faults.push_back(o.Path() + " cannot be reached: " +
+                                 (reach.cover ? "it lies under " + reach.cover->Path()
+                                              : std::string("nothing at its centre takes a touch")));
+        }
+        for (auto& child : o.Children())
+            visit(*child);
+    };
+    if (front) {
+        visit(*front);
+        return faults;
+    }
+    for (auto& root : engine::World::Get().ActiveScene().Roots())
+        visit(*root);
+    return faults;
+}
+
+void Gallery::CheckReach(const std::string& picture, engine::Object* front) {
+    auto window = engine::ui::Canvas::WindowSize();
+    for (auto& fault : Unreachable(front))
+        TextFault(picture, fmt::format("{:.0f}x{:.0f}: {}", window.x, window.y, fault));
 }
 
 } // namespace drive

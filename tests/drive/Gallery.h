@@ -5,8 +5,9 @@
 /// frame, and every screen and dialog in English and Korean. While it goes it reads every shown
 /// text and fails on one that spills out of its box or off the window, runs into another, is drawn
 /// under 18 px of a 720-line window, has a letter no face can draw, or comes from a text row that
-/// is empty; on a button under 56 px; and on a backdrop drawn off its own shape. Without a size it
-/// goes round 1024x768, 1280x720 and 2560x1080.
+/// is empty; on a button under 56 px; on a backdrop drawn off its own shape; and on a button or
+/// toggle of the screen or dialog in front that a tap cannot reach. Without a size it goes round
+/// 1024x768, 1280x720 and 2560x1080.
 
 #include "app/Application.h"
 #include "drive/Driver.h"
@@ -35,6 +36,10 @@ public:
     /// Writes every picture under `dir`; 0 when no text fault and no error came up, else 1, with
     /// a line for each fault on standard error.
     int Run(const std::filesystem::path& dir);
+    /// The shown, usable buttons and toggles under `front` (the active screen when null) that a tap
+    /// cannot reach, each with its path and what is in the way. Covered by a shade over the whole
+    /// window, or scrolled out of a scroll view, is not counted: those are meant to wait.
+    static std::vector<std::string> Unreachable(engine::Object* front);
     /// Scenes that are not the game's own screens (the developer tools) and get no picture.
     std::vector<std::string> skipScenes;
 
@@ -75,9 +80,13 @@ private:
     /// The duel's boards open through its own openers, each alone over the field.
     void DuelDialogs(std::map<std::string, std::function<void()>>& openers,
                      std::map<std::string, std::function<void()>>& closers);
-    void Shoot(const std::filesystem::path& dir, const std::string& name);
+    /// Saves a picture of the window and checks what it shows; `front` is the dialog in front, or
+    /// null when the screen itself is.
+    void Shoot(const std::filesystem::path& dir, const std::string& name, engine::Object* front = nullptr);
     /// Reads every shown text and notes its faults under the picture's name.
     void CheckTexts(const std::string& picture);
+    /// Notes every control of the front dialog, or else of the front screen, that no tap can reach.
+    void CheckReach(const std::string& picture, engine::Object* front);
     /// The look's floor on one widget: buttons tall enough for a thumb, backdrops true to shape.
     void CheckShapes(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o);
     /// Tells a fault once; `key` says which faults are the same (the line itself when empty).

@@ -1,7 +1,9 @@
 #include "app/Application.h"
 #include "drive/Driver.h"
+#include "drive/Gallery.h"
 #include "drive/Script.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -149,6 +151,43 @@ TEST_F(DriverTest, CoveredHiddenOffScreenOrMissingTargetsFail) {
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(std::string("test.journey:2: ") + line), std::string::npos) << said;
     }
+}
+
+// The gallery's reach check asks the driver's own question: a control under another widget or off
+// the window is named with what is wrong; one waiting under a dialog's shade, scrolled out of its
+// list, hidden under a twin laid over it (a lock), or cut off with the overhang of a board that
+// fills the window is meant to be out of reach.
+TEST_F(DriverTest, TheGalleryNamesControlsNoTapCanReach) {
+    ASSERT_EQ(Play("wait 0.1\n"), 0);
+    auto joined = [] {
+        std::string all;
+        for (auto& fault : drive::Gallery::Unreachable(nullptr))
+            all += fault + "\n";
+        return all;
+    };
+    const std::string under = "Canvas/btnUnder cannot be reached: it lies under Canvas/cover\n";
+    const std::string away = "Canvas/btnAway cannot be reached: it lies off the window\n";
+    EXPECT_EQ(joined(), under + away);
+
+    auto* cover = drive::Driver::FindShown("cover");
+    ASSERT_TRUE(cover);
+    cover->SetActive(false);
+    ASSERT_TRUE(engine::SceneLoader::BuildFromText(R"xml(<Canvas name="Dialog" sortOrder="10">
+  <Panel name="shade" anchor="stretch" color="#00000080"/>
+  <Panel name="list" anchor="top" size="300 100"><RectMask/>
+    <Button name="btnOk" size="200 80"/>
+    <Button name="btnScrolled" at="0 -2000" size="200 80"/>
+  </Panel>
+  <Button name="btnSkill" anchor="left" size="200 80"/>
+  <Button name="btnLock" anchor="left" size="200 80"/>
+  <Object name="wall" anchor="stretch"><AspectFrame size="640 720" cover="true"/>
+    <Button name="btnCropped" anchor="center" at="0 300" size="80 40"/>
+  </Object>
+</Canvas>)xml",
+                                                   "dialog.xml"));
+    EXPECT_EQ(joined(), away);
+    // The dialog's own controls are asked alone when it is the one in front.
+    EXPECT_TRUE(drive::Gallery::Unreachable(drive::Driver::FindShown("Dialog")).empty());
 }
 
 TEST_F(DriverTest, UntilGivesUpAfterItsLimitInVirtualTime) {

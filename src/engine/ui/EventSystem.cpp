@@ -78,17 +78,19 @@ bool Inside(const Object& o, const Canvas& canvas, Vec2 canvasPoint) {
     return o.transform.rect.Contains(local);
 }
 
+bool TakesTouches(const Object& o) {
+    for (auto& c : o.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget) return true;
+    return false;
+}
+
 Object* HitInTree(Object& o, const Canvas& canvas, Vec2 p) {
     if (!o.ActiveInHierarchy()) return nullptr;
     if (auto* mask = o.Get<RectMask>(); mask && mask->enabled() && !Inside(o, canvas, p)) return nullptr;
     auto& children = o.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Object* hit = HitInTree(**it, canvas, p)) return hit;
-    for (auto& c : o.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get());
-            g && g->enabled() && g->raycastTarget && Inside(o, canvas, p))
-            return &o;
-    return nullptr;
+    return TakesTouches(o) && Inside(o, canvas, p) ? &o : nullptr;
 }
 
 bool Raycasts(const Canvas& canvas) {
@@ -225,24 +227,57 @@ Object* EventSystem::HitTest(Vec2 px) {
     return nullptr;
 }
 
-std::optional<Vec2> EventSystem::TapPoint(Object& o) {
-    if (!o.ActiveInHierarchy()) return std::nullopt;
+EventSystem::Reach EventSystem::ReachOf(Object& o) {
+    Reach reach;
+    if (!o.ActiveInHierarchy()) return reach;
     Canvas* canvas = Canvas::Of(o);
-    if (!canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
+    if (!canvas || !canvas->IsActiveAndEnabled()) return reach;
     RectLayout::LayoutAll();
     CanvasSpace space = canvas->Space();
     Vec2 window = Canvas::WindowSize();
-    Rect visible =
-        Intersect(WindowRect(o, *canvas, space), Intersect(space.viewport, {0, 0, window.x, window.y}));
+    const Rect windowRect{0, 0, window.x, window.y};
+    // A mask around it (a scroll view's viewport) is asked first: what it scrolled away is meant
+    // to be out of reach, wherever it lies.
+    Rect visible = WindowRect(o, *canvas, space);
     for (Object* p = o.Parent(); p; p = p->Parent())
         if (auto* mask = p->Get<RectMask>(); mask && mask->enabled())
             visible = Intersect(visible, WindowRect(*p, *canvas, space));
-    if (visible.w <= 0 || visible.h <= 0) return std::nullopt;
-    Vec2 centre = visible.Center();
-    Object* hit = HitTest(centre);
+    if (visible.w <= 0 || visible.h <= 0) {
+        reach.kind = Reach::Clipped;
+        return reach;
+    }
+    visible = Intersect(visible, Intersect(space.viewport, windowRect));
+    if (visible.w <= 0 || visible.h <= 0) {
+        reach.kind = Reach::OffWindow;
+        return reach;
+    }
+    reach.point = visible.Center();
+    Object* hit = HitTest(reach.point);
     // The touch must land on the object, inside it, or on what holds it with nothing above.
-    if (!hit || !(hit == &o || hit->IsDescendantOf(o) || o.IsDescendantOf(*hit))) return std::nullopt;
-    return centre;
+    if (hit && (hit == &o || hit->IsDescendantOf(o) || o.IsDescendantOf(*hit))) {
+        reach.kind = Reach::Reached;
+        return reach;
+    }
+    reach.kind = Reach::Covered;
+    reach.cover = hit;
+    // The cover, or what holds it without holding the object, may be a shade over everything.
+    for (Object* p = hit; p && !reach.coverFills; p = p->Parent())
+        reach.coverFills = !o.IsDescendantOf(*p) && TakesTouches(*p) && FillsWindow(*p);
+    return reach;
+}
+
+bool EventSystem::FillsWindow(const Object& o) {
+    Canvas* canvas = Canvas::Of(o);
+    if (!canvas) return false;
+    Vec2 window = Canvas::WindowSize();
+    Rect r = WindowRect(o, *canvas, canvas->Space());
+    return r.x <= 1 && r.y <= 1 && r.XMax() >= window.x - 1 && r.YMax() >= window.y - 1;
+}
+
+std::optional<Vec2> EventSystem::TapPoint(Object& o) {
+    Reach reach = ReachOf(o);
+    if (reach.kind != Reach::Reached) return std::nullopt;
+    return reach.point;
 }
 
 Object* EventSystem::Selected() {

@@ -28,6 +28,24 @@ public:
 
     /// The uppermost object under a window point whose graphic takes touches, or nullptr.
     static Object* HitTest(Vec2 windowPixels);
+    /// Whether a touch can reach an object, and if not, what stands in the way.
+    struct Reach {
+        enum Kind {
+            Reached,   // a touch at `point` lands on it
+            Hidden,    // it, or its canvas, is not shown
+            Clipped,   // a mask around it (a scroll view's viewport) cuts it away
+            OffWindow, // no part of it lies in the window
+            Covered,   // something else takes the touch at `point`
+        } kind = Hidden;
+        Vec2 point;              // the centre of its visible part, in window pixels
+        Object* cover = nullptr; // when covered, what takes the touch there (null: nothing does)
+        /// Whether the cover is, or lies on, something that takes touches over the whole window
+        /// and does not hold the object: a dialog's shade, a blocker while the screen is busy.
+        bool coverFills = false;
+    };
+    static Reach ReachOf(Object& object);
+    /// Whether the object's rect spreads over the whole window.
+    static bool FillsWindow(const Object& object);
     /// The window point at the centre of the object's visible part when a touch there would reach
     /// it (or something inside it); nullopt when it is hidden, covered, clipped or off-screen.
     static std::optional<Vec2> TapPoint(Object& object);
