@@ -113,14 +113,19 @@ void LayoutGroup::ArrangeLine(bool horizontal) {
     }
 }
 
+int LayoutGroup::ColumnCount() const {
+    if (columns > 0) return columns;
+    const Vec2 gap = spacing2 == Vec2{0, 0} ? Vec2{spacing, spacing} : spacing2;
+    const float inner = object().transform.rect.w - padding.left - padding.right;
+    return std::max(1, static_cast<int>((inner + gap.x) / (cell.x + gap.x)));
+}
+
 void LayoutGroup::ArrangeGrid() {
     Object& o = object();
     const auto& children = Shown(o);
     float l = padding.left, b = padding.bottom, r = padding.right, t = padding.top;
     Vec2 gap = spacing2 == Vec2{0, 0} ? Vec2{spacing, spacing} : spacing2;
-    const Rect rect = o.transform.rect;
-    int cols = columns;
-    if (cols <= 0) cols = std::max(1, static_cast<int>((rect.w - l - r + gap.x) / (cell.x + gap.x)));
+    const int cols = ColumnCount();
     int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
     float height =
         static_cast<float>(rows) * cell.y + static_cast<float>(std::max(0, rows - 1)) * gap.y + b + t;

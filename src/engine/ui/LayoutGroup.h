@@ -35,6 +35,8 @@ public:
 
     /// Sets the children's anchors, pivots and places; called by the layout pass.
     void Arrange();
+    /// A grid's columns: its own count, or as many cells as its width holds when that is 0.
+    int ColumnCount() const;
 
 private:
     void ArrangeLine(bool horizontal);

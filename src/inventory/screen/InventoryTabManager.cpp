@@ -95,7 +95,7 @@ engine::Routine InventoryTabManager::CoSizeGrid(engine::Ref<engine::ui::ScrollVi
     if (!view || !view->content) co_return;
     auto* layout = view->content->Get<engine::ui::LayoutGroup>();
     if (!layout) co_return;
-    const int rows = GridRows(count, layout->columns);
+    const int rows = GridRows(count, layout->ColumnCount());
     if (grid) grid->rowNum[sub] = rows;
     if (tab == 0 && SuppliesOpenManager::instance)
         SuppliesOpenManager::instance->suppliesOpenItemList.rowNum = rows;
