@@ -1120,6 +1120,16 @@ void Gallery::CheckShapes(const std::string& picture, const engine::ui::Canvas& 
         if (height < kMinButtonHeight - 0.05f)
             TextFault(picture, fmt::format("{}: the button is {:.1f} px high, under {:.0f}", o.Path(), height,
                                            kMinButtonHeight));
+        // A button cut by the window's edge cannot be trusted to take a thumb (a dialog's close
+        // button past the side of a narrow window). One in a scrolled list may pass under its edge,
+        // and a clear one over the backdrop's art goes where the art goes.
+        Rect r = CanvasRect(canvas, o, o.transform.rect);
+        const Vec2 room = canvas.Space().size;
+        auto* face = o.Get<engine::ui::Image>();
+        const bool clear = face && face->color.a < 0.01f;
+        if (!Masked(o) && !clear && r.w > 0 &&
+            (r.x < -2 || r.y < -2 || r.x + r.w > room.x + 2 || r.y + r.h > room.y + 2))
+            TextFault(picture, fmt::format("{}: the button runs off the window", o.Path()));
     }
     // A backdrop (a picture spread over most of the window) keeps its own shape at every window.
     auto* image = o.Get<engine::ui::Image>();

@@ -50,8 +50,9 @@ static int Run(int argc, char** argv) {
         "gallery", "Write contact sheets of every figure and a picture of every screen and dialog into DIR, "
                    "at 1024x768, 1280x720 and 2560x1080 (only at --size when it is given); fails on a text "
                    "that overflows, runs into another, is drawn under 18 px of a 720-line window, lacks a "
-                   "letter or comes from an empty row, on a button under 56 px, on a backdrop drawn off "
-                   "its own shape, and on a button or toggle in front that a tap cannot reach");
+                   "letter or comes from an empty row, on a button under 56 px or cut by the window's edge, "
+                   "on a backdrop drawn off its own shape, and on a button or toggle in front that a tap "
+                   "cannot reach");
     gallery->add_option("DIR", galleryDir)->required();
     drive::Monkey::Plan plan;
     auto* monkey = drive::Monkey::AddCommand(cli, plan);

@@ -133,9 +133,13 @@ void ModalRewardDailyManager::OnSetMissionTotalStatus() {
     OnSetResetTime(record.missionResetTime);
     int n = static_cast<int>(renderedMissionList.size());
     int claimed = 0;
-    for (auto& row : renderedMissionList)
+    bool waiting = false;
+    for (auto& row : renderedMissionList) {
         if (row && row->isGetReward) ++claimed;
+        if (row && row->isCompleted && !row->isGetReward) waiting = true;
+    }
     auto view = MissionTotals(record.isGetRuby, completedCnt, claimed, n);
+    if (btnGetAll) ShowClaimLook(*btnGetAll, waiting);
     text::Show(rewardLight, view.light);
     text::Show(rewardRuby, view.ruby);
     text::Show(rewardRubyDim, view.rubyDim);

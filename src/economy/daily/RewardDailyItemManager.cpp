@@ -11,7 +11,10 @@
 #include "economy/daily/ModalRewardDailyMissionStartManager.h"
 #include "economy/daily/RewardFlyingItemManager.h"
 #include "economy/shop/ShopText.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "inventory/modals/ModalItemInfoManager.h"
 #include "save/SavedSlot.h"
 
@@ -95,6 +98,14 @@ void RewardDailyItemManager::OnSetProgresBarStatusRewardBtn() {
     FillBar{progressBar, rtProgress, rtReady, rtCompleted}.Show(
         RowFill(isCompleted, isGetReward), missionSheetData.ClearCnt, static_cast<float>(clearedCnt));
     text::Write(txtGetRewardBtn, text::Gui(localIdGUITextGet));
+    if (txtGetRewardBtn) ShowClaimLook(txtGetRewardBtn->object(), isCompleted && !isGetReward);
+}
+
+void ShowClaimLook(engine::Object& button, bool ready) {
+    // Brass only while a prize waits; the plain button still answers a tap with the reason.
+    const char* look = ready ? "claimReady" : "claimIdle";
+    if (auto* face = button.Get<engine::ui::Image>()) engine::SceneLoader::ApplyStyle(*face, look);
+    if (auto* press = button.Get<engine::ui::Button>()) engine::SceneLoader::ApplyStyle(*press, look);
 }
 
 void RewardDailyItemManager::OnGetReward(bool isSilent) {
@@ -131,6 +142,7 @@ void RewardDailyItemManager::OnGetRewardWithoutTimeCheck(bool, common::DateTime 
         return;
     }
     isGetReward = true;
+    if (txtGetRewardBtn) ShowClaimLook(txtGetRewardBtn->object(), false);
     if (funcAfterGetReward) funcAfterGetReward();
     StartRoutine(CoAnimStopAndPlay());
 }

@@ -21,6 +21,9 @@
 
 namespace economy::daily {
 
+/// Gives a claim button the brass face while there is a prize to take, the plain one otherwise.
+void ShowClaimLook(engine::Object& button, bool ready);
+
 class RewardDailyItemManager : public engine::Component {
 public:
     static void Describe(engine::Type<RewardDailyItemManager>& type) {

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fmt/format.h>
 #include <map>
@@ -225,10 +226,17 @@ pugi::xml_node ExpandTemplate(const TemplateFile& file, pugi::xml_node use, pugi
         }
     if (!body) return {};
     std::map<std::string, std::string> params;
+    std::string* last = nullptr;
     for (auto& p : SplitList(tmpl.attribute("params").as_string(), ' ')) {
         if (p.empty()) continue;
         size_t eq = p.find('=');
-        params[p.substr(0, eq)] = eq == std::string::npos ? "" : p.substr(eq + 1);
+        // A name starts with a letter; a number after a default goes on it ("size=560 360").
+        const bool number = std::isdigit(static_cast<unsigned char>(p[0])) || p[0] == '-' || p[0] == '.';
+        if (eq == std::string::npos && number && last && !last->empty()) {
+            *last += " " + p;
+            continue;
+        }
+        last = &(params[p.substr(0, eq)] = eq == std::string::npos ? "" : p.substr(eq + 1));
     }
     pugi::xml_node root = into.append_copy(body);
     std::vector<std::pair<std::string, std::string>> overrides;

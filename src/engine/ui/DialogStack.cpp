@@ -12,7 +12,7 @@ constexpr float kAside = 100000;
 
 bool DialogStack::HoldsShownDialog(const Object& o) {
     if (!o.ActiveSelf()) return false;
-    if (auto* d = o.Get<DialogStack>(); d && d->enabled()) return true;
+    if (auto* d = o.Get<DialogStack>(); d && d->enabled() && d->dialog) return true;
     for (auto& child : o.Children())
         if (HoldsShownDialog(*child)) return true;
     return false;

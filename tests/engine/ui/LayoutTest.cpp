@@ -2,8 +2,10 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/format.h>
+#include <fstream>
 
 using namespace engine;
 using namespace testing_ui;
@@ -218,4 +220,23 @@ TEST_F(UiTest, NarrowShapeKeepsAWidePanelInsideTheWindow) {
         EXPECT_NEAR(At(root, "frame").transform.rect.w, width, 0.01f) << window.x;
         EXPECT_NEAR(At(root, "frame").transform.rect.h, 600, 0.01f) << window.x;
     }
+}
+
+// A template's default may hold two numbers (a size, a place); a bare name after it is a
+// parameter of its own, and a use's value replaces the whole default.
+TEST_F(UiTest, TemplateDefaultsKeepBothNumbersOfASize) {
+    std::filesystem::create_directories(root / "Templates");
+    std::ofstream(root / "Templates/Plate.xml")
+        << R"(<Template name="Plate" params="size=300 80 at=0 -20 label">
+  <Panel name="Plate" anchor="center" size="{size}" at="{at}"><Text name="txt" text="{label}"/></Panel>
+</Template>)";
+    SceneLoader::Reload();
+    Object& root =
+        Build(R"(<Canvas><Plate name="a" label="x"/><Plate name="b" size="100 40" label="y"/></Canvas>)");
+    const Transform& a = At(root, "a").transform;
+    EXPECT_NEAR(a.rect.w, 300, 0.01f);
+    EXPECT_NEAR(a.rect.h, 80, 0.01f);
+    EXPECT_NEAR(a.anchoredPosition.y, -20, 0.01f);
+    EXPECT_NEAR(At(root, "b").transform.rect.h, 40, 0.01f);
+    EXPECT_EQ(At(root, "b/txt").Get<ui::Text>()->text, "y");
 }

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/DialogStack.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
@@ -122,9 +123,12 @@ TEST_F(UiTest, InputFieldsTakeTypingOnlyWhileSelected) {
 }
 
 // A dialog opened over another: only the upper one can be seen or touched, the lower one keeps
-// its place in the group and comes back, whole, when the upper one closes.
+// its place in the group and comes back, whole, when the upper one closes. The screen's own close
+// button steps aside under either, and hides no dialog drawn before it.
 TEST_F(UiTest, ADialogOverAnotherHidesItUntilItCloses) {
     Object& root = Build(R"xml(<Canvas><Recorder/>
+      <Panel name="early" anchor="center" size="200 100"><DialogStack/></Panel>
+      <Button name="quit" anchor="top-left" size="60 60" onClick="OnB(0)"><DialogStack dialog="false"/></Button>
       <Object name="grp" anchor="stretch">
         <Panel name="lower" anchor="stretch"><DialogStack/>
           <Button name="close" anchor="top-right" size="60 60" onClick="OnB(1)"/></Panel>
@@ -132,8 +136,20 @@ TEST_F(UiTest, ADialogOverAnotherHidesItUntilItCloses) {
           <Button name="ok" size="100 50" onClick="OnB(2)"/></Panel>
       </Object></Canvas>)xml");
     Frame();
+    ui::RectLayout::LayoutAll();
     Object& close = At(root, "grp/lower/close");
+    Object& quit = At(root, "quit");
     EXPECT_TRUE(ui::EventSystem::TapPoint(close));
+    EXPECT_FALSE(ui::EventSystem::TapPoint(quit));
+    At(root, "grp/lower").SetActive(false);
+    Frame();
+    ui::RectLayout::LayoutAll();
+    EXPECT_TRUE(ui::EventSystem::TapPoint(quit));
+    EXPECT_FALSE(At(root, "early").Get<ui::DialogStack>()->Covered());
+    At(root, "early").SetActive(false);
+    At(root, "grp/lower").SetActive(true);
+    Frame();
+    ui::RectLayout::LayoutAll();
     At(root, "grp/upper").SetActive(true);
     Frame();
     ui::RectLayout::LayoutAll();
