@@ -93,6 +93,9 @@ TEST(SuppliesGrid, CounterHasALeadingZeroAndTheFourthRowScrolls) {
     EXPECT_FLOAT_EQ(SuppliesScrollFor(18, 99), 1);
     EXPECT_FLOAT_EQ(SuppliesScrollFor(19, 99), 1 - 3.0f / 17);
     EXPECT_FLOAT_EQ(SuppliesScrollFor(99, 99), 1 - 16.0f / 17);
+    // Four a row on a narrow window: the 13th find opens the fourth row of 25.
+    EXPECT_FLOAT_EQ(SuppliesScrollFor(12, 99, 4), 1);
+    EXPECT_FLOAT_EQ(SuppliesScrollFor(13, 99, 4), 1 - 3.0f / 25);
 }
 
 TEST(SuppliesGrid, PutAwayStoresUpToTheMaximumAndCountsTheRestAsOverflow) {

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LayoutGroup.h"
 #include "inventory/ItemSlotListUtil.h"
 #include "inventory/screen/InventoryTabManager.h"
 #include "inventory/screen/ItemSlotManager.h"
@@ -120,8 +121,13 @@ void SuppliesOpenManager::AddItemSlot() {
     if (static_cast<size_t>(lastIndex - 1) < slots.size() && slots[static_cast<size_t>(lastIndex - 1)])
         SetItemInfo(*slots[static_cast<size_t>(lastIndex - 1)], lastIndex - 1, true);
     SetItemCount();
-    if (scrollView)
-        scrollView->SetVerticalPosition(SuppliesScrollFor(lastIndex, suppliesOpenItemList.totalItemCount));
+    if (scrollView) {
+        // The grid takes as many columns as its width holds, so the newest find's row is counted in them.
+        const auto* grid =
+            scrollView->content ? scrollView->content->Get<engine::ui::LayoutGroup>() : nullptr;
+        scrollView->SetVerticalPosition(SuppliesScrollFor(lastIndex, suppliesOpenItemList.totalItemCount,
+                                                          grid ? grid->GridColumns() : 6));
+    }
 }
 
 void SuppliesOpenManager::OnTouchConfirm() {

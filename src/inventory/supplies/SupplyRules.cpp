@@ -3,6 +3,7 @@
 #include "common/VexilUtil.h"
 #include "data/GlobalState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -90,10 +91,11 @@ std::string SuppliesCounterText(int count, int total) {
     return fmt::format("{}{} {}", count < 10 && count >= 0 ? "0" : "", count, total);
 }
 
-float SuppliesScrollFor(int count, int total) {
-    const int rows = (count + 5) / 6;
+float SuppliesScrollFor(int count, int total, int columns) {
+    columns = std::max(1, columns);
+    const int rows = (count + columns - 1) / columns;
     if (rows < 4) return 1;
-    const int allRows = (total + 5) / 6;
+    const int allRows = (total + columns - 1) / columns;
     return 1.0f - static_cast<float>(rows - 1) / static_cast<float>(allRows);
 }
 

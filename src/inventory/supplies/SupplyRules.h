@@ -35,8 +35,9 @@ FreemanAnimState StandbyFor(int boxes, bool hasInfiniteBar, bool afterUnbox);
 
 /// The supplies counter: the count with a leading zero below ten, a space, the grid size.
 std::string SuppliesCounterText(int count, int total);
-/// Vertical scroll (1 top, 0 bottom) that shows the newest of `count` items in a six-wide grid.
-float SuppliesScrollFor(int count, int total);
+/// Vertical scroll (1 top, 0 bottom) that shows the newest of `count` items in a grid `columns`
+/// wide (six on a wide window; fewer where the window is narrow).
+float SuppliesScrollFor(int count, int total, int columns = 6);
 
 /// One item of a put-away: how many to store and how many overflow the holding maximum.
 struct PutAwayLine {
