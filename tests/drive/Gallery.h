@@ -78,6 +78,7 @@ private:
     void Shoot(const std::filesystem::path& dir, const std::string& name);
     /// Reads every shown text and notes its faults under the picture's name.
     void CheckTexts(const std::string& picture);
+    void CheckField(const std::string& picture);
     /// The look's floor on one widget: buttons tall enough for a thumb, backdrops true to shape.
     void CheckShapes(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o);
     /// Tells a fault once; `key` says which faults are the same (the line itself when empty).
