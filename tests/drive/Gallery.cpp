@@ -975,6 +975,7 @@ void Gallery::Shoot(const fs::path& dir, const std::string& name, engine::Object
     Save(Capture(1), dir / (name + ".png"));
     CheckTexts(picture);
     CheckReach(picture, front);
+    CheckField(picture);
 }
 
 namespace {
@@ -1210,6 +1211,31 @@ void Gallery::CheckReach(const std::string& picture, engine::Object* front) {
     auto window = engine::ui::Canvas::WindowSize();
     for (auto& fault : Unreachable(front))
         TextFault(picture, fmt::format("{:.0f}x{:.0f}: {}", window.x, window.y, fault));
+}
+
+// The battle field's strips keep their own shape too, and its sky fills the whole view.
+void Gallery::CheckField(const std::string& picture) {
+    auto* camera = engine::render::Camera::Main();
+    if (!camera) return;
+    const Rect view = camera->ViewRect(engine::render::Renderer::Get().WindowSize());
+    for (auto* field : engine::World::Get().FindComponents<battle::FieldBackground>()) {
+        for (auto& strip : field->object().Children())
+            for (auto& tile : strip->Children()) {
+                auto* renderer = tile->Get<engine::render::SpriteRenderer>();
+                if (!renderer || !renderer->GetSprite() || !tile->ActiveInHierarchy()) continue;
+                const auto scale = tile->transform.LossyScale();
+                const float stretch = std::abs(scale.x) / std::max(std::abs(scale.y), 1e-6f);
+                if (std::abs(stretch - 1) > kStretchSlack)
+                    TextFault(picture, fmt::format("{}: the field's {} is drawn {:.0f}% off its own shape",
+                                                   tile->Path(), strip->Name(), std::abs(stretch - 1) * 100));
+                if (strip->Name() != "sky") continue;
+                Bounds sky;
+                Cover(*tile, sky);
+                if (sky.minX > view.x + 0.01f || sky.maxX < view.x + view.w - 0.01f ||
+                    sky.minY > view.y + 0.01f || sky.maxY < view.y + view.h - 0.01f)
+                    TextFault(picture, fmt::format("{}: the sky leaves part of the view bare", tile->Path()));
+            }
+    }
 }
 
 } // namespace drive

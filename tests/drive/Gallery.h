@@ -87,6 +87,7 @@ private:
     void CheckTexts(const std::string& picture);
     /// Notes every control of the front dialog, or else of the front screen, that no tap can reach.
     void CheckReach(const std::string& picture, engine::Object* front);
+    void CheckField(const std::string& picture);
     /// The look's floor on one widget: buttons tall enough for a thumb, backdrops true to shape.
     void CheckShapes(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o);
     /// Tells a fault once; `key` says which faults are the same (the line itself when empty).

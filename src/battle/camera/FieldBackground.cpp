@@ -2,11 +2,13 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace battle {
@@ -50,11 +52,10 @@ void FieldBackground::Layer(std::string_view layer, float follow, float bottom, 
     strip.transform.SetLocalPosition({0, 0, depth});
     // Copies overlap by a pixel, so that no seam of background shows between them.
     const float tile = (sprite->size.x - 1) / sprite->pixelsPerUnit;
-    // The sky moves with the view, so one picture, stretched on the widest screens, is enough.
+    // The sky moves with the view, so one picture is enough; the follow step sizes it.
     if (follow >= 1) {
         auto& sky = world.Create("tile", &strip);
         sky.Add<engine::render::SpriteRenderer>().SetSprite(sprite);
-        sky.transform.SetLocalScale({kWidestHalfView * 2 / tile, 1});
         return;
     }
     // Enough copies for every place the camera can take, seen from the widest screen.
@@ -96,6 +97,25 @@ void FieldBackground::Follow() {
     place("far", farFollow, false);
     place("mid", midFollow, false);
     place("sky", 1, true);
+    CoverView(*camera);
+}
+
+// The sky picture is grown evenly until it fills the view, whatever the window's shape, and
+// hangs from the view's top edge: a wide window crops the plain lower sky behind the hills, a
+// tall one shows more sky above them, and the clouds keep their round shape.
+void FieldBackground::CoverView(const engine::render::Camera& camera) {
+    engine::Object* strip = object().Find("sky");
+    engine::Object* sky = strip ? strip->Find("tile") : nullptr;
+    auto* renderer = sky ? sky->Get<engine::render::SpriteRenderer>() : nullptr;
+    const auto* sprite = renderer ? renderer->GetSprite() : nullptr;
+    if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return;
+    const engine::Vec2 view = camera.ViewSize(engine::render::Renderer::Get().WindowSize());
+    const engine::Vec2 own = {sprite->size.x / sprite->pixelsPerUnit, sprite->size.y / sprite->pixelsPerUnit};
+    const float scale = std::max(view.x / own.x, view.y / own.y);
+    if (scale <= 0) return;
+    sky->transform.SetLocalScale({scale, scale});
+    const float top = (1 - sprite->pivot.y) * own.y * scale;
+    sky->transform.SetLocalPosition({0, view.y / 2 - top, 0});
 }
 
 } // namespace battle

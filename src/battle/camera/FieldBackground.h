@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine::render {
+class Camera;
+}
+
 namespace battle {
 
 class FieldBackground : public engine::Component {
@@ -36,6 +40,7 @@ public:
 private:
     void Layer(std::string_view layer, float follow, float bottom, float depth);
     void Follow();
+    void CoverView(const engine::render::Camera& camera);
 };
 
 } // namespace battle

@@ -11,6 +11,7 @@ void NarrowShape::Describe(Type<NarrowShape>& type) {
     type.Field("at", &NarrowShape::at);
     type.Field("size", &NarrowShape::size);
     type.Field("room", &NarrowShape::room);
+    type.Field("x", &NarrowShape::x);
 }
 
 void NarrowShape::Apply(float canvasWidth, float parentWidth) {
@@ -20,6 +21,7 @@ void NarrowShape::Apply(float canvasWidth, float parentWidth) {
     // Only what the narrow shape names is touched: a row or column places its children itself.
     if (at.x != kUnset) t.anchoredPosition = narrow ? at : wide->at;
     if (size.x != kUnset) t.sizeDelta = narrow ? size : wide->size;
+    if (x != kUnset) t.anchoredPosition.x = narrow ? x : wide->at.x;
     if (room != kUnset && t.anchorMin.x == t.anchorMax.x)
         t.sizeDelta.x = std::min(size.x != kUnset && narrow ? size.x : wide->size.x, parentWidth - room);
 }

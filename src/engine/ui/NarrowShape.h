@@ -3,8 +3,9 @@
 /// 4:3 window is 960 units wide, 16:9 is 1280), so that a screen can rearrange what no longer fits
 /// side by side. Either of `at` and `size` may be left out to keep the layout's own. With `room`
 /// the object is, at any width, no wider than its parent less that many units (a wide dialog on a
-/// 4:3 window). The layout pass applies it before it places the object, and puts the layout's own
-/// values back on a wide canvas.
+/// 4:3 window). With `x` only the position across changes, and the height stays whatever the
+/// object's own code makes it (a board that bobs). The layout pass applies it before it places the
+/// object, and puts the layout's own values back on a wide canvas.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -22,6 +23,7 @@ public:
     Vec2 at{kUnset, kUnset};
     Vec2 size{kUnset, kUnset};
     float room = kUnset;
+    float x = kUnset;
 
     /// Sets the object's anchored position and size for a canvas `canvasWidth` units wide, inside
     /// a parent `parentWidth` wide.

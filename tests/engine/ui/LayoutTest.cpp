@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <fstream>
+#include <tuple>
 
 using namespace engine;
 using namespace testing_ui;
@@ -239,4 +240,21 @@ TEST_F(UiTest, TemplateDefaultsKeepBothNumbersOfASize) {
     EXPECT_NEAR(a.anchoredPosition.y, -20, 0.01f);
     EXPECT_NEAR(At(root, "b").transform.rect.h, 40, 0.01f);
     EXPECT_EQ(At(root, "b/txt").Get<ui::Text>()->text, "y");
+}
+
+// A shift across leaves the height to the object's own code: a board that bobs keeps bobbing on a
+// narrow window, and goes back to its own place across on a wide one.
+TEST_F(UiTest, NarrowShapeAcrossKeepsTheHeightItIsGiven) {
+    Object& root = Build(
+        R"(<Canvas><Object name="board" anchor="stretch" at="0 0"><NarrowShape below="1100" x="-70"/></Object></Canvas>)");
+    Object& board = At(root, "board");
+    for (auto [window, x, y] :
+         {std::tuple{Vec2{1024, 768}, -70.f, 12.f}, std::tuple{Vec2{1280, 720}, 0.f, -5.f},
+          std::tuple{Vec2{1024, 768}, -70.f, 3.f}}) {
+        ui::Canvas::SetHeadlessWindowSize(window);
+        board.transform.SetAnchoredPosition({board.transform.anchoredPosition.x, y});
+        ui::RectLayout::LayoutAll();
+        EXPECT_NEAR(board.transform.anchoredPosition.x, x, 0.01f) << window.x;
+        EXPECT_NEAR(board.transform.anchoredPosition.y, y, 0.01f) << window.x;
+    }
 }
