@@ -235,14 +235,17 @@ void AudioManager::OnSFXSoundMute() {
 }
 
 void SoundNotices::Add(std::function<void()> handler) {
-    entries_.push_back({std::move(handler), {}, {}});
+    Entry& entry = entries_.emplace_back();
+    entry.plain = std::move(handler);
 }
 
 void SoundNotices::Follow(engine::AudioSource& source, std::function<void(engine::AudioSource&)> handler) {
     // Swept once the list has doubled since the last sweep, so a registration costs a constant
     // share of a sweep and the list stays within twice the sources alive.
     if (entries_.size() >= std::max<size_t>(64, keptAtLastSweep_ * 2)) DropGone();
-    entries_.push_back({{}, engine::Ref<engine::AudioSource>(&source), std::move(handler)});
+    Entry& entry = entries_.emplace_back();
+    entry.source = engine::Ref<engine::AudioSource>(&source);
+    entry.follower = std::move(handler);
 }
 
 void SoundNotices::DropGone() {
