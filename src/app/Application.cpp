@@ -4,6 +4,7 @@
 #include "data/Enums.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Register.h"
@@ -79,6 +80,8 @@ bool Application::Start() {
     world.sceneBuilder = [](engine::Scene& scene, const std::string& name) {
         // What the new scene finds and draws from here on keeps its atlas pages; the rest go soon.
         engine::render::BeginScenePages();
+        // The effects the last scene did without go now.
+        engine::AudioDevice::Get().BeginScene();
         // A screen not made yet is an empty scene and a logged error, so the rest still runs.
         if (!engine::Assets::Exists("Scenes/" + name + ".xml")) {
             engine::LogError("scene \"{}\" has no file Scenes/{}.xml", name, name);

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "battle/Register.h"
+#include "battle/commander/PlayerManager.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleServices.h"
 #include "battle/hud/BattleControllerManager.h"
@@ -124,6 +125,10 @@ void IgnoreContactsThatHurtNobody() {
             contacts.IgnoreTags(a, b);
     for (const char* other : {kSplash, kAllyShot, kEnemyShot})
         contacts.IgnoreTags(kSplash, other);
+    // Our own units pass through each other unheard too; only the commander hears them (an ally
+    // bumping into him wakes his idle timer), so he alone still meets them.
+    contacts.IgnoreTags(kAllyGround, kAllyGround);
+    contacts.HearIgnoredTags(engine::TypeOf<battle::PlayerManager>());
 }
 } // namespace
 
@@ -134,7 +139,6 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     engine::RegisterAudioComponents();
     engine::RegisterContactComponents();
-    IgnoreContactsThatHurtNobody();
 
     // Then each game folder, one call per folder.
     data::RegisterDataComponents();
@@ -150,6 +154,8 @@ void RegisterAllComponents() {
     campaign::RegisterCampaignComponents();
     campaign::RegisterSideBattleComponents();
     tutorial::RegisterTutorialComponents();
+    // After the folders: it names the commander's component, which must be registered first.
+    IgnoreContactsThatHurtNobody();
     OfferBattleServices();
     OfferBossServices();
     WireBattleScene();

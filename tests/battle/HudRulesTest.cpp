@@ -77,6 +77,15 @@ TEST(HudRules, NumbersInACrowdAreSetApart) {
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << i << " and " << j;
+    // Numbers that arrive one at a time among numbers already apart land where the whole pass
+    // puts them.
+    std::vector<engine::Rect> oneByOne;
+    for (int i = 0; i < 40; ++i) {
+        oneByOne.push_back(
+            {0.05f * static_cast<float>(i % 3), 0.04f * static_cast<float>(i % 4), 0.45f, 0.34f});
+        EXPECT_EQ(SeparateNewest(oneByOne, 0.02f), moves[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(oneByOne, boxes);
     EXPECT_FLOAT_EQ(OverlapShare({0, 0, 1, 1}, {0.5f, 0, 1, 1}), 0.5f);
     EXPECT_FLOAT_EQ(OverlapShare({0, 0, 1, 1}, {2, 0, 1, 1}), 0);
 }

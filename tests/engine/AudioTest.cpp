@@ -149,6 +149,30 @@ TEST_F(Audio, OneMusicSourceSoundsAtATime) {
     EXPECT_FALSE(b.IsPlaying());
 }
 
+TEST_F(Audio, AnEffectAWholeSceneWentWithoutIsLetGoAndReadAgainWhenPlayed) {
+    auto& device = AudioDevice::Get();
+    auto& click = Source("click");
+    auto& theme = Source("theme");
+    click.SetClip("click");
+    theme.SetClip("theme");
+    click.Play();
+    theme.Play();
+    SDL_Delay(300); // the click is over, the three seconds of the other are not
+    ASSERT_FALSE(click.IsPlaying());
+    ASSERT_TRUE(theme.IsPlaying());
+    device.BeginScene(); // both were played in the scene that ends
+    EXPECT_TRUE(device.Holds("click"));
+    EXPECT_TRUE(device.Holds("theme"));
+    device.BeginScene(); // neither was asked for since; only the one still sounding stays
+    EXPECT_FALSE(device.Holds("click"));
+    EXPECT_TRUE(device.Holds("theme"));
+    EXPECT_TRUE(theme.IsPlaying());
+    click.Play();
+    EXPECT_TRUE(device.Holds("click"));
+    EXPECT_TRUE(click.IsPlaying());
+    EXPECT_NEAR(click.ClipLength(), 0.1f, 0.01f);
+}
+
 TEST_F(Audio, AnUnknownClipIsAnError) {
     auto& s = Source("s");
     s.SetClip("nothing");

@@ -137,6 +137,32 @@ TEST_F(Contacts, DeclaredTagsNeverTouch) {
     EXPECT_EQ(enemy.heard.size(), 3u);
 }
 
+// Marks the one object of a rank that still hears its own rank.
+struct Chief : Component {};
+
+TEST_F(Contacts, AnObjectMarkedToHearIgnoredTagsStillMeetsThem) {
+    ContactSystem::Get().IgnoreTags("rank", "rank");
+    ContactSystem::Get().HearIgnoredTags(TypeOf<Chief>());
+    auto& a = Box("a", {0, 0, 0}, {1, 1}, "rank");
+    auto& b = Box("b", {0.1f, 0, 0}, {1, 1}, "rank");
+    auto& chief = Box("chief", {0.2f, 0, 0}, {1, 1}, "rank");
+    chief.object().Add<Chief>();
+    auto& c = Box("c", {0.3f, 0, 0}, {1, 1}, "rank");
+    auto& foe = Box("foe", {0.4f, 0, 0}, {1, 1}, "foe");
+    // A plain body of the rank, heard by nobody but the chief; and one far off.
+    Object& body = World::Get().Create("body");
+    body.SetTag("rank");
+    body.transform.SetLocalPosition({0.5f, 0, 0});
+    body.Add<BoxCollider>().size = {1, 1};
+    Box("far", {5, 0, 0}, {1, 1}, "rank").object().Add<Chief>();
+    Step();
+    for (auto* member : {&a, &b, &c})
+        EXPECT_EQ(member->heard, (std::vector<std::string>{"chief:rank", "foe:foe"}))
+            << member->object().Name();
+    EXPECT_EQ(chief.heard, (std::vector<std::string>{"a:rank", "b:rank", "c:rank", "foe:foe", "body:rank"}));
+    EXPECT_EQ(foe.heard.size(), 5u); // the foe meets the whole rank, as ever
+}
+
 TEST_F(Contacts, ACrowdedLaneStaysCheap) {
     // 2,000 boxes along a lane, each touching only its two neighbours: the sweep compares a few
     // pairs per box, where an all-pairs test would compare two million.

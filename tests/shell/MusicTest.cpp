@@ -156,3 +156,33 @@ TEST_F(Music, OwnSoundsFollowTheEffectVolumeAndMute) {
     audio->SFXSoundVolumeChange(0.3f);
     audio->OnSFXSoundMute();
 }
+
+TEST_F(Music, SoundsThatComeAndGoLeaveNoFollowersBehind) {
+    auto& audio = shell::AudioManager::instance;
+    auto& world = engine::World::Get();
+    for (int frame = 0; frame < 30; ++frame)
+        application.Frame(1.0f / 60, false);
+    const size_t before = audio->sfxSoundCompleted.Size();
+    // A long game's pooled effects: each new source registers once and is gone a little later.
+    for (int i = 0; i < 600; ++i) {
+        engine::Object& shot = world.Create("shot");
+        shot.Add<engine::AudioSource>();
+        shot.Add<shell::AudioItem>();
+        application.Frame(1.0f / 60, false);
+        world.Destroy(shot);
+    }
+    application.Frame(1.0f / 60, false);
+    EXPECT_LT(audio->sfxSoundCompleted.Size(), before + 200);
+    EXPECT_LT(audio->SFXSoundMute.Size(), before + 200);
+
+    // The ones still there follow on.
+    engine::Object& kept = world.Create("kept");
+    auto& source = kept.Add<engine::AudioSource>();
+    kept.Add<shell::AudioItem>();
+    application.Frame(1.0f / 60, false);
+    audio->SFXSoundVolumeChange(0.35f);
+    EXPECT_FLOAT_EQ(source.Volume(), 0.35f);
+    audio->currentVolume.mute.isSfx = true;
+    audio->OnSFXSoundMute();
+    EXPECT_TRUE(source.Mute());
+}

@@ -50,14 +50,16 @@ void DamageManager::CallFloatingDamageObj(int damage, HPManager& bar) {
     f->SetPosition({p.x, p.y, -9});
     number->SetActive(true);
     shown.emplace_back(number);
-    KeepApart();
+    // The numbers on show were set apart at the end of the last frame, and only their clips move
+    // them, after this frame's steps and routines: a hit places its own number alone.
+    PlaceNewest();
 }
 
 void DamageManager::LateUpdate() {
     KeepApart();
 }
 
-void DamageManager::KeepApart() {
+void DamageManager::CollectBoxes() {
     std::erase_if(shown, [](const engine::Ref<engine::Object>& n) { return !n || !n->ActiveSelf(); });
     apartNumbers_.clear();
     apartBoxes_.clear();
@@ -68,15 +70,27 @@ void DamageManager::KeepApart() {
         apartNumbers_.push_back(f);
         apartBoxes_.push_back(*box);
     }
+}
+
+void DamageManager::Move(FloatingDamageManager& number, engine::Vec2 move) {
+    if (move.x == 0 && move.y == 0) return;
+    auto& t = number.transform();
+    auto p = t.Position();
+    t.SetPosition({p.x + move.x, p.y + move.y, p.z});
+}
+
+void DamageManager::PlaceNewest() {
+    CollectBoxes();
+    if (apartBoxes_.size() < 2 || apartNumbers_.back() != shown.back()->Get<FloatingDamageManager>()) return;
+    Move(*apartNumbers_.back(), SeparateNewest(apartBoxes_, kNumberGap));
+}
+
+void DamageManager::KeepApart() {
+    CollectBoxes();
     if (apartBoxes_.size() < 2) return;
     SeparateNumbers(apartBoxes_, kNumberGap, apartMoves_);
-    for (size_t i = 0; i < apartMoves_.size(); ++i) {
-        const auto& move = apartMoves_[i];
-        if (move.x == 0 && move.y == 0) continue;
-        auto& t = apartNumbers_[i]->transform();
-        auto p = t.Position();
-        t.SetPosition({p.x + move.x, p.y + move.y, p.z});
-    }
+    for (size_t i = 0; i < apartMoves_.size(); ++i)
+        Move(*apartNumbers_[i], apartMoves_[i]);
 }
 
 } // namespace battle

@@ -31,6 +31,9 @@ public:
 
 private:
     void KeepApart();
+    void PlaceNewest();
+    void CollectBoxes();
+    static void Move(FloatingDamageManager& number, engine::Vec2 move);
     engine::Object* FreeNumber();
     std::vector<engine::Ref<engine::Object>> numbers;
     // Oldest first; a list rather than a queue, so that its room is kept from hit to hit.

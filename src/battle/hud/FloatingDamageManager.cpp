@@ -23,16 +23,16 @@ void FloatingDamageManager::Describe(engine::Type<FloatingDamageManager>& type) 
 
 void FloatingDamageManager::SetDamage(int value) {
     DamageDigits d = LayOutDamage(value, gapDigit);
-    if (auto* oops = object().FindDeep("DmgOops")) oops->SetActive(d.miss);
-    for (int i = 0; i < 3; ++i) {
-        auto* slot = object().FindDeep("DmgDigit" + std::to_string(i));
+    const auto& parts = Parts();
+    if (auto* oops = parts[3].object.Get()) oops->SetActive(d.miss);
+    for (size_t k = 0; k < 3; ++k) {
+        auto* slot = parts[k].object.Get();
         if (!slot) continue;
-        size_t k = static_cast<size_t>(i);
         slot->SetActive(d.used[k]);
         if (!d.used[k]) continue;
         auto p = slot->transform.LocalPosition();
         slot->transform.SetLocalPosition({d.x[k], p.y, p.z});
-        if (auto* r = slot->Get<engine::render::SpriteRenderer>()) {
+        if (auto* r = parts[k].renderer) {
             if (d.negative)
                 ShowDigit(*r, losses_, spriteNumbersNegative, d.digit[k]);
             else
@@ -78,14 +78,26 @@ void FloatingDamageManager::SetPosition(engine::Vec3 p) {
     transform().SetPosition(startPos);
 }
 
+const std::array<FloatingDamageManager::Part, 4>& FloatingDamageManager::Parts() const {
+    // Looked up once: in a melee every hit asks where each number on show stands.
+    if (!partsFound_) {
+        partsFound_ = true;
+        size_t i = 0;
+        for (const char* name : {"DmgDigit0", "DmgDigit1", "DmgDigit2", "DmgOops"}) {
+            engine::Object* part = object().FindDeep(name);
+            parts_[i++] = {part, part ? part->Get<engine::render::SpriteRenderer>() : nullptr};
+        }
+    }
+    return parts_;
+}
+
 std::optional<engine::Rect> FloatingDamageManager::ShownRect() const {
     if (!object().ActiveInHierarchy()) return std::nullopt;
     std::optional<engine::Rect> out;
-    for (const char* name : {"DmgDigit0", "DmgDigit1", "DmgDigit2", "DmgOops"}) {
-        auto* part = object().FindDeep(name);
+    for (const Part& p : Parts()) {
+        engine::Object* part = p.object.Get();
         if (!part || !part->ActiveInHierarchy()) continue;
-        auto* r = part->Get<engine::render::SpriteRenderer>();
-        const engine::render::Sprite* sprite = r ? r->GetSprite() : nullptr;
+        const engine::render::Sprite* sprite = p.renderer ? p.renderer->GetSprite() : nullptr;
         if (!sprite || sprite->pixelsPerUnit <= 0) continue;
         engine::Vec2 scale = part->transform.LossyScale();
         float w = sprite->size.x / sprite->pixelsPerUnit * std::abs(scale.x);

@@ -47,6 +47,14 @@ private:
     void ShowDigit(engine::render::SpriteRenderer& renderer, DigitSprites& sprites, const std::string& set,
                    int digit);
     DigitSprites gains_, losses_;
+    // The digit slots and the miss mark, with their renderers.
+    struct Part {
+        engine::Ref<engine::Object> object;
+        engine::render::SpriteRenderer* renderer = nullptr;
+    };
+    const std::array<Part, 4>& Parts() const;
+    mutable std::array<Part, 4> parts_{};
+    mutable bool partsFound_ = false;
 };
 
 } // namespace battle

@@ -69,55 +69,73 @@ float OverlapShare(const engine::Rect& a, const engine::Rect& b) {
     return w * h / smaller;
 }
 
-void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<engine::Vec2>& moves) {
-    moves.assign(boxes.size(), engine::Vec2{0, 0});
-    auto clear = [&](const engine::Rect& b, size_t older) {
-        for (size_t k = 0; k < older; ++k)
-            if (boxes[k].Overlaps(b)) return false;
+namespace {
+
+// Moves box `j` clear of every older box: to the nearest spot beside one of them (above, below,
+// left or right of it) that touches none of them; of spots as near, the first found. Returns the
+// move, zero when it was clear already.
+engine::Vec2 PlaceAmongOlder(std::vector<engine::Rect>& boxes, size_t j, float gap) {
+    engine::Rect& b = boxes[j];
+    auto free = [&](const engine::Rect& r) {
+        for (size_t k = 0; k < j; ++k)
+            if (boxes[k].Overlaps(r)) return false;
         return true;
     };
-    for (size_t j = 1; j < boxes.size(); ++j) {
-        engine::Rect& b = boxes[j];
-        if (clear(b, j)) continue;
-        // The nearest spot beside one of the older numbers (above, below, left or right of it)
-        // that touches none of them; of spots as near, the first found. The spots are tried
-        // nearest first, so a crowd's number is placed after a few tests, not all of them.
-        struct Spot {
-            float length;
-            size_t order;
-            engine::Vec2 step;
-        };
-        thread_local std::vector<Spot> spots; // kept from frame to frame: a crowd allocates once
-        spots.clear();
-        for (size_t i = 0; i < j; ++i) {
-            const engine::Rect& a = boxes[i];
-            const engine::Vec2 steps[] = {{0, a.YMax() + gap - b.y},
-                                          {0, a.y - gap - b.YMax()},
-                                          {a.XMax() + gap - b.x, 0},
-                                          {a.x - gap - b.XMax(), 0}};
-            for (auto step : steps)
-                spots.push_back({std::abs(step.x) + std::abs(step.y), spots.size(), step});
-        }
-        std::sort(spots.begin(), spots.end(), [](const Spot& l, const Spot& r) {
-            return l.length != r.length ? l.length < r.length : l.order < r.order;
-        });
-        std::optional<engine::Vec2> best;
-        for (const Spot& spot : spots)
-            if (clear({b.x + spot.step.x, b.y + spot.step.y, b.w, b.h}, j)) {
-                best = spot.step;
-                break;
-            }
-        if (!best) {
-            // Hemmed in on every side: over the highest of them.
-            float top = b.y;
-            for (size_t k = 0; k < j; ++k)
-                top = std::max(top, boxes[k].YMax() + gap);
-            best = engine::Vec2{0, top - b.y};
-        }
-        b.x += best->x;
-        b.y += best->y;
-        moves[j] = *best;
+    if (free(b)) return {0, 0};
+    struct Spot {
+        float length;
+        size_t order;
+        engine::Vec2 step;
+    };
+    // Nearest first: a heap hands out the spots in the order a sort would, and a crowd's number
+    // is placed after a few of them, so the rest are never put in order.
+    const auto later = [](const Spot& l, const Spot& r) {
+        return l.length != r.length ? l.length > r.length : l.order > r.order;
+    };
+    thread_local std::vector<Spot> spots; // kept from frame to frame: a crowd allocates once
+    spots.clear();
+    for (size_t i = 0; i < j; ++i) {
+        const engine::Rect& a = boxes[i];
+        const engine::Vec2 steps[] = {{0, a.YMax() + gap - b.y},
+                                      {0, a.y - gap - b.YMax()},
+                                      {a.XMax() + gap - b.x, 0},
+                                      {a.x - gap - b.XMax(), 0}};
+        for (auto step : steps)
+            spots.push_back({std::abs(step.x) + std::abs(step.y), spots.size(), step});
     }
+    std::make_heap(spots.begin(), spots.end(), later);
+    std::optional<engine::Vec2> best;
+    while (!spots.empty()) {
+        std::pop_heap(spots.begin(), spots.end(), later);
+        const Spot spot = spots.back();
+        spots.pop_back();
+        if (free({b.x + spot.step.x, b.y + spot.step.y, b.w, b.h})) {
+            best = spot.step;
+            break;
+        }
+    }
+    if (!best) {
+        // Hemmed in on every side: over the highest of them.
+        float top = b.y;
+        for (size_t k = 0; k < j; ++k)
+            top = std::max(top, boxes[k].YMax() + gap);
+        best = engine::Vec2{0, top - b.y};
+    }
+    b.x += best->x;
+    b.y += best->y;
+    return *best;
+}
+
+} // namespace
+
+void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<engine::Vec2>& moves) {
+    moves.assign(boxes.size(), engine::Vec2{0, 0});
+    for (size_t j = 1; j < boxes.size(); ++j)
+        moves[j] = PlaceAmongOlder(boxes, j, gap);
+}
+
+engine::Vec2 SeparateNewest(std::vector<engine::Rect>& boxes, float gap) {
+    return boxes.size() < 2 ? engine::Vec2{0, 0} : PlaceAmongOlder(boxes, boxes.size() - 1, gap);
 }
 
 } // namespace battle

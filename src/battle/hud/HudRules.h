@@ -40,6 +40,8 @@ DamageDigits LayOutDamage(int change, float gapDigit);
 /// below or to a side, `gap` away) that touches none, so that none overlaps afterwards; the
 /// oldest keeps its place. `moves` gets each box's move (its room is kept from call to call).
 void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<engine::Vec2>& moves);
+/// The same for the newest box alone, when the older ones already stand apart: what it moves by.
+engine::Vec2 SeparateNewest(std::vector<engine::Rect>& boxes, float gap);
 
 /// How much of the smaller of two rects the other covers, 0 to 1.
 float OverlapShare(const engine::Rect& a, const engine::Rect& b);

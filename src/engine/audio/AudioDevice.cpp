@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -90,12 +91,20 @@ std::unique_ptr<AudioClip> AudioDevice::NewClip(std::string_view name) {
 }
 
 AudioClip* AudioDevice::Effect(std::string_view name) {
-    if (auto it = effects_.find(name); it != effects_.end()) return it->second.get();
-    auto clip = NewClip(name);
-    if (!clip) return nullptr;
+    AudioClip* clip = nullptr;
+    if (auto it = effects_.find(name); it != effects_.end()) {
+        clip = it->second.get();
+    } else {
+        auto fresh = NewClip(name);
+        if (!fresh) return nullptr;
+        clip = effects_.emplace(std::string(name), std::move(fresh)).first->second.get();
+    }
+    clip->heardInScene = scene_;
+    if (clip->chunk) return clip;
     clip->chunk = Mix_LoadWAV(Assets::Path(clip->path).string().c_str());
     if (!clip->chunk) {
         LogError("{}: cannot read the sound: {}", clip->path, Mix_GetError());
+        effects_.erase(effects_.find(name));
         return nullptr;
     }
     int frequency = 0, channels = 0;
@@ -103,7 +112,30 @@ AudioClip* AudioDevice::Effect(std::string_view name) {
     Mix_QuerySpec(&frequency, &format, &channels);
     float bytesPerSecond = static_cast<float>(frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
     clip->length = bytesPerSecond > 0 ? static_cast<float>(clip->chunk->alen) / bytesPerSecond : 0;
-    return effects_.emplace(std::string(name), std::move(clip)).first->second.get();
+    return clip;
+}
+
+void AudioDevice::BeginScene() {
+    const unsigned ended = scene_++;
+    if (!open_) return;
+    // What the channels play now stays, even when it began in an earlier scene.
+    std::vector<Mix_Chunk*> playing;
+    for (int channel = 0; channel < static_cast<int>(owners_.size()); ++channel)
+        if (Mix_Playing(channel)) playing.push_back(Mix_GetChunk(channel));
+    bool freed = false;
+    for (auto& [name, clip] : effects_) {
+        if (!clip->chunk || clip->heardInScene == ended) continue;
+        if (std::find(playing.begin(), playing.end(), clip->chunk) != playing.end()) continue;
+        Mix_FreeChunk(clip->chunk);
+        clip->chunk = nullptr;
+        freed = true;
+    }
+    if (freed) ReturnFreedMemory();
+}
+
+bool AudioDevice::Holds(std::string_view name) const {
+    auto it = effects_.find(name);
+    return it != effects_.end() && it->second->chunk;
 }
 
 AudioClip* AudioDevice::Music(std::string_view name) {

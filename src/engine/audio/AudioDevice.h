@@ -2,7 +2,9 @@
 /// AudioDevice: the sound output and what it plays. It opens the mixer on first use; with no
 /// sound device it plays on in silence through the silent driver, so sources still start, run
 /// their length and stop. Clips are read by name from the baked Sounds/ folder (NAME.wav or
-/// NAME.ogg, in any sub-folder) and kept. Effects play on a pool of channels that grows when all
+/// NAME.ogg, in any sub-folder). An effect is decoded when first played and kept while the scenes
+/// play it: one that a whole scene went by without is let go at the next change of scene, and
+/// decoded again if it is played later. Effects play on a pool of channels that grows when all
 /// are busy; music streams on the one music channel. Master volumes scale each bus.
 
 #include <map>
@@ -26,6 +28,7 @@ struct AudioClip {
     Mix_Chunk* chunk = nullptr; // effects: decoded once
     Mix_Music* music = nullptr; // music: streamed
     float length = 0;           // seconds, known once decoded
+    unsigned heardInScene = 0;  // the last scene that asked for it
 };
 
 class AudioDevice {
@@ -43,6 +46,11 @@ public:
     AudioClip* Effect(std::string_view name);
     AudioClip* Music(std::string_view name);
     bool HasClip(std::string_view name);
+    /// A new scene begins: the effects the one before it neither played nor asked for, and that
+    /// no channel plays now, are let go.
+    void BeginScene();
+    /// Whether the named effect is decoded and held now.
+    bool Holds(std::string_view name) const;
 
     void SetMasterVolume(AudioBus bus, float volume);
     float MasterVolume(AudioBus bus) const { return master_[static_cast<int>(bus)]; }
@@ -63,6 +71,7 @@ private:
     bool open_ = false, tried_ = false, silent_ = false;
     float master_[2] = {1, 1};
     bool indexed_ = false;
+    unsigned scene_ = 0;
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> effects_, music_;
     std::vector<AudioSource*> owners_;

@@ -25,6 +25,11 @@ bool ContactSystem::Ignores(const std::string& a, const std::string& b) const {
     return a < b ? ignoredTags_.contains({a, b}) : ignoredTags_.contains({b, a});
 }
 
+void ContactSystem::HearIgnoredTags(const TypeInfo& type) {
+    if (std::find(wideTypes_.begin(), wideTypes_.end(), &type) == wideTypes_.end())
+        wideTypes_.push_back(&type);
+}
+
 void ContactSystem::Add(BoxCollider& collider) {
     colliders_.push_back(&collider);
 }
@@ -43,6 +48,13 @@ void Report(Object& to, const Contact& contact) {
 bool Listens(const Object& o) {
     for (auto& c : o.Components())
         if (c->type().trigger) return true;
+    return false;
+}
+
+bool HoldsAny(const Object& o, const std::vector<const TypeInfo*>& types) {
+    if (types.empty()) return false;
+    for (auto& c : o.Components())
+        if (std::find(types.begin(), types.end(), &c->type()) != types.end()) return true;
     return false;
 }
 } // namespace
@@ -128,13 +140,15 @@ void ContactSystem::Step() {
     for (BoxCollider* c : colliders_)
         if (c->enabled() && c->isTrigger)
             entries_.push_back({c, &c->object(), c->ContactId(), c->WorldBounds(),
-                                TagIndex(c->object().Tag()), Listens(c->object())});
+                                TagIndex(c->object().Tag()), Listens(c->object()),
+                                HoldsAny(c->object(), wideTypes_)});
     std::sort(entries_.begin(), entries_.end(), [](const Entry& l, const Entry& r) {
         return l.bounds.x < r.bounds.x || (l.bounds.x == r.bounds.x && l.id < r.id);
     });
 
     // Sweep along x: each box meets the boxes whose x range is still open when it starts, of the
-    // tags its own may touch. A box nobody listens to meets only the listening ones.
+    // tags its own may touch. A box nobody listens to meets only the listening ones. The boxes of
+    // objects that meet every tag are open apart from the others, and meet and are met by all.
     now_.Clear(touching_.Size());
     fresh_.clear();
     const size_t tags = tagNames_.size();
@@ -144,8 +158,9 @@ void ContactSystem::Step() {
         openListening_[t].clear();
         openQuiet_[t].clear();
     }
+    openWide_.clear();
     pairTests_ = 0;
-    auto meet = [&](std::vector<size_t>& open, size_t j) {
+    auto meet = [&](std::vector<size_t>& open, size_t j, bool quietToo) {
         const float x = entries_[j].bounds.x;
         for (size_t k = 0; k < open.size();) {
             if (entries_[open[k]].bounds.XMax() <= x) {
@@ -153,17 +168,28 @@ void ContactSystem::Step() {
                 open.pop_back();
                 continue;
             }
-            TestPair(open[k], j);
+            if (quietToo || entries_[open[k]].listens) TestPair(open[k], j);
             ++k;
         }
     };
     for (size_t j = 0; j < entries_.size(); ++j) {
         const Entry& e = entries_[j];
-        for (int t : touchable_[static_cast<size_t>(e.tag)]) {
-            meet(openListening_[static_cast<size_t>(t)], j);
-            if (e.listens) meet(openQuiet_[static_cast<size_t>(t)], j);
+        if (e.wide) {
+            for (size_t t = 0; t < tags; ++t) {
+                meet(openListening_[t], j, true);
+                if (e.listens) meet(openQuiet_[t], j, true);
+            }
+        } else {
+            for (int t : touchable_[static_cast<size_t>(e.tag)]) {
+                meet(openListening_[static_cast<size_t>(t)], j, true);
+                if (e.listens) meet(openQuiet_[static_cast<size_t>(t)], j, true);
+            }
         }
-        (e.listens ? openListening_ : openQuiet_)[static_cast<size_t>(e.tag)].push_back(j);
+        meet(openWide_, j, e.listens);
+        if (e.wide)
+            openWide_.push_back(j);
+        else
+            (e.listens ? openListening_ : openQuiet_)[static_cast<size_t>(e.tag)].push_back(j);
     }
     std::swap(touching_, now_);
 

@@ -3,7 +3,9 @@
 /// since the last step and sends OnTriggerEnter to every component of both objects. Boxes are
 /// sorted along x and swept, so a crowded lane costs about the number of real neighbours, never
 /// the square of its size. Pairs whose tags are declared apart are never reported, nor compared:
-/// the sweep keeps its open boxes by tag, and a box meets only the tags its own may touch.
+/// the sweep keeps its open boxes by tag, and a box meets only the tags its own may touch. An
+/// object holding a component of a type named by `HearIgnoredTags` still meets every tag: a few
+/// such objects keep hearing of a crowd whose members no longer hear of each other.
 ///
 /// Only pairs where at least one object has a component that hears of contacts are tracked, so
 /// two crowds of plain bodies cost nothing against each other. All pairs of a step are found
@@ -22,6 +24,8 @@
 
 namespace engine {
 
+struct TypeInfo;
+
 class ContactSystem {
 public:
     static ContactSystem& Get();
@@ -29,6 +33,8 @@ public:
     /// Objects tagged `a` never touch objects tagged `b` (the same tag twice: never each other).
     void IgnoreTags(std::string a, std::string b);
     bool Ignores(const std::string& a, const std::string& b) const;
+    /// Objects with a component of this type meet every tag, the ignored ones too.
+    void HearIgnoredTags(const TypeInfo& type);
 
     /// One fixed step's worth of contact finding and reporting.
     void Step();
@@ -70,6 +76,7 @@ private:
         Rect bounds;
         int tag;      // index into tagNames_
         bool listens; // a component of its object hears of contacts
+        bool wide;    // its object meets every tag (see HearIgnoredTags)
     };
     struct Found {
         size_t first, second; // entries in sweep order
@@ -83,6 +90,8 @@ private:
     std::vector<Entry> entries_;
     // Boxes whose x range the sweep is still inside, by tag index.
     std::vector<std::vector<size_t>> openListening_, openQuiet_;
+    std::vector<size_t> openWide_; // of any tag
+    std::vector<const TypeInfo*> wideTypes_;
     std::vector<std::vector<int>> touchable_; // for each tag index, the tags it may touch
     PairSet touching_, now_;
     std::vector<Found> fresh_;

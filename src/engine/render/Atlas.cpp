@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -13,10 +14,6 @@
 #include <future>
 #include <map>
 #include <memory>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace engine::render {
 
@@ -123,27 +120,6 @@ void Read(Page& page) {
         Install(page, UploadPage(DecodePage(Assets::Path(page.path).string(), page.path)));
 }
 
-// Pages are decoded on worker threads and freed on the main one, and the allocator would keep a
-// freed page's room in the heap where it was decoded, ready for the next one of its size. Over a
-// long run the pages of many scenes leave that room scattered over several heaps, so a picture's
-// worth of memory gets its own mapping, returned to the system as soon as the picture is freed.
-void KeepPicturesApart() {
-#if defined(__GLIBC__)
-    static const bool once = [] {
-        mallopt(M_MMAP_THRESHOLD, 1 << 20);
-        return true;
-    }();
-    (void)once;
-#endif
-}
-
-// What the heaps hold free after pages were let go goes back to the system.
-void ReturnFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 void LetGo(Page& page) {
     FinishReading(page, false);
     if (page.texture) Renderer::Get().DestroyTexture(page.texture);
@@ -235,7 +211,10 @@ bool LoadAtlas(std::string_view indexPath) {
 }
 
 void LoadAtlases() {
-    KeepPicturesApart();
+    // Pages are decoded on worker threads and freed on the main one, and the allocator would keep
+    // a freed page's room in the heap where it was decoded, ready for the next one of its size:
+    // over a long run that room would be scattered over several heaps.
+    KeepLargeBlocksApart();
     UnloadAtlases();
     for (const std::string& index : Assets::List("Images", ".json"))
         LoadAtlas(index);

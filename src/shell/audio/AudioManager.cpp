@@ -14,6 +14,7 @@
 #include "save/Settings.h"
 #include "shell/audio/AudioItem.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <sstream>
 
@@ -82,7 +83,7 @@ engine::Routine AudioManager::CoStartUp() {
     bgmAudio->SetVolume(0);
     GlobalState::settings->SetSoundData(soundDefaults[data::SoundDefaultKeyEnumData::DefaultVolume], isFirst);
     co_await engine::NextFrame();
-    sfxSoundCompleted.push_back(
+    sfxSoundCompleted.Add(
         [this] { currentVolume.sfxVolume = std::clamp(currentVolume.sfxVolume, 0.0f, 1.0f); });
     ApplySettings();
     if (isFirst)
@@ -226,29 +227,57 @@ void AudioManager::BGMSoundVolumeChange(float volume) {
 
 void AudioManager::SFXSoundVolumeChange(float volume) {
     currentVolume.sfxVolume = std::clamp(volume, 0.0f, 1.0f);
-    Notify(sfxSoundCompleted);
+    sfxSoundCompleted.Run();
 }
 
 void AudioManager::OnSFXSoundMute() {
-    Notify(SFXSoundMute);
+    SFXSoundMute.Run();
 }
 
-void AudioManager::Notify(const std::vector<std::function<void()>>& handlers) {
+void SoundNotices::Add(std::function<void()> handler) {
+    Entry& entry = entries_.emplace_back();
+    entry.plain = std::move(handler);
+}
+
+void SoundNotices::Follow(engine::AudioSource& source, std::function<void(engine::AudioSource&)> handler) {
+    // Swept once the list has doubled since the last sweep, so a registration costs a constant
+    // share of a sweep and the list stays within twice the sources alive.
+    if (entries_.size() >= std::max<size_t>(64, keptAtLastSweep_ * 2)) DropGone();
+    Entry& entry = entries_.emplace_back();
+    entry.source = engine::Ref<engine::AudioSource>(&source);
+    entry.follower = std::move(handler);
+}
+
+void SoundNotices::DropGone() {
+    // Not while the list is being run: its walk goes by index.
+    if (running_ > 0) return;
+    std::erase_if(entries_, [](const Entry& e) { return e.follower && !e.source; });
+    keptAtLastSweep_ = entries_.size();
+}
+
+void SoundNotices::Run() {
     // A handler may register another (a source shown by a volume change), so walk by index.
-    for (size_t i = 0; i < handlers.size(); ++i)
-        handlers[i]();
+    ++running_;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        // A copy: a registration made by the handler may move the list.
+        if (entries_[i].plain) {
+            auto run = entries_[i].plain;
+            run();
+        } else if (engine::AudioSource* source = entries_[i].source.Get()) {
+            auto follow = entries_[i].follower;
+            follow(*source);
+        }
+    }
+    --running_;
 }
 
 void AudioManager::PlaitSFXSound(engine::AudioSource& source) {
-    sfxSoundCompleted.push_back([this, follower = engine::Ref<engine::AudioSource>(&source)] {
-        if (follower) follower->SetVolume(currentVolume.sfxVolume);
-    });
+    sfxSoundCompleted.Follow(source,
+                             [this](engine::AudioSource& s) { s.SetVolume(currentVolume.sfxVolume); });
 }
 
 void AudioManager::SetSFXSoundMute(engine::AudioSource& source) {
-    SFXSoundMute.push_back([this, follower = engine::Ref<engine::AudioSource>(&source)] {
-        if (follower) follower->SetMute(currentVolume.mute.isSfx);
-    });
+    SFXSoundMute.Follow(source, [this](engine::AudioSource& s) { s.SetMute(currentVolume.mute.isSfx); });
 }
 
 void AudioManager::SetSFXSound(const std::string& name, engine::AudioSource& source) {

@@ -16,6 +16,28 @@
 
 namespace shell {
 
+/// A list of handlers run on a change of the effect volume or mute. A handler that follows a
+/// source runs only while that source exists, and its entry is dropped some time after the source
+/// is gone: pooled sources come and go all game long, and each registers once.
+class SoundNotices {
+public:
+    void Add(std::function<void()> handler);
+    void Follow(engine::AudioSource& source, std::function<void(engine::AudioSource&)> handler);
+    void Run();
+    size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::function<void()> plain;
+        engine::Ref<engine::AudioSource> source;
+        std::function<void(engine::AudioSource&)> follower;
+    };
+    void DropGone();
+    std::vector<Entry> entries_;
+    size_t keptAtLastSweep_ = 0;
+    int running_ = 0;
+};
+
 class AudioManager : public engine::Component {
 public:
     static void Describe(engine::Type<AudioManager>& type) {
@@ -47,7 +69,7 @@ public:
     std::map<data::SceneEnumData, std::vector<std::string>> sceneBgmDic;
     std::vector<engine::Ref<engine::AudioSource>> sfxBoxList;
     /// Run when the effect volume changes, and when the effect mute changes.
-    std::vector<std::function<void()>> sfxSoundCompleted, SFXSoundMute;
+    SoundNotices sfxSoundCompleted, SFXSoundMute;
     engine::Ref<engine::AudioSource> bgmAudio;
     engine::Ref<engine::Object> sfxBox;
 
@@ -91,7 +113,6 @@ private:
     engine::Routine CoFadeOut(std::function<void()> action);
     engine::Routine CoFadeIn(std::function<void()> action);
     engine::AudioSource& IdleEffectSource();
-    static void Notify(const std::vector<std::function<void()>>& handlers);
     float StepSeconds() const { return BGMFadeSpeed * 0.001f; }
 
     engine::RoutineHandle fadeIn_, fadeOut_;
