@@ -853,7 +853,8 @@ void Gallery::Dialogs(const fs::path& dir, const std::string& scene) {
     for (auto* group : Driver::FindAll("ModalGrp"))
         if (group->ActiveInHierarchy() && group->GetScene() == &engine::World::Get().ActiveScene())
             for (auto& child : group->Children())
-                if (!child->ActiveSelf()) dialogs.push_back(child.get());
+                // An empty holder that nothing fills is no dialog.
+                if (!child->ActiveSelf() && !child->Children().empty()) dialogs.push_back(child.get());
     // Dialogs about one stage or one unit open through the screen's own opener, on the first.
     std::map<std::string, std::function<void()>> openers;
     if (auto* chapter = campaign::ChapterManager::instance.Get()) {

@@ -135,9 +135,16 @@ void LayoutGroup::ArrangeGrid() {
     float height =
         static_cast<float>(rows) * cell.y + static_cast<float>(std::max(0, rows - 1)) * gap.y + b + t;
     if (fit) Resize(o, false, height);
+    // A set number of columns on a group too narrow for them (a calendar's week on a 4:3 window)
+    // narrows the cells rather than running past the group's edges.
+    Vec2 shown = cell;
+    const float inside = o.transform.rect.w - l - r;
+    if (columns > 0 && inside > 0)
+        shown.x = std::clamp((inside - static_cast<float>(cols - 1) * gap.x) / static_cast<float>(cols), 0.f,
+                             cell.x);
     int usedCols = std::min(cols, static_cast<int>(children.size()));
     float blockW =
-        static_cast<float>(usedCols) * cell.x + static_cast<float>(std::max(0, usedCols - 1)) * gap.x;
+        static_cast<float>(usedCols) * shown.x + static_cast<float>(std::max(0, usedCols - 1)) * gap.x;
     float x0 = l + (o.transform.rect.w - l - r - blockW) * childAlign.x;
     for (size_t i = 0; i < children.size(); ++i) {
         Transform& ct = children[i]->transform;
@@ -145,8 +152,8 @@ void LayoutGroup::ArrangeGrid() {
         ct.isRect = true;
         ct.anchorMin = ct.anchorMax = {0, 1};
         ct.pivot = {0, 1};
-        ct.sizeDelta = cell;
-        ct.anchoredPosition = {x0 + static_cast<float>(col) * (cell.x + gap.x),
+        ct.sizeDelta = shown;
+        ct.anchoredPosition = {x0 + static_cast<float>(col) * (shown.x + gap.x),
                                -t - static_cast<float>(row) * (cell.y + gap.y)};
     }
 }

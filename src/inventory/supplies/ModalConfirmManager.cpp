@@ -35,8 +35,10 @@ void ModalConfirmManager::OpenModal(ConfirmType) {
         if (btnOK) btnOK->SetText(text::Gui(0));
     }
     // The player sees at once what the overflow sells for.
-    if (gold && SuppliesOpenManager::instance)
-        gold->SetText(fmt::format("+{}", SuppliesOpenManager::instance->OverflowGold()));
+    if (gold) {
+        auto* supplies = SuppliesOpenManager::instance.Get();
+        gold->SetText(fmt::format("+{}", supplies ? supplies->OverflowGold() : 0));
+    }
     if (image) image->SetActive(true);
     object().SetActive(true);
     shell::AudioManager::Play(data::SFXKeyEnumData::PopupOpen);

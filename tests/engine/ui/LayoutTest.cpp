@@ -137,6 +137,22 @@ TEST_F(UiTest, GridAndFitGrowTheContent) {
                "fourth starts the second row, block centred");
 }
 
+// A set number of columns keeps its cells on a group too narrow for them, each cell narrower;
+// on a group wide enough the cells keep their own width.
+TEST_F(UiTest, AGridOfSetColumnsNarrowsItsCellsToStayInside) {
+    for (auto [width, cellWidth] : {std::pair{250.f, 80.f}, std::pair{400.f, 100.f}}) {
+        Object& root = Build(fmt::format(R"(<Canvas>
+            <Grid name="g" anchor="top-left" pivot="0 1" size="{} 0" cell="100 50" spacing="5"
+                  columns="3" fit="true"><Panel/><Panel/><Panel name="third"/><Panel/></Grid></Canvas>)",
+                                         width));
+        Rect third = At(root, "g/third").transform.rect;
+        EXPECT_FLOAT_EQ(third.w, cellWidth) << width;
+        Rect g = At(root, "g").transform.rect;
+        EXPECT_LE(At(root, "g/third").transform.anchoredPosition.x + third.w, g.w + 0.01f) << width;
+        EXPECT_FLOAT_EQ(g.h, 105) << width; // still two rows of four cells
+    }
+}
+
 TEST_F(UiTest, BadLayoutAttributesAreErrorsWithTheLine) {
     SceneLoader::BuildFromText("<Canvas>\n<Panel anchor=\"middle\"/></Canvas>", "bad.xml");
     EXPECT_EQ(ErrorCount(), 1);
