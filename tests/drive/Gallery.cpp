@@ -974,7 +974,7 @@ void Gallery::Shoot(const fs::path& dir, const std::string& name, engine::Object
         engine::ResetErrorCount();
     }
     Save(Capture(1), dir / (name + ".png"));
-    CheckTexts(picture);
+    CheckTexts(picture, front);
     CheckReach(picture, front);
     CheckField(picture);
 }
@@ -985,6 +985,13 @@ namespace {
 Rect CanvasRect(const engine::ui::Canvas& canvas, const engine::Object& o, const Rect& local) {
     auto m = canvas.ToCanvas(o);
     Vec2 p = m.Apply({local.x, local.y}), q = m.Apply({local.x + local.w, local.y + local.h});
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
+}
+
+// A rect in canvas units as window pixels, top-left first: texts of different canvases meet there.
+Rect WindowRect(const engine::ui::Canvas& canvas, const Rect& r) {
+    const auto space = canvas.Space();
+    Vec2 p = space.ToWindow({r.x, r.y}), q = space.ToWindow({r.x + r.w, r.y + r.h});
     return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
 }
 
@@ -1032,16 +1039,45 @@ bool Spills(const Rect& ink, const Rect& box, float size) {
 
 } // namespace
 
-void Gallery::CheckTexts(const std::string& picture) {
-    // Texts side by side in one box whose letters run into each other (a count printed over a
-    // label). Texts of different boxes may lie over each other on purpose, one hiding the other.
-    struct Ink {
-        const engine::ui::Canvas* canvas;
-        const engine::Object* object;
-        Rect rect;
-        float size;
+namespace {
+
+// The part of a rect in window pixels that the masks around an object leave shown (a list's row
+// scrolled under its edge is cut off there).
+Rect Seen(const engine::Object& o, Rect r) {
+    for (const engine::Object* p = o.Parent(); p; p = p->Parent()) {
+        auto* canvas = engine::ui::Canvas::Of(*p);
+        if (!p->Get<engine::ui::RectMask>() || !canvas) continue;
+        Rect m = WindowRect(*canvas, CanvasRect(*canvas, *p, p->transform.rect));
+        const float x0 = std::max(r.x, m.x), y0 = std::max(r.y, m.y);
+        r = {x0, y0, std::max(0.0f, std::min(r.x + r.w, m.x + m.w) - x0),
+             std::max(0.0f, std::min(r.y + r.h, m.y + m.h) - y0)};
+    }
+    return r;
+}
+
+// Whether an opaque face that `over` is drawn on (its own or a panel under it, not one `under`
+// sits on too) covers the whole of `rect`, in window pixels.
+bool HiddenUnder(const engine::Object* under, const Rect& rect, const engine::Object& over) {
+    auto holds = [under](const engine::Object* o) {
+        for (const engine::Object* p = under; p; p = p->Parent())
+            if (p == o) return true;
+        return false;
     };
-    std::vector<Ink> inks;
+    for (const engine::Object* o = &over; o && !holds(o); o = o->Parent()) {
+        auto* face = o->Get<engine::ui::Image>();
+        auto* canvas = engine::ui::Canvas::Of(*o);
+        if (!face || !face->enabled() || face->color.a <= 0.9f || !canvas) continue;
+        Rect cover = WindowRect(*canvas, CanvasRect(*canvas, *o, face->LocalRect()));
+        if (cover.x <= rect.x && cover.y <= rect.y && cover.x + cover.w >= rect.x + rect.w &&
+            cover.y + cover.h >= rect.y + rect.h)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Gallery::CheckTexts(const std::string& picture, const engine::Object* front) {
     std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
         if (!o.ActiveInHierarchy()) return;
         // A dialog with another over it waits off the window, unseen, until that one closes.
@@ -1067,7 +1103,6 @@ void Gallery::CheckTexts(const std::string& picture) {
                         (ink.x < -2 || ink.y < -2 || ink.x + ink.w > room.x + 2 ||
                          ink.y + ink.h > room.y + 2))
                         TextFault(picture, fmt::format("{}: \"{}\" runs off the window", o.Path(), shown));
-                    if (ink.w > 0) inks.push_back({canvas, &o, ink, text->ShownSize()});
                     auto box = BoxOf(*canvas, o, {own.x + own.w / 2, own.y + own.h / 2});
                     if (box && ink.w > 0 && Spills(ink, *box, text->ShownSize()))
                         TextFault(picture, fmt::format("{}: \"{}\" reaches out of the box it sits in",
@@ -1087,10 +1122,56 @@ void Gallery::CheckTexts(const std::string& picture) {
     for (auto* scene : engine::World::Get().Scenes())
         for (auto& root : scene->Roots())
             visit(*root);
+    for (auto& fault : RunTogether(front))
+        TextFault(picture, fault);
+}
+
+std::vector<std::string> Gallery::RunTogether(const engine::Object* front) {
+    // Any two texts of what is in front (the dialog, or the whole screen) whose letters run into
+    // each other on the window, whatever boxes they sit in: a note's second line over the next
+    // label, a count printed over a caption. Texts of a screen under a dialog's shade are not
+    // compared: the shade dims them on purpose.
+    struct Ink {
+        const engine::Object* object;
+        Rect rect;  // window pixels
+        float size; // window pixels
+        std::string shown;
+    };
+    std::vector<Ink> inks;
+    engine::ui::RectLayout::LayoutAll();
+    auto inFront = [front](const engine::Object& o) {
+        if (!front) return true;
+        for (const engine::Object* p = &o; p; p = p->Parent())
+            if (p == front) return true;
+        return false;
+    };
+    std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto* stack = o.Get<engine::ui::DialogStack>(); stack && stack->Covered()) return;
+        auto* text = o.Get<engine::ui::Text>();
+        auto* canvas = engine::ui::Canvas::Of(o);
+        if (text && canvas && text->enabled() && text->color.a > 0.01f && inFront(o)) {
+            std::string shown = text->PlainText();
+            Rect seen = Seen(o, WindowRect(*canvas, CanvasRect(*canvas, o, text->InkRect())));
+            if (!shown.empty() && seen.w > 0 && seen.h > 0)
+                inks.push_back({&o, seen, text->ShownSize() * HeightScale(*canvas, o) * canvas->Space().scale,
+                                std::move(shown)});
+        }
+        for (auto& child : o.Children())
+            visit(*child);
+    };
+    for (auto* scene : engine::World::Get().Scenes())
+        for (auto& root : scene->Roots())
+            visit(*root);
+    std::vector<std::string> faults;
     for (size_t i = 0; i < inks.size(); ++i)
         for (size_t j = i + 1; j < inks.size(); ++j) {
             const Ink &a = inks[i], &b = inks[j];
-            if (a.canvas != b.canvas || a.object->Parent() != b.object->Parent()) continue;
+            // A label's shadow or outline is its own words laid a few pixels off it.
+            const float near = 0.2f * std::max(a.size, b.size);
+            if (a.shown == b.shown && std::abs(a.rect.x - b.rect.x) <= near &&
+                std::abs(a.rect.y - b.rect.y) <= near && std::abs(a.rect.w - b.rect.w) <= near)
+                continue;
             // Line boxes carry leading above and below the letters; only the middle of each counts.
             // Hangul fills its line box nearly to the top and bottom (a tenth of the size is left
             // on each side in our faces), so lines that touch in Korean are caught here.
@@ -1099,20 +1180,15 @@ void Gallery::CheckTexts(const std::string& picture) {
                 return Rect{k.rect.x, k.rect.y + trim, k.rect.w, std::max(0.0f, k.rect.h - 2 * trim)};
             };
             Rect p = core(a), q = core(b);
-            // A later text on a face of its own that covers the earlier one hides it (a lit button
-            // laid over its dim twin).
-            if (auto* face = b.object->Get<engine::ui::Image>();
-                face && face->enabled() && face->color.a > 0.9f) {
-                Rect cover = CanvasRect(*b.canvas, *b.object, face->LocalRect());
-                if (cover.x <= a.rect.x && cover.y <= a.rect.y && cover.x + cover.w >= a.rect.x + a.rect.w &&
-                    cover.y + cover.h >= a.rect.y + a.rect.h)
-                    continue;
-            }
-            float w = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
-            float h = std::min(p.y + p.h, q.y + q.h) - std::max(p.y, q.y);
-            if (w > 2 && h > 2)
-                TextFault(picture, fmt::format("{}: runs into {}", a.object->Path(), b.object->Path()));
+            // A later text on a face that covers the earlier one hides it: a lit button laid over
+            // its dim twin, a dialog's panel over the screen it opened on.
+            const float x0 = std::max(p.x, q.x), y0 = std::max(p.y, q.y);
+            const Rect meet{x0, y0, std::min(p.x + p.w, q.x + q.w) - x0, std::min(p.y + p.h, q.y + q.h) - y0};
+            if (meet.w <= 2 || meet.h <= 2 || HiddenUnder(a.object, meet, *b.object)) continue;
+            faults.push_back(fmt::format("{}: \"{}\" runs into {}: \"{}\"", a.object->Path(), a.shown,
+                                         b.object->Path(), b.shown));
         }
+    return faults;
 }
 
 void Gallery::CheckShapes(const std::string& picture, const engine::ui::Canvas& canvas, engine::Object& o) {

@@ -40,6 +40,9 @@ public:
     /// cannot reach, each with its path and what is in the way. Covered by a shade over the whole
     /// window, or scrolled out of a scroll view, is not counted: those are meant to wait.
     static std::vector<std::string> Unreachable(engine::Object* front);
+    /// Every two shown texts of the front dialog, or else of the whole window, whose letters run
+    /// into each other where the player sees them.
+    static std::vector<std::string> RunTogether(const engine::Object* front);
     /// Scenes that are not the game's own screens (the developer tools) and get no picture.
     std::vector<std::string> skipScenes;
 
@@ -84,7 +87,7 @@ private:
     /// null when the screen itself is.
     void Shoot(const std::filesystem::path& dir, const std::string& name, engine::Object* front = nullptr);
     /// Reads every shown text and notes its faults under the picture's name.
-    void CheckTexts(const std::string& picture);
+    void CheckTexts(const std::string& picture, const engine::Object* front);
     /// Notes every control of the front dialog, or else of the front screen, that no tap can reach.
     void CheckReach(const std::string& picture, engine::Object* front);
     void CheckField(const std::string& picture);

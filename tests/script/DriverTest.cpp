@@ -190,6 +190,37 @@ TEST_F(DriverTest, TheGalleryNamesControlsNoTapCanReach) {
     EXPECT_TRUE(drive::Gallery::Unreachable(drive::Driver::FindShown("Dialog")).empty());
 }
 
+// The gallery's overlap check looks at the window, not at the tree: a note's line running into the
+// next section's label is named though the two sit in different boxes; a label over its own
+// shadow, a line covered by a panel laid over it, and a row scrolled out of its list's mask are
+// not.
+TEST_F(DriverTest, TheGalleryNamesTextsThatRunIntoEachOtherAcrossBoxes) {
+    ASSERT_EQ(Play("wait 0.1\n"), 0);
+    ASSERT_TRUE(engine::SceneLoader::BuildFromText(R"xml(<Canvas name="Texts" sortOrder="10">
+  <Object name="note" anchor="top-left" at="40 -40" size="400 80">
+    <Text name="line" anchor="stretch" fontSize="30" text="A long note" wrap="false"/>
+  </Object>
+  <Object name="next" anchor="top-left" at="60 -56" size="400 80">
+    <Text name="label" anchor="stretch" fontSize="30" text="Next section" wrap="false"/>
+  </Object>
+  <Text name="shadow" anchor="top-left" at="42 -302" size="400 60" fontSize="30" text="Title" wrap="false"/>
+  <Text name="title" anchor="top-left" at="40 -300" size="400 60" fontSize="30" text="Title" wrap="false"/>
+  <Text name="behind" anchor="top-left" at="640 -40" size="400 60" fontSize="30" text="Under the panel" wrap="false"/>
+  <Panel name="panel" anchor="top-left" at="600 -20" size="500 200" color="#ffffffff">
+    <Text name="front" anchor="top-left" at="40 -20" size="400 60" fontSize="30" text="On the panel" wrap="false"/>
+  </Panel>
+  <Panel name="list" anchor="top-left" at="40 -440" size="400 60" color="#00000000"><RectMask/>
+    <Text name="row" anchor="top-left" at="0 -80" size="400 60" fontSize="30" text="Scrolled away" wrap="false"/>
+  </Panel>
+  <Text name="footer" anchor="top-left" at="40 -520" size="400 60" fontSize="30" text="Footer" wrap="false"/>
+</Canvas>)xml",
+                                                   "texts.xml"));
+    ASSERT_EQ(Play("wait 0.1\n"), 0);
+    auto faults = drive::Gallery::RunTogether(drive::Driver::FindShown("Texts"));
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_EQ(faults[0], "Texts/note/line: \"A long note\" runs into Texts/next/label: \"Next section\"");
+}
+
 TEST_F(DriverTest, UntilGivesUpAfterItsLimitInVirtualTime) {
     auto start = std::chrono::steady_clock::now();
     testing::internal::CaptureStderr();
