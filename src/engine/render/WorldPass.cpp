@@ -148,29 +148,31 @@ struct Group {
 void Collect(const Object& object, const Group* group, float alpha, Gathered& out) {
     if (!object.ActiveSelf()) return;
     Kinds& kinds = KindsSeen();
-    uint8_t held = kOther;
-    for (auto& c : object.Components())
-        held |= kinds.Of(*c);
+    const size_t first = out.items.size();
+    bool grouped = false;
+    for (auto& c : object.Components()) {
+        uint8_t kind = kinds.Of(*c);
+        if (kind == kOther) continue;
+        grouped |= (kind & kGroup) != 0;
+        // Cameras are kept in walk order; the ones that do not draw are dropped later.
+        if (kind & kCamera) out.cameras.push_back(static_cast<Camera*>(c.get()));
+        if (!(kind & kSprite)) continue;
+        auto* sr = static_cast<const SpriteRenderer*>(c.get());
+        if (!sr->enabled() || !sr->GetSprite()) continue;
+        out.items.push_back({sr, object.transform.InterpolatedMatrix(alpha)});
+    }
+    // The object's own sprites sort with the group it starts, so their places wait for it.
     Group own;
-    if (!group && (held & kGroup)) {
+    if (!group && grouped) {
         if (auto* sg = object.Get<SortingGroup>(); sg && sg->enabled()) {
             own = {object.transform.WorldZ(), sg->sortingOrder};
             group = &own;
         }
     }
-    if (held & (kSprite | kCamera)) {
-        for (auto& c : object.Components()) {
-            uint8_t kind = kinds.Of(*c);
-            // Cameras are kept in walk order; the ones that do not draw are dropped later.
-            if (kind & kCamera) out.cameras.push_back(static_cast<Camera*>(c.get()));
-            if (!(kind & kSprite)) continue;
-            auto* sr = static_cast<const SpriteRenderer*>(c.get());
-            if (!sr->enabled() || !sr->GetSprite()) continue;
-            uint64_t key = group ? SortKey(group->z, group->order)
-                                 : SortKey(object.transform.WorldZ(), sr->sortingOrder);
-            out.places.push_back({key, static_cast<uint32_t>(out.items.size())});
-            out.items.push_back({sr, object.transform.InterpolatedMatrix(alpha)});
-        }
+    for (size_t i = first; i < out.items.size(); ++i) {
+        uint64_t key = group ? SortKey(group->z, group->order)
+                             : SortKey(object.transform.WorldZ(), out.items[i].renderer->sortingOrder);
+        out.places.push_back({key, static_cast<uint32_t>(i)});
     }
     for (auto& child : object.Children())
         Collect(*child, group, alpha, out);
