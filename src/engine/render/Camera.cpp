@@ -34,6 +34,10 @@ std::vector<Camera*> Camera::AllByDepth() {
 
 void Camera::AllByDepth(std::vector<Camera*>& cameras) {
     World::Get().FindComponents(cameras);
+    KeepDrawingByDepth(cameras);
+}
+
+void Camera::KeepDrawingByDepth(std::vector<Camera*>& cameras) {
     std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
     InsertionSort(cameras, [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }

@@ -31,6 +31,8 @@ public:
     static std::vector<Camera*> AllByDepth();
     /// The same into `out`, for a list kept from frame to frame.
     static void AllByDepth(std::vector<Camera*>& out);
+    /// Of cameras listed in hierarchy order, keeps the active and enabled ones, by depth.
+    static void KeepDrawingByDepth(std::vector<Camera*>& cameras);
 
     /// The viewport in window pixels (x, y from the top-left), for a window of `window` pixels.
     Rect PixelRect(Vec2 window) const;

@@ -276,37 +276,49 @@ Renderer::Batch& Renderer::BatchFor(const Texture* texture, const Rect& box) {
         if (Covers(b, box)) break;
     }
     if (earliest) return *earliest;
-    batches_.push_back({texture, clip_, box});
-    return batches_.back();
+    Batch& fresh = batches_.emplace_back();
+    fresh.texture = texture;
+    fresh.clip = clip_;
+    fresh.bounds = box;
+    fresh.firstVertex = vertexCount_;
+    return fresh;
 }
 
 void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) {
     if (!renderer_ || vertices.empty() || indices.empty()) return;
-    if (QuadIndices(indices, vertices.size())) {
-        Vec2 window = WindowSize();
-        Rect view{0, 0, window.x, window.y};
-        if (clip_) {
-            float x0 = std::max(view.x, clip_->x), y0 = std::max(view.y, clip_->y);
-            view = {x0, y0, std::min(view.XMax(), clip_->XMax()) - x0,
-                    std::min(view.YMax(), clip_->YMax()) - y0};
-        }
-        Vec2 texels = texture ? Vec2{static_cast<float>(texture->w), static_cast<float>(texture->h)} : Vec2{};
-        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3}, kApart[6] = {0, 1, 2, 3, 4, 5};
-        for (size_t k = 0; k < vertices.size(); k += 4) {
-            Vertex q[4] = {vertices[k], vertices[k + 1], vertices[k + 2], vertices[k + 3]};
-            Cut cut = IsLevelQuad(q) ? CutQuad(q, view, texels) : Cut::Quad;
-            if (cut == Cut::Quad) {
-                Append(texture, q, kQuad);
-            } else if (cut == Cut::Triangles) {
-                // Triangles that share no corner are not taken for a quad, so not copied whole texels.
-                Vertex apart[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
-                Append(texture, apart, kApart);
-            }
-        }
+    if (!QuadIndices(indices, vertices.size())) {
+        Append(texture, vertices, indices);
         return;
     }
-    Append(texture, vertices, indices);
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3}, kApart[6] = {0, 1, 2, 3, 4, 5};
+    // Only a level quad may need cutting; what it is cut to is found once it comes.
+    std::optional<Rect> view;
+    Vec2 texels = texture ? Vec2{static_cast<float>(texture->w), static_cast<float>(texture->h)} : Vec2{};
+    for (size_t k = 0; k < vertices.size(); k += 4) {
+        if (!IsLevelQuad(&vertices[k])) {
+            Append(texture, vertices.subspan(k, 4), kQuad);
+            continue;
+        }
+        if (!view) {
+            Vec2 window = WindowSize();
+            view = Rect{0, 0, window.x, window.y};
+            if (clip_) {
+                float x0 = std::max(view->x, clip_->x), y0 = std::max(view->y, clip_->y);
+                view = Rect{x0, y0, std::min(view->XMax(), clip_->XMax()) - x0,
+                            std::min(view->YMax(), clip_->YMax()) - y0};
+            }
+        }
+        Vertex q[4] = {vertices[k], vertices[k + 1], vertices[k + 2], vertices[k + 3]};
+        Cut cut = CutQuad(q, *view, texels);
+        if (cut == Cut::Quad) {
+            Append(texture, q, kQuad);
+        } else if (cut == Cut::Triangles) {
+            // Triangles that share no corner are not taken for a quad, so not copied whole texels.
+            Vertex apart[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
+            Append(texture, apart, kApart);
+        }
+    }
 }
 
 void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
@@ -329,43 +341,42 @@ void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
     float bx1 = std::max(batch.bounds.XMax(), box.XMax()), by1 = std::max(batch.bounds.YMax(), box.YMax());
     batch.bounds = {bx0, by0, bx1 - bx0, by1 - by0};
 
+    const int m = static_cast<int>(indices.size());
+    const size_t vertexEnd = static_cast<size_t>(vertexCount_) + vertices.size();
+    const size_t indexEnd = static_cast<size_t>(indexCount_) + indices.size();
     int piece = static_cast<int>(pieces_.size());
-    pieces_.push_back({box, static_cast<int>(indices_.size()), static_cast<int>(indices.size())});
-    if (batch.last >= 0)
-        pieces_[static_cast<size_t>(batch.last)].next = piece;
-    else
+    pieces_.push_back({box, indexCount_, m});
+    if (batch.last >= 0) {
+        Piece& before = pieces_[static_cast<size_t>(batch.last)];
+        before.next = piece;
+        if (before.indexBegin + before.indexCount != indexCount_) batch.scattered = true;
+    } else {
         batch.first = piece;
-    batch.last = piece;
-    batch.indexCount += static_cast<int>(indices.size());
-
-    int base = static_cast<int>(colors_.size());
-    size_t n = vertices.size();
-    size_t xy0 = xy_.size(), c0 = colors_.size();
-    xy_.resize(xy0 + 2 * n);
-    uv_.resize(xy0 + 2 * n);
-    colors_.resize(c0 + n);
-    float* xy = xy_.data() + xy0;
-    float* uv = uv_.data() + xy0;
-    uint32_t* col = colors_.data() + c0;
-    uint32_t lastPacked = 0;
-    Color last{-1, -1, -1, -1};
-    for (size_t i = 0; i < n; ++i) {
-        const Vertex& v = vertices[i];
-        xy[2 * i] = v.position.x;
-        xy[2 * i + 1] = v.position.y;
-        uv[2 * i] = v.uv.x;
-        uv[2 * i + 1] = v.uv.y;
-        if (!(v.color == last)) {
-            last = v.color;
-            lastPacked = PackColor(v.color);
-        }
-        col[i] = lastPacked;
     }
-    size_t i0 = indices_.size();
-    indices_.resize(i0 + indices.size());
-    int* out = indices_.data() + i0;
-    for (size_t i = 0; i < indices.size(); ++i)
-        out[i] = indices[i] + base;
+    batch.last = piece;
+    batch.indexCount += m;
+    batch.endVertex = static_cast<int>(vertexEnd);
+
+    if (vertexEnd > vertices_.size()) vertices_.resize(std::max(vertices_.size() * 2, vertexEnd));
+    if (indexEnd > indices_.size()) indices_.resize(std::max(indices_.size() * 2, indexEnd));
+    Queued* out = vertices_.data() + vertexCount_;
+    Color from = packedFrom_;
+    uint32_t packed = packed_;
+    for (const Vertex& v : vertices) {
+        if (!(v.color == from)) {
+            from = v.color;
+            packed = PackColor(from);
+        }
+        *out++ = {v.position.x, v.position.y, packed, v.uv.x, v.uv.y};
+    }
+    packedFrom_ = from;
+    packed_ = packed;
+    const int base = vertexCount_ - batch.firstVertex;
+    int* index = indices_.data() + indexCount_;
+    for (int i : indices)
+        *index++ = i + base;
+    vertexCount_ = static_cast<int>(vertexEnd);
+    indexCount_ = static_cast<int>(indexEnd);
 }
 
 void Renderer::SetClip(std::optional<Rect> windowPixels) {
@@ -390,20 +401,24 @@ void Renderer::ApplyClip(const std::optional<Rect>& windowPixels) {
 
 void Renderer::SendBatch() {
     if (renderer_) {
-        int vertices = static_cast<int>(colors_.size());
         for (const Batch& b : batches_) {
             if (b.clip != sdlClip_) ApplyClip(b.clip);
-            sending_.clear();
-            for (int p = b.first; p >= 0; p = pieces_[static_cast<size_t>(p)].next) {
-                const Piece& piece = pieces_[static_cast<size_t>(p)];
-                sending_.insert(sending_.end(), indices_.begin() + piece.indexBegin,
-                                indices_.begin() + piece.indexBegin + piece.indexCount);
+            const int* indices = indices_.data() + pieces_[static_cast<size_t>(b.first)].indexBegin;
+            if (b.scattered) {
+                sending_.resize(static_cast<size_t>(b.indexCount));
+                int* out = sending_.data();
+                for (int p = b.first; p >= 0; p = pieces_[static_cast<size_t>(p)].next) {
+                    const Piece& piece = pieces_[static_cast<size_t>(p)];
+                    out = std::copy_n(indices_.data() + piece.indexBegin, piece.indexCount, out);
+                }
+                indices = sending_.data();
             }
+            const Queued* v = vertices_.data() + b.firstVertex;
             SDL_Texture* sdl = b.texture ? b.texture->sdl : nullptr;
-            if (SDL_RenderGeometryRaw(renderer_, sdl, xy_.data(), 2 * sizeof(float),
-                                      reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(uint32_t),
-                                      sdl ? uv_.data() : nullptr, 2 * sizeof(float), vertices,
-                                      sending_.data(), static_cast<int>(sending_.size()), sizeof(int)) != 0)
+            if (SDL_RenderGeometryRaw(renderer_, sdl, &v->x, sizeof(Queued),
+                                      reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Queued),
+                                      sdl ? &v->u : nullptr, sizeof(Queued), b.endVertex - b.firstVertex,
+                                      indices, b.indexCount, sizeof(int)) != 0)
                 LogError("drawing failed: {}", SDL_GetError());
             ++drawCalls_;
         }
@@ -416,10 +431,8 @@ void Renderer::SendBatch() {
 void Renderer::ClearQueue() {
     batches_.clear();
     pieces_.clear();
-    xy_.clear();
-    uv_.clear();
-    colors_.clear();
-    indices_.clear();
+    vertexCount_ = 0;
+    indexCount_ = 0;
 }
 
 Vec2 Renderer::WindowSize() const {

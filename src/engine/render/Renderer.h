@@ -100,13 +100,16 @@ public:
     SDL_Renderer* Sdl() const { return renderer_; }
 
 private:
-    /// One draw call to be: its submissions are a chain through `pieces_`.
+    /// One draw call to be: its submissions are a chain through `pieces_`. Its indices count from
+    /// its own first vertex, so a call hands SDL only the vertices from there on.
     struct Batch {
         const Texture* texture = nullptr;
         std::optional<Rect> clip;
         Rect bounds;
         int first = -1, last = -1; // pieces
         int indexCount = 0;
+        int firstVertex = 0, endVertex = 0;
+        bool scattered = false; // its pieces' indices are not one run in `indices_`
     };
     /// One submission: where it draws (inside its clip, to tell what a later one covers) and its
     /// indices in `indices_`.
@@ -114,6 +117,12 @@ private:
         Rect box;
         int indexBegin = 0, indexCount = 0;
         int next = -1; // the batch's next piece
+    };
+    /// A vertex as SDL reads it: position, colour bytes and texture coordinates side by side.
+    struct Queued {
+        float x, y;
+        uint32_t color;
+        float u, v;
     };
     /// The queued batch a submission of `texture` under the current clip covering `box` may join
     /// without changing the picture; a new one at the end when none may.
@@ -132,12 +141,16 @@ private:
     std::optional<Rect> clip_;    // for the next submissions
     std::optional<Rect> sdlClip_; // what the SDL renderer clips to now
     // What is queued, kept with its storage from frame to frame: the vertices of every batch in
-    // one store (indices point into it), and each batch's indices gathered at sending.
+    // one store, each batch's indices in another, and the indices of a scattered batch gathered
+    // at sending. The stores only grow; the counts say how much of them is queued.
     std::vector<Batch> batches_;
     std::vector<Piece> pieces_;
-    std::vector<float> xy_, uv_;
-    std::vector<uint32_t> colors_; // SDL_Color bytes
+    std::vector<Queued> vertices_;
     std::vector<int> indices_, sending_;
+    int vertexCount_ = 0, indexCount_ = 0;
+    // The colour last packed, since a run of submissions mostly shares one.
+    Color packedFrom_{-1, -1, -1, -1};
+    uint32_t packed_ = 0;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     std::function<void()> overlay_;
 };

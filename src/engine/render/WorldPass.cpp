@@ -8,30 +8,131 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace engine::render {
 
 namespace {
 
-/// One sprite to draw, with what it sorts by. Members of a sorting group carry the group's z,
-/// order and sequence, so a stable sort keeps them together in hierarchy order.
+/// What a component is to the pass. Every component of one registered type is of that type's own
+/// class, so the answer is worked out once per type, with a cast, and looked up after that.
+enum Kind : uint8_t { kOther = 0, kSprite = 1, kGroup = 2, kCamera = 4 };
+
+class Kinds {
+public:
+    uint8_t Of(const Component& c) {
+        const TypeInfo* type = &c.type();
+        size_t mask = slots_.size() - 1;
+        size_t i = Hash(type) & mask;
+        for (; slots_[i].type; i = (i + 1) & mask)
+            if (slots_[i].type == type) return slots_[i].kind;
+        uint8_t kind = kOther;
+        if (dynamic_cast<const SpriteRenderer*>(&c)) kind |= kSprite;
+        if (dynamic_cast<const SortingGroup*>(&c)) kind |= kGroup;
+        if (dynamic_cast<const Camera*>(&c)) kind |= kCamera;
+        slots_[i] = {type, kind};
+        if (++used_ * 2 > slots_.size()) Grow();
+        return kind;
+    }
+
+private:
+    struct Slot {
+        const TypeInfo* type = nullptr;
+        uint8_t kind = kOther;
+    };
+    static size_t Hash(const TypeInfo* type) {
+        auto bits = reinterpret_cast<uintptr_t>(type);
+        return static_cast<size_t>((bits >> 4) * 0x9e3779b97f4a7c15ull >> 32);
+    }
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (!s.type) continue;
+            size_t i = Hash(s.type) & mask;
+            while (slots_[i].type)
+                i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    size_t used_ = 0;
+};
+
+Kinds& KindsSeen() {
+    static Kinds kinds;
+    return kinds;
+}
+
+/// One sprite to draw, in the order the walk met it.
 struct Item {
-    float z;
-    int order;
-    int sequence;
-    int index; // place in the walk: the last tie-break, so that a plain sort keeps walk order
     const SpriteRenderer* renderer;
     Affine matrix;
 };
 
-struct PassState {
+/// Where an item sorts: far first by z, then lower order first, as one number. Members of a
+/// sorting group carry the group's z and order; a stable sort then keeps equal keys in walk order,
+/// which is hierarchy order and keeps each group's parts together.
+struct Place {
+    uint64_t key;
+    uint32_t item;
+};
+
+uint64_t SortKey(float z, int order) {
+    // A broken z sorts behind everything; -0 sorts with 0.
+    if (std::isnan(z)) z = std::numeric_limits<float>::infinity();
+    z += 0.0f;
+    uint32_t bits = std::bit_cast<uint32_t>(z);
+    uint32_t nearFirst = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    uint32_t lowFirst = static_cast<uint32_t>(order) ^ 0x80000000u;
+    return static_cast<uint64_t>(~nearFirst) << 32 | lowFirst;
+}
+
+/// A stable sort by key, a byte at a time from the lowest; bytes that every key shares are
+/// passed by. It takes no buffer beyond `spare`, which is kept from frame to frame.
+void SortByKey(std::vector<Place>& places, std::vector<Place>& spare) {
+    const size_t n = places.size();
+    if (n < 2) return;
+    size_t counts[8][256] = {};
+    for (const Place& p : places)
+        for (int d = 0; d < 8; ++d)
+            ++counts[d][(p.key >> (8 * d)) & 0xff];
+    spare.resize(n);
+    Place* from = places.data();
+    Place* to = spare.data();
+    for (int d = 0; d < 8; ++d) {
+        size_t* count = counts[d];
+        if (count[(from[0].key >> (8 * d)) & 0xff] == n) continue;
+        size_t sum = 0;
+        for (size_t& c : std::span(count, 256)) {
+            size_t here = c;
+            c = sum;
+            sum += here;
+        }
+        for (size_t i = 0; i < n; ++i)
+            to[count[(from[i].key >> (8 * d)) & 0xff]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != places.data()) std::copy(from, from + n, places.data());
+}
+
+/// What one walk of the scenes gathers: the sprites with their places, and the cameras.
+struct Gathered {
     std::vector<Item> items;
+    std::vector<Place> places, spare;
+    std::vector<Camera*> cameras;
+};
+
+struct PassState {
+    Gathered gathered;
     std::vector<std::function<void()>> overlays;
     std::vector<std::function<void(Camera&)>> afterCamera;
-    std::vector<Camera*> cameras;
 };
 
 PassState& State() {
@@ -42,58 +143,54 @@ PassState& State() {
 struct Group {
     float z;
     int order;
-    int sequence;
 };
 
-void Collect(const Object& object, const Group* group, float alpha, int& sequence, std::vector<Item>& items) {
+void Collect(const Object& object, const Group* group, float alpha, Gathered& out) {
     if (!object.ActiveSelf()) return;
+    Kinds& kinds = KindsSeen();
+    const size_t first = out.items.size();
+    bool grouped = false;
+    for (auto& c : object.Components()) {
+        uint8_t kind = kinds.Of(*c);
+        if (kind == kOther) continue;
+        grouped |= (kind & kGroup) != 0;
+        // Cameras are kept in walk order; the ones that do not draw are dropped later.
+        if (kind & kCamera) out.cameras.push_back(static_cast<Camera*>(c.get()));
+        if (!(kind & kSprite)) continue;
+        auto* sr = static_cast<const SpriteRenderer*>(c.get());
+        if (!sr->enabled() || !sr->GetSprite()) continue;
+        out.items.push_back({sr, object.transform.InterpolatedMatrix(alpha)});
+    }
+    // The object's own sprites sort with the group it starts, so their places wait for it.
     Group own;
-    if (!group) {
+    if (!group && grouped) {
         if (auto* sg = object.Get<SortingGroup>(); sg && sg->enabled()) {
-            own = {object.transform.WorldZ(), sg->sortingOrder, sequence};
+            own = {object.transform.WorldZ(), sg->sortingOrder};
             group = &own;
         }
     }
-    int mine = sequence++;
-    for (auto& c : object.Components()) {
-        auto* sr = dynamic_cast<const SpriteRenderer*>(c.get());
-        if (!sr || !sr->enabled() || !sr->GetSprite()) continue;
-        Item item{0, 0, 0, static_cast<int>(items.size()), sr, object.transform.InterpolatedMatrix(alpha)};
-        if (group) {
-            item.z = group->z;
-            item.order = group->order;
-            item.sequence = group->sequence;
-        } else {
-            item.z = object.transform.WorldZ();
-            item.order = sr->sortingOrder;
-            item.sequence = mine;
-        }
-        // A plain sort needs a total order: a broken z sorts behind everything.
-        if (std::isnan(item.z)) item.z = std::numeric_limits<float>::infinity();
-        items.push_back(item);
+    for (size_t i = first; i < out.items.size(); ++i) {
+        uint64_t key = group ? SortKey(group->z, group->order)
+                             : SortKey(object.transform.WorldZ(), out.items[i].renderer->sortingOrder);
+        out.places.push_back({key, static_cast<uint32_t>(i)});
     }
     for (auto& child : object.Children())
-        Collect(*child, group, alpha, sequence, items);
+        Collect(*child, group, alpha, out);
 }
 
-void CollectItems(std::vector<Item>& items) {
-    items.clear();
+void Gather(Gathered& out) {
+    out.items.clear();
+    out.places.clear();
+    out.cameras.clear();
     float alpha = Time::FixedAlpha();
-    int sequence = 0;
     for (Scene* scene : World::Get().Scenes())
         for (auto& root : scene->Roots())
-            if (root->ActiveInHierarchy()) Collect(*root, nullptr, alpha, sequence, items);
-    // Far first: larger z behind, then lower order behind, then hierarchy order. (A stable sort
-    // would take a buffer every frame.)
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.z != b.z) return a.z > b.z;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.sequence != b.sequence) return a.sequence < b.sequence;
-        return a.index < b.index;
-    });
+            if (root->ActiveInHierarchy()) Collect(*root, nullptr, alpha, out);
+    SortByKey(out.places, out.spare);
+    Camera::KeepDrawingByDepth(out.cameras);
 }
 
-void DrawItems(const Camera& camera, const std::vector<Item>& items) {
+void DrawItems(const Camera& camera, const Gathered& gathered) {
     Renderer& renderer = Renderer::Get();
     Vec2 window = renderer.WindowSize();
     Rect pixels = camera.PixelRect(window);
@@ -120,7 +217,8 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
     // Each sprite goes to the renderer on its own, which gathers them by page where the picture
     // allows.
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    for (const Item& item : items) {
+    for (const Place& place : gathered.places) {
+        const Item& item = gathered.items[place.item];
         const SpriteRenderer& sr = *item.renderer;
         const Sprite& s = *sr.GetSprite();
         const Texture* texture = TextureOf(s);
@@ -156,12 +254,10 @@ void DrawItems(const Camera& camera, const std::vector<Item>& items) {
 } // namespace
 
 void DrawWorld() {
-    auto& items = State().items;
-    CollectItems(items);
-    auto& cameras = State().cameras;
-    Camera::AllByDepth(cameras);
-    for (Camera* camera : cameras) {
-        DrawItems(*camera, items);
+    Gathered& gathered = State().gathered;
+    Gather(gathered);
+    for (Camera* camera : gathered.cameras) {
+        DrawItems(*camera, gathered);
         for (auto& after : State().afterCamera)
             after(*camera);
     }
@@ -172,12 +268,12 @@ void AddAfterCamera(std::function<void(Camera&)> draw) {
 }
 
 std::vector<const SpriteRenderer*> DrawOrder() {
-    std::vector<Item> items;
-    CollectItems(items);
+    Gathered gathered;
+    Gather(gathered);
     std::vector<const SpriteRenderer*> order;
-    order.reserve(items.size());
-    for (const Item& item : items)
-        order.push_back(item.renderer);
+    order.reserve(gathered.places.size());
+    for (const Place& place : gathered.places)
+        order.push_back(gathered.items[place.item].renderer);
     return order;
 }
 

@@ -111,7 +111,19 @@ Vec3 Transform::PreviousLocalPosition() const {
     return snapshotStep_ == Time::FixedStepIndex() ? previousLocalPosition_ : localPosition_;
 }
 
+bool Transform::MovedThisStep() const {
+    const long step = Time::FixedStepIndex();
+    for (const Object* o = &owner_; o; o = o->Parent()) {
+        const Transform& t = o->transform;
+        if (t.snapshotStep_ == step && !(t.previousLocalPosition_ == t.localPosition_)) return true;
+    }
+    return false;
+}
+
 Affine Transform::InterpolatedMatrix(float alpha) const {
+    // With nothing on the way to the root moved in this step there is nothing to blend: the
+    // world matrix is the same product, and it is kept until something changes.
+    if (!MovedThisStep()) return WorldMatrix();
     Vec3 p = Lerp(PreviousLocalPosition(), localPosition_, alpha);
     Affine local = Local(p, localRotation_, localScale_);
     if (Object* parent = owner_.Parent()) return parent->transform.InterpolatedMatrix(alpha) * local;

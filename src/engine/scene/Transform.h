@@ -64,6 +64,8 @@ public:
 
 private:
     void Recompute() const;
+    /// Whether this object or an ancestor moved within the current fixed step.
+    bool MovedThisStep() const;
     Object& owner_;
     Vec3 localPosition_{0, 0, 0};
     Vec3 previousLocalPosition_{0, 0, 0};

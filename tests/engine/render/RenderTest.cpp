@@ -14,7 +14,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 using namespace engine;
 using namespace engine::render;
@@ -57,6 +61,36 @@ TEST_F(RenderTest, SpritesSortByZThenOrderThenHierarchy) {
     // Back to front: larger z first; at equal z lower order, then earlier in the hierarchy.
     EXPECT_EQ(OrderNames(),
               (std::vector<std::string>{"back", "sameZ_first", "sameZ_second", "sameZ_high", "front"}));
+}
+
+TEST_F(RenderTest, ExtremeDepthsAndOrdersSortLikeOneByOneComparison) {
+    // Every pair of these, made in a scrambled order: the pass must agree with comparing z (far
+    // first, a broken z furthest) and then order, keeping hierarchy order for equal pairs.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float zs[] = {std::nanf(""), inf, 1e30f, 2, 0.5f, 0, -0.0f, -1.5f, -1e30f, -inf};
+    const int orders[] = {std::numeric_limits<int>::min(), -1, 0, 1, std::numeric_limits<int>::max()};
+    struct Made {
+        std::string name;
+        float z;
+        int order;
+    };
+    std::vector<Made> made;
+    const size_t count = std::size(zs) * std::size(orders);
+    for (size_t k = 0; k < count; ++k) {
+        size_t i = k * 17 % count; // 17 is prime to 50: every pair once
+        Made m{"s" + std::to_string(k), zs[i / std::size(orders)], orders[i % std::size(orders)]};
+        AddSprite(World::Get().Create(m.name), m.z, m.order);
+        made.push_back(m);
+    }
+    auto far = [&](float z) { return std::isnan(z) ? inf : z; };
+    std::stable_sort(made.begin(), made.end(), [&](const Made& a, const Made& b) {
+        if (far(a.z) != far(b.z)) return far(a.z) > far(b.z);
+        return a.order < b.order;
+    });
+    std::vector<std::string> expected;
+    for (const Made& m : made)
+        expected.push_back(m.name);
+    EXPECT_EQ(OrderNames(), expected);
 }
 
 TEST_F(RenderTest, SortingGroupDrawsItsPartsTogetherInHierarchyOrder) {
