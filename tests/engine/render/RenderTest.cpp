@@ -88,6 +88,7 @@ TEST_F(RenderTest, ExtremeDepthsAndOrdersSortLikeOneByOneComparison) {
         return a.order < b.order;
     });
     std::vector<std::string> expected;
+    expected.reserve(made.size());
     for (const Made& m : made)
         expected.push_back(m.name);
     EXPECT_EQ(OrderNames(), expected);
