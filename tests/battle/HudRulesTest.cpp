@@ -86,6 +86,17 @@ TEST(HudRules, NumbersInACrowdAreSetApart) {
         EXPECT_EQ(SeparateNewest(oneByOne, 0.02f), moves[static_cast<size_t>(i)]) << i;
     }
     EXPECT_EQ(oneByOne, boxes);
+    // Numbers of different widths: a wide one far to the left still reaches under a narrow one.
+    std::vector<engine::Rect> mixed;
+    for (int i = 0; i < 30; ++i) {
+        float w = i % 5 == 0 ? 1.6f : 0.3f;
+        mixed.push_back({0.07f * static_cast<float>(i % 6) - (w > 1 ? 1.2f : 0),
+                         0.05f * static_cast<float>(i % 3), w, 0.34f});
+    }
+    SeparateNumbers(mixed, 0.02f, moves);
+    for (size_t i = 0; i < mixed.size(); ++i)
+        for (size_t j = i + 1; j < mixed.size(); ++j)
+            EXPECT_FALSE(mixed[i].Overlaps(mixed[j])) << i << " and " << j;
     EXPECT_FLOAT_EQ(OverlapShare({0, 0, 1, 1}, {0.5f, 0, 1, 1}), 0.5f);
     EXPECT_FLOAT_EQ(OverlapShare({0, 0, 1, 1}, {2, 0, 1, 1}), 0);
 }

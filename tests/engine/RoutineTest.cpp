@@ -52,3 +52,32 @@ TEST(Routine, EndsWhenTheObjectIsHidden) {
     EXPECT_EQ(c.steps, 1);
     EXPECT_FALSE(handle.IsRunning());
 }
+
+TEST(Routine, HidingStopsEveryRoutineStillRunning) {
+    // Some routines of a component have ended before it is hidden, others of another component
+    // run on: hiding stops exactly those of the hidden object.
+    auto& o = World::Get().Create("o");
+    auto& other = World::Get().Create("other");
+    auto& c = o.Add<Counter>();
+    auto& d = other.Add<Counter>();
+    auto quick = c.StartRoutine(c.CoInner());
+    auto first = c.StartRoutine(c.CoCount());
+    auto keep = d.StartRoutine(d.CoCount());
+    auto second = c.StartRoutine(c.CoCount());
+    Engine::Get().Frame(1.0f / 60, false);
+    Engine::Get().Frame(1.0f / 60, false);
+    EXPECT_FALSE(quick.IsRunning());
+    o.SetActive(false);
+    Engine::Get().Frame(1.0f / 60, false);
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_TRUE(keep.IsRunning());
+    // Shown again, it runs routines started anew and can have them stopped again.
+    o.SetActive(true);
+    auto again = c.StartRoutine(c.CoCount());
+    EXPECT_TRUE(again.IsRunning());
+    o.SetActive(false);
+    Engine::Get().Frame(1.0f / 60, false);
+    EXPECT_FALSE(again.IsRunning());
+    EXPECT_TRUE(keep.IsRunning());
+}

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace battle {
 
@@ -71,17 +72,51 @@ float OverlapShare(const engine::Rect& a, const engine::Rect& b) {
 
 namespace {
 
-// Moves box `j` clear of every older box: to the nearest spot beside one of them (above, below,
-// left or right of it) that touches none of them; of spots as near, the first found. Returns the
-// move, zero when it was clear already.
-engine::Vec2 PlaceAmongOlder(std::vector<engine::Rect>& boxes, size_t j, float gap) {
-    engine::Rect& b = boxes[j];
-    auto free = [&](const engine::Rect& r) {
-        for (size_t k = 0; k < j; ++k)
-            if (boxes[k].Overlaps(r)) return false;
+// The boxes already placed, in order of their left edge, so that a spot is checked only against
+// those that reach across it instead of against every one of them.
+class PlacedBoxes {
+public:
+    void Clear() {
+        byLeft_.clear();
+        widest_ = 0;
+    }
+    void Assign(const engine::Rect* first, size_t count) {
+        byLeft_.assign(first, first + count);
+        std::sort(byLeft_.begin(), byLeft_.end(),
+                  [](const engine::Rect& l, const engine::Rect& r) { return l.x < r.x; });
+        widest_ = 0;
+        for (const auto& r : byLeft_)
+            widest_ = std::max(widest_, r.w);
+    }
+    void Add(const engine::Rect& r) {
+        auto at = std::upper_bound(byLeft_.begin(), byLeft_.end(), r.x,
+                                   [](float x, const engine::Rect& o) { return x < o.x; });
+        byLeft_.insert(at, r);
+        widest_ = std::max(widest_, r.w);
+    }
+    bool Free(const engine::Rect& r) const {
+        // A box that overlaps starts left of r's right edge and less than the widest box's
+        // width left of r: the margin keeps rounding from hiding one.
+        const float from = r.x - 2 * widest_ - 1e-3f;
+        auto it = std::lower_bound(byLeft_.begin(), byLeft_.end(), from,
+                                   [](const engine::Rect& o, float x) { return o.x < x; });
+        for (; it != byLeft_.end() && it->x < r.XMax(); ++it)
+            if (it->Overlaps(r)) return false;
         return true;
-    };
-    if (free(b)) return {0, 0};
+    }
+
+private:
+    std::vector<engine::Rect> byLeft_;
+    float widest_ = 0;
+};
+
+// Moves box `j` clear of every older box (all of them in `placed`): to the nearest spot beside
+// one of them (above, below, left or right of it) that touches none of them; of spots as near,
+// the first found. Returns the move, zero when it was clear already.
+engine::Vec2 PlaceAmongOlder(std::vector<engine::Rect>& boxes, size_t j, float gap,
+                             const PlacedBoxes& placed) {
+    engine::Rect& b = boxes[j];
+    if (placed.Free(b)) return {0, 0};
     struct Spot {
         float length;
         size_t order;
@@ -109,7 +144,7 @@ engine::Vec2 PlaceAmongOlder(std::vector<engine::Rect>& boxes, size_t j, float g
         std::pop_heap(spots.begin(), spots.end(), later);
         const Spot spot = spots.back();
         spots.pop_back();
-        if (free({b.x + spot.step.x, b.y + spot.step.y, b.w, b.h})) {
+        if (placed.Free({b.x + spot.step.x, b.y + spot.step.y, b.w, b.h})) {
             best = spot.step;
             break;
         }
@@ -126,16 +161,30 @@ engine::Vec2 PlaceAmongOlder(std::vector<engine::Rect>& boxes, size_t j, float g
     return *best;
 }
 
+PlacedBoxes& Placed() {
+    thread_local PlacedBoxes placed; // kept from frame to frame: a crowd allocates once
+    return placed;
+}
+
 } // namespace
 
 void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<engine::Vec2>& moves) {
     moves.assign(boxes.size(), engine::Vec2{0, 0});
-    for (size_t j = 1; j < boxes.size(); ++j)
-        moves[j] = PlaceAmongOlder(boxes, j, gap);
+    if (boxes.empty()) return;
+    PlacedBoxes& placed = Placed();
+    placed.Clear();
+    placed.Add(boxes[0]);
+    for (size_t j = 1; j < boxes.size(); ++j) {
+        moves[j] = PlaceAmongOlder(boxes, j, gap, placed);
+        placed.Add(boxes[j]);
+    }
 }
 
 engine::Vec2 SeparateNewest(std::vector<engine::Rect>& boxes, float gap) {
-    return boxes.size() < 2 ? engine::Vec2{0, 0} : PlaceAmongOlder(boxes, boxes.size() - 1, gap);
+    if (boxes.size() < 2) return {0, 0};
+    PlacedBoxes& placed = Placed();
+    placed.Assign(boxes.data(), boxes.size() - 1);
+    return PlaceAmongOlder(boxes, boxes.size() - 1, gap, placed);
 }
 
 } // namespace battle

@@ -224,6 +224,9 @@ static bool Step(Entry& e) {
 }
 
 static void Finish(Entry& e) {
+    // A component that is gone has no count left to keep.
+    if (e.root)
+        if (Component* owner = e.owner.Get()) RoutineScheduler::Unlisted(*owner);
     e.state->running = false;
     if (e.root) e.root.destroy();
     e.root = {};
@@ -245,13 +248,22 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         routines.entries.splice(routines.entries.end(), routines.spare, routines.spare.begin());
     Entry& e = routines.entries.back();
     e = Entry{Ref<Component>(&owner), &owner, root, handle.state_};
+    ++owner.routinesListed_;
     if (!Step(e)) Finish(e);
     return handle;
 }
 
+void RoutineScheduler::Unlisted(Component& owner) {
+    --owner.routinesListed_;
+}
+
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : impl().entries)
-        if (e.ownerKey == &owner) e.state->stopRequested = true;
+    unsigned left = owner.routinesListed_;
+    for (auto it = impl().entries.begin(); left > 0 && it != impl().entries.end(); ++it)
+        if (it->ownerKey == &owner && it->root && it->owner.Get() == &owner) {
+            it->state->stopRequested = true;
+            --left;
+        }
 }
 
 void RoutineScheduler::Tick() {

@@ -135,6 +135,9 @@ public:
     bool IsInvoking(const Component& owner, std::string_view operation) const;
     void TickInvokes();
 
+    /// Tells the owner's count that one of its routines has ended.
+    static void Unlisted(Component& owner);
+
 private:
     struct Impl;
     Impl& impl() const;

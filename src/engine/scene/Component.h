@@ -72,6 +72,7 @@ public:
 private:
     friend class Object;
     friend class World;
+    friend class RoutineScheduler;
     Object* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
@@ -80,6 +81,9 @@ private:
     bool startQueued_ = false;
     bool enableSent_ = false; // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
+    // Routines of this component the scheduler still lists: hiding an object stops those of
+    // each of its components, and most have none, so they need not be looked for.
+    unsigned routinesListed_ = 0;
 };
 
 } // namespace engine
