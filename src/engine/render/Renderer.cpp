@@ -293,24 +293,22 @@ void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices,
     }
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3}, kApart[6] = {0, 1, 2, 3, 4, 5};
     // Only a level quad may need cutting; what it is cut to is found once it comes.
-    std::optional<Rect> view;
+    Rect view{};
+    bool viewKnown = false;
     Vec2 texels = texture ? Vec2{static_cast<float>(texture->w), static_cast<float>(texture->h)} : Vec2{};
     for (size_t k = 0; k < vertices.size(); k += 4) {
         if (!IsLevelQuad(&vertices[k])) {
             Append(texture, vertices.subspan(k, 4), kQuad);
             continue;
         }
-        if (!view) {
+        if (!viewKnown) {
             Vec2 window = WindowSize();
             view = Rect{0, 0, window.x, window.y};
-            if (clip_) {
-                float x0 = std::max(view->x, clip_->x), y0 = std::max(view->y, clip_->y);
-                view = Rect{x0, y0, std::min(view->XMax(), clip_->XMax()) - x0,
-                            std::min(view->YMax(), clip_->YMax()) - y0};
-            }
+            ClipToClip(view);
+            viewKnown = true;
         }
         Vertex q[4] = {vertices[k], vertices[k + 1], vertices[k + 2], vertices[k + 3]};
-        Cut cut = CutQuad(q, *view, texels);
+        Cut cut = CutQuad(q, view, texels);
         if (cut == Cut::Quad) {
             Append(texture, q, kQuad);
         } else if (cut == Cut::Triangles) {
@@ -329,13 +327,8 @@ void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
     Rect box{x0, y0, x1 - x0, y1 - y0};
-    if (clip_) {
-        // Only what falls inside the clip is drawn, and only that can cover later submissions.
-        float cx0 = std::max(x0, clip_->x), cy0 = std::max(y0, clip_->y);
-        float cx1 = std::min(x1, clip_->XMax()), cy1 = std::min(y1, clip_->YMax());
-        if (cx1 <= cx0 || cy1 <= cy0) return;
-        box = {cx0, cy0, cx1 - cx0, cy1 - cy0};
-    }
+    // Only what falls inside the clip is drawn, and only that can cover later submissions.
+    if (!ClipToClip(box)) return;
     Batch& batch = BatchFor(texture, box);
     float bx0 = std::min(batch.bounds.x, box.x), by0 = std::min(batch.bounds.y, box.y);
     float bx1 = std::max(batch.bounds.XMax(), box.XMax()), by1 = std::max(batch.bounds.YMax(), box.YMax());
@@ -379,6 +372,16 @@ void Renderer::Append(const Texture* texture, std::span<const Vertex> vertices,
     indexCount_ = static_cast<int>(indexEnd);
 }
 
+bool Renderer::ClipToClip(Rect& box) const {
+    if (!clip_) return true;
+    const Rect& clip = *clip_;
+    float x0 = std::max(box.x, clip.x), y0 = std::max(box.y, clip.y);
+    float x1 = std::min(box.XMax(), clip.XMax()), y1 = std::min(box.YMax(), clip.YMax());
+    if (x1 <= x0 || y1 <= y0) return false;
+    box = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 void Renderer::SetClip(std::optional<Rect> windowPixels) {
     // Whole pixels, as the SDL renderer clips; clips that round alike share batches.
     if (windowPixels)
@@ -403,29 +406,33 @@ void Renderer::SendBatch() {
     if (renderer_) {
         for (const Batch& b : batches_) {
             if (b.clip != sdlClip_) ApplyClip(b.clip);
-            const int* indices = indices_.data() + pieces_[static_cast<size_t>(b.first)].indexBegin;
-            if (b.scattered) {
-                sending_.resize(static_cast<size_t>(b.indexCount));
-                int* out = sending_.data();
-                for (int p = b.first; p >= 0; p = pieces_[static_cast<size_t>(p)].next) {
-                    const Piece& piece = pieces_[static_cast<size_t>(p)];
-                    out = std::copy_n(indices_.data() + piece.indexBegin, piece.indexCount, out);
-                }
-                indices = sending_.data();
-            }
-            const Queued* v = vertices_.data() + b.firstVertex;
-            SDL_Texture* sdl = b.texture ? b.texture->sdl : nullptr;
-            if (SDL_RenderGeometryRaw(renderer_, sdl, &v->x, sizeof(Queued),
-                                      reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Queued),
-                                      sdl ? &v->u : nullptr, sizeof(Queued), b.endVertex - b.firstVertex,
-                                      indices, b.indexCount, sizeof(int)) != 0)
-                LogError("drawing failed: {}", SDL_GetError());
-            ++drawCalls_;
+            DrawBatch(b);
         }
         // Whatever draws straight through SDL between sends (the inspector) draws unclipped.
         if (sdlClip_) ApplyClip(std::nullopt);
     }
     ClearQueue();
+}
+
+void Renderer::DrawBatch(const Batch& b) {
+    const int* indices = indices_.data() + pieces_[static_cast<size_t>(b.first)].indexBegin;
+    if (b.scattered) {
+        sending_.resize(static_cast<size_t>(b.indexCount));
+        int* out = sending_.data();
+        for (int p = b.first; p >= 0; p = pieces_[static_cast<size_t>(p)].next) {
+            const Piece& piece = pieces_[static_cast<size_t>(p)];
+            out = std::copy_n(indices_.data() + piece.indexBegin, piece.indexCount, out);
+        }
+        indices = sending_.data();
+    }
+    const Queued* v = vertices_.data() + b.firstVertex;
+    SDL_Texture* sdl = b.texture ? b.texture->sdl : nullptr;
+    if (SDL_RenderGeometryRaw(renderer_, sdl, &v->x, sizeof(Queued),
+                              reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Queued),
+                              sdl ? &v->u : nullptr, sizeof(Queued), b.endVertex - b.firstVertex, indices,
+                              b.indexCount, sizeof(int)) != 0)
+        LogError("drawing failed: {}", SDL_GetError());
+    ++drawCalls_;
 }
 
 void Renderer::ClearQueue() {

@@ -131,6 +131,10 @@ private:
     bool Queues(const Texture* texture) const;
     /// Queues triangles as they are, after Submit's cut of quads larger than the window.
     void Append(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// Cuts `box` to the clip in force; false when nothing of it is left (always true unclipped).
+    bool ClipToClip(Rect& box) const;
+    /// Hands SDL one batch's vertices and indices (gathered first when its pieces lie apart).
+    void DrawBatch(const Batch& b);
     void SendBatch();
     void ClearQueue();
     void ApplyClip(const std::optional<Rect>& windowPixels);
