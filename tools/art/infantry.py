@@ -17,7 +17,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from figure_kit import BRASS, CREAM, CRIMSON, INK, STEEL, TEAL, Figure, _Part, ellipse, poly, rrect  # noqa: E402
+from figure_kit import BRASS, CREAM, CRIMSON, GUNMETAL, INK, STEEL, TEAL, Figure, _Part, ellipse, poly, rrect  # noqa: E402
 
 OUT = Path(__file__).resolve().parents[2] / "Assets" / "Images" / "units"
 
@@ -29,7 +29,6 @@ WICKER = ("#d9a55a", "#a8763a", "#f2cc8a")
 SKIN = ("#f6c9a0", "#d99c74", "#ffe2c4")
 FUR = ("#efe4cc", "#c9b994", "#ffffff")
 NAVY = ("#3c4a7a", "#28335a", "#5e6fa8")
-SLATE = ("#4a4e63", "#33364a", "#6b7090")
 WHITE = ("#f4f1ea", "#cfc8b8", "#ffffff")
 RED = ("#d8434f", "#a02a36", "#f28a8a")
 
@@ -108,7 +107,7 @@ def side_colours(stem, text):
         shade, base = arm.groups()
         light = "#" + "".join(f"{(int(base[i:i + 2], 16) + 255) // 2:02x}" for i in (1, 3, 5))
         coat = (base, shade, light)
-    return coat, (TEAL if side is TEAL else SLATE), BRASS
+    return coat, (TEAL if side is TEAL else GUNMETAL), BRASS
 
 
 # --- reading the old body -------------------------------------------------------------------
@@ -198,10 +197,10 @@ def drop_unused_clips(text):
 
 # --- drawing ----------------------------------------------------------------------------------
 
-def leg(fig, name, hip, foot_dx, spec, trousers, lift):
+def leg(fig, name, hip, foot_dx, look, trousers, lift):
     """One leg hanging from its hip joint, the foot reaching foot_dx to the side."""
     part = fig.part(name, (hip, 114 + lift), lift=lift)
-    kind, boot = spec.get("leg", "straight"), spec.get("boot", "low")
+    kind, boot = look.get("leg", "straight"), look.get("boot", "low")
     w = {"thick": 17, "thin": 10, "puffy": 19, "greave": 16}.get(kind, 13)
     ax = hip + foot_dx
     top, knee, ankle = 106, 126, 140
@@ -241,7 +240,7 @@ def boot_at(part, ax, ankle, aw, boot):
     elif boot == "heavy":
         part.surface(rrect(ax - aw - 5, ankle - 5, aw * 2 + 19, sole - ankle + 5, 6), BOOT, (-2, -3),
                      [rrect(ax - aw - 2, ankle - 3, 8, 2, 1)])
-        part.surface(rrect(ax - aw - 6, sole - 4, aw * 2 + 21, 5, 2), SLATE, (0, -1))
+        part.surface(rrect(ax - aw - 6, sole - 4, aw * 2 + 21, 5, 2), GUNMETAL, (0, -1))
     elif boot == "clog":
         part.surface(f"M{ax - aw - 3} {ankle - 4}Q{ax + aw + 18} {ankle - 6} {ax + aw + 15} {sole}"
                      f"H{ax - aw - 4}Q{ax - aw - 6} {ankle} {ax - aw - 3} {ankle - 4}Z", WICKER, (-2, -2),
@@ -299,25 +298,25 @@ def pack_at(body, kind, trim):
             body.surface(f"M{x} 72Q{x + 4.5} 58 {x + 9} 72V104H{x}Z", BRASS, (-1, -2), [rrect(x + 2, 74, 2, 24, 1)])
         body.line("M40 90H68M40 106H68", LEATHER[1], 3)
     elif kind == "tube":
-        body.surface("M36 66L48 58L72 108L60 116Z", SLATE, (-2, -2), [poly((44, 62), (47, 60), (66, 104), (63, 106))])
+        body.surface("M36 66L48 58L72 108L60 116Z", GUNMETAL, (-2, -2), [poly((44, 62), (47, 60), (66, 104), (63, 106))])
         body.surface(ellipse(42, 62, 7, 5), STEEL, (-1, -1))
     elif kind == "ammo":
         body.surface(rrect(40, 86, 28, 26, 3), OLIVE, (-3, -3), [rrect(44, 90, 18, 3, 1.5)])
-        body.surface(rrect(46, 82, 16, 6, 2), SLATE, (-1, -1))
+        body.surface(rrect(46, 82, 16, 6, 2), GUNMETAL, (-1, -1))
         for i in range(5):
             body.dot(66 + i * 6, 118 - abs(i - 2) * 2, 3, BRASS[0], 1.5)
     elif kind == "medbag":
         body.surface(rrect(42, 84, 26, 30, 6), WHITE, (-3, -4))
         body.surface("M52 92H58V97H63V103H58V108H52V103H47V97H52Z", RED, (-1, -1))
     elif kind == "radio":
-        body.surface(rrect(42, 80, 26, 34, 3), SLATE, (-3, -3), [rrect(46, 84, 18, 3, 1.5)])
+        body.surface(rrect(42, 80, 26, 34, 3), GUNMETAL, (-3, -3), [rrect(46, 84, 18, 3, 1.5)])
         body.dot(50, 100, 3.5, BRASS[0], 1.5).dot(60, 100, 3.5, STEEL[0], 1.5)
         body.line("M48 80Q44 52 52 30", INK, 2.5).dot(52, 30, 3, RED[0], 1.5)
     elif kind == "tanks":
         for x in (38, 52):
             body.surface(rrect(x, 70, 14, 44, 7), STEEL, (-2, -3), [rrect(x + 3, 76, 3, 28, 1.5)])
-            body.surface(rrect(x + 4, 64, 6, 8, 2), SLATE, (-1, -1))
-        body.line("M48 66Q60 50 74 76", SLATE[1], 4)
+            body.surface(rrect(x + 4, 64, 6, 8, 2), GUNMETAL, (-1, -1))
+        body.line("M48 66Q60 50 74 76", GUNMETAL[1], 4)
     elif kind == "chute":
         body.surface(rrect(40, 78, 28, 38, 10), OLIVE, (-3, -4), [rrect(44, 82, 4, 24, 2)])
         body.line("M44 96H66", OLIVE[1], 2.5)
@@ -327,8 +326,8 @@ def pack_at(body, kind, trim):
         body.line("M50 80Q52 76 58 78", INK, 2.5)
 
 
-def coat_at(body, spec, coat_c, trim):
-    build, coat = spec["build"], spec.get("coat", "tunic")
+def coat_at(body, look, coat_c, trim):
+    build, coat = look["build"], look.get("coat", "tunic")
     sh, wa, hw, hem, belly, hunch = build
     if coat in ("greatcoat", "cassock", "robe", "smock", "tails", "cloak"):
         # The long skirt first, so the torso and belt sit over it.
@@ -353,7 +352,7 @@ def coat_at(body, spec, coat_c, trim):
         body.line(f"M{80 - 6} 96Q80 100 {80 + 8} 96", SKIN[1], 2)
     if coat == "apron":
         body.surface(f"M{80 - 4} 90H{80 + hw - 2}L{80 + hw + 2} {hem}Q{80 + 4} {hem + 3} {80 - 8} {hem}Z", WHITE
-                     if "ally_food" in spec["stem"] else LEATHER, (-2, -2))
+                     if "ally_food" in look["stem"] else LEATHER, (-2, -2))
         body.line(f"M{80 - 4} 92L{80 - sh + 2} 84", INK, 2)
     if coat == "overalls":
         body.surface(f"M{80 - 6} 92H{80 + wa - 2}L{80 + wa} {hem}H{80 - 8}Z", NAVY, (-2, -2))
@@ -371,9 +370,9 @@ def coat_at(body, spec, coat_c, trim):
         body.line(f"M{80 + 4} 82V{hem - 2}", LEATHER[1], 2.5)
 
 
-def gear_at(body, spec, trim):
-    sh, wa, hw, hem, belly, hunch = spec["build"]
-    for g in spec.get("gear", []):
+def gear_at(body, look, trim):
+    sh, wa, hw, hem, belly, hunch = look["build"]
+    for g in look.get("gear", []):
         if g == "belt":
             body.surface(f"M{80 - wa - 1} 104Q80 109 {80 + wa + belly} 104V112Q80 117 {80 - wa - 1} 112Z", LEATHER,
                          (0, -2))
@@ -423,19 +422,19 @@ def gear_at(body, spec, trim):
                          f" {80 + sh - 16} 88Z", STEEL, (-2, -2), [ellipse(80 + sh - 4, 78, 4, 2)])
 
 
-def body(fig, spec, kept, coat_c, trim, lift):
+def body(fig, look, kept, coat_c, trim, lift):
     part = fig.part("body", (80, 114 + lift), lift=lift)
     if kept:
         part.items.append('<g class="carried">')
         part.items += ["  " + ln for ln in kept]
         part.items.append("</g>")
-    pack_at(part, spec.get("pack", "none"), trim)
-    coat_at(part, spec, coat_c, trim)
-    gear_at(part, spec, trim)
+    pack_at(part, look.get("pack", "none"), trim)
+    coat_at(part, look, coat_c, trim)
+    gear_at(part, look, trim)
     return part
 
 
-def arm(fig, text, spec, coat_c, lift):
+def arm(fig, text, look, coat_c, lift):
     """His arm as drawn, with a sleeve of his own over it: rolled up, cuffed, gloved, badged, bare
     or belled. The hand stays last, over the sleeve."""
     m = re.search(r'  <g id="arm" data-pivot="([-\d.]+) ([-\d.]+)"[^\n]*\n((?:    [^\n]*\n)*?)  </g>\n', text)
@@ -444,7 +443,7 @@ def arm(fig, text, spec, coat_c, lift):
     hand = max(i for i, ln in enumerate(lines) if ln.startswith("    <path") and 'fill="none"' not in ln)
     c = re.search(r'd="M([-\d.]+) ([-\d.]+)a([\d.]+) ', lines[hand])
     part = fig.part("arm", (sx, sy + lift), lift=lift)
-    kind = spec.get("sleeve")
+    kind = look.get("sleeve")
     if not c or not kind:
         part.items += [ln[4:] for ln in lines]
         return
@@ -490,7 +489,7 @@ def arm(fig, text, spec, coat_c, lift):
 
 
 def redraw(stem):
-    spec = dict(ROSTER[stem], stem=stem)
+    look = dict(ROSTER[stem], stem=stem)
     path = OUT / f"{stem}.svg"
     text = path.read_text()
     kept, clips = renumber(carried(text), text, "ui")
@@ -498,12 +497,12 @@ def redraw(stem):
     root = ET.fromstring(text)
     fig = Figure(float(root.get("width")), float(root.get("height")), root.get("data-pivot"), prefix="ui")
     fig.clips += clips
-    lift = spec.get("lift", 0)
-    stride = spec.get("stride", 8)
-    leg(fig, "leg_back", 74, -stride * 0.8, spec, (trousers_c[1], trousers_c[1], trousers_c[0]), lift)
-    leg(fig, "leg_front", 86, stride * 0.8, spec, trousers_c, lift)
-    body(fig, spec, kept, coat_c, trim, lift)
-    arm(fig, text, spec, coat_c, lift)
+    lift = look.get("lift", 0)
+    stride = look.get("stride", 8)
+    leg(fig, "leg_back", 74, -stride * 0.8, look, (trousers_c[1], trousers_c[1], trousers_c[0]), lift)
+    leg(fig, "leg_front", 86, stride * 0.8, look, trousers_c, lift)
+    body(fig, look, kept, coat_c, trim, lift)
+    arm(fig, text, look, coat_c, lift)
     out = drop_unused_clips(fig.splice(text))
     path.write_text(out)
 
