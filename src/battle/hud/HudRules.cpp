@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -72,42 +74,87 @@ float OverlapShare(const engine::Rect& a, const engine::Rect& b) {
 
 namespace {
 
-// The boxes already placed, in order of their left edge, so that a spot is checked only against
-// those that reach across it instead of against every one of them.
+// The boxes already placed, filed in a coarse grid of cells as large as the largest box, so that
+// a spot is checked only against the boxes filed in the cells it covers. A melee piles its numbers
+// over a few bars: sorted by their left edge, nearly all of them would reach across every spot.
 class PlacedBoxes {
 public:
-    void Clear() {
-        byLeft_.clear();
-        widest_ = 0;
-    }
-    void Assign(const engine::Rect* first, size_t count) {
-        byLeft_.assign(first, first + count);
-        std::sort(byLeft_.begin(), byLeft_.end(),
-                  [](const engine::Rect& l, const engine::Rect& r) { return l.x < r.x; });
-        widest_ = 0;
-        for (const auto& r : byLeft_)
-            widest_ = std::max(widest_, r.w);
+    // Sizes the cells for the boxes to come; forgets the placed ones.
+    void Reset(const engine::Rect* first, size_t count) {
+        boxes_.clear();
+        oversized_.clear();
+        for (auto& bucket : buckets_)
+            bucket.clear();
+        cellW_ = cellH_ = 0;
+        for (size_t i = 0; i < count; ++i) {
+            cellW_ = std::max(cellW_, std::abs(first[i].w));
+            cellH_ = std::max(cellH_, std::abs(first[i].h));
+        }
+        if (!(cellW_ > 0) || !std::isfinite(cellW_)) cellW_ = 1;
+        if (!(cellH_ > 0) || !std::isfinite(cellH_)) cellH_ = 1;
     }
     void Add(const engine::Rect& r) {
-        auto at = std::upper_bound(byLeft_.begin(), byLeft_.end(), r.x,
-                                   [](float x, const engine::Rect& o) { return x < o.x; });
-        byLeft_.insert(at, r);
-        widest_ = std::max(widest_, r.w);
+        const auto index = static_cast<std::uint32_t>(boxes_.size());
+        boxes_.push_back(r);
+        Cells cells;
+        if (!CellsOf(r, cells)) {
+            oversized_.push_back(index);
+            return;
+        }
+        for (long cx = cells.x0; cx <= cells.x1; ++cx)
+            for (long cy = cells.y0; cy <= cells.y1; ++cy) {
+                auto& bucket = buckets_[Bucket(cx, cy)];
+                // A box that covers cells of one bucket twice is filed there once.
+                if (bucket.empty() || bucket.back() != index) bucket.push_back(index);
+            }
     }
     bool Free(const engine::Rect& r) const {
-        // A box that overlaps starts left of r's right edge and less than the widest box's
-        // width left of r: the margin keeps rounding from hiding one.
-        const float from = r.x - 2 * widest_ - 1e-3f;
-        auto it = std::lower_bound(byLeft_.begin(), byLeft_.end(), from,
-                                   [](const engine::Rect& o, float x) { return o.x < x; });
-        for (; it != byLeft_.end() && it->x < r.XMax(); ++it)
-            if (it->Overlaps(r)) return false;
+        for (std::uint32_t i : oversized_)
+            if (boxes_[i].Overlaps(r)) return false;
+        Cells cells;
+        if (!CellsOf(r, cells)) {
+            for (const auto& b : boxes_)
+                if (b.Overlaps(r)) return false;
+            return true;
+        }
+        // Two boxes that overlap share a point, and so the cell of that point: each is filed
+        // in every cell it covers.
+        for (long cx = cells.x0; cx <= cells.x1; ++cx)
+            for (long cy = cells.y0; cy <= cells.y1; ++cy)
+                for (std::uint32_t i : buckets_[Bucket(cx, cy)])
+                    if (boxes_[i].Overlaps(r)) return false;
         return true;
     }
 
 private:
-    std::vector<engine::Rect> byLeft_;
-    float widest_ = 0;
+    struct Cells {
+        long x0, x1, y0, y1;
+    };
+    static constexpr size_t kBuckets = 64;
+    static constexpr long kMostCellsAcross = 4;
+
+    // The cells a box covers; false when it covers more than a few across (or is not a box),
+    // and is then checked against every box instead.
+    bool CellsOf(const engine::Rect& r, Cells& out) const {
+        const float x0 = std::min(r.x, r.XMax()) / cellW_, x1 = std::max(r.x, r.XMax()) / cellW_;
+        const float y0 = std::min(r.y, r.YMax()) / cellH_, y1 = std::max(r.y, r.YMax()) / cellH_;
+        constexpr float kFar = 1e6f;
+        if (!(std::abs(x0) < kFar && std::abs(x1) < kFar && std::abs(y0) < kFar && std::abs(y1) < kFar))
+            return false;
+        out = {static_cast<long>(std::floor(x0)), static_cast<long>(std::floor(x1)),
+               static_cast<long>(std::floor(y0)), static_cast<long>(std::floor(y1))};
+        return out.x1 - out.x0 < kMostCellsAcross && out.y1 - out.y0 < kMostCellsAcross;
+    }
+    static size_t Bucket(long cx, long cy) {
+        const auto h =
+            static_cast<unsigned long>(cx) * 73856093UL ^ static_cast<unsigned long>(cy) * 19349663UL;
+        return static_cast<size_t>(h % kBuckets);
+    }
+
+    std::vector<engine::Rect> boxes_;
+    std::vector<std::uint32_t> oversized_;
+    std::array<std::vector<std::uint32_t>, kBuckets> buckets_;
+    float cellW_ = 1, cellH_ = 1;
 };
 
 // Moves box `j` clear of every older box (all of them in `placed`): to the nearest spot beside
@@ -172,7 +219,7 @@ void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<en
     moves.assign(boxes.size(), engine::Vec2{0, 0});
     if (boxes.empty()) return;
     PlacedBoxes& placed = Placed();
-    placed.Clear();
+    placed.Reset(boxes.data(), boxes.size());
     placed.Add(boxes[0]);
     for (size_t j = 1; j < boxes.size(); ++j) {
         moves[j] = PlaceAmongOlder(boxes, j, gap, placed);
@@ -183,7 +230,9 @@ void SeparateNumbers(std::vector<engine::Rect>& boxes, float gap, std::vector<en
 engine::Vec2 SeparateNewest(std::vector<engine::Rect>& boxes, float gap) {
     if (boxes.size() < 2) return {0, 0};
     PlacedBoxes& placed = Placed();
-    placed.Assign(boxes.data(), boxes.size() - 1);
+    placed.Reset(boxes.data(), boxes.size());
+    for (size_t i = 0; i + 1 < boxes.size(); ++i)
+        placed.Add(boxes[i]);
     return PlaceAmongOlder(boxes, boxes.size() - 1, gap, placed);
 }
 
