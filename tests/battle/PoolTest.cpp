@@ -3,10 +3,13 @@
 #include "battle/hud/HPManager.h"
 #include "battle/pools/ObjectGenerate.h"
 #include "battle/pools/ObjectPool.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using battle::ObjectPool;
 
@@ -99,4 +102,18 @@ TEST(ObjectPool, FloatingNumbersStopGrowingUnderEndlessHits) {
         live += child->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(copies, battle::DamageManager::kMostNumbers);
     EXPECT_EQ(live, battle::DamageManager::kMostNumbers);
+    // While every number is younger than its least time a hit shows none; after it, the next
+    // hit takes the oldest one over its own bar.
+    bar.transform().SetPosition({5, 0, 0});
+    auto overMovedBar = [&] {
+        return std::ranges::count_if(numbers.object().Children(),
+                                     [](const auto& n) { return n->transform.Position().x > 4; });
+    };
+    numbers.CallFloatingDamageObj(-3, bar);
+    EXPECT_EQ(overMovedBar(), 0);
+    for (int i = 0; i < 4; ++i)
+        engine::Time::BeginFrame(battle::DamageManager::kLeastShownSeconds / 3);
+    numbers.CallFloatingDamageObj(-3, bar);
+    EXPECT_EQ(overMovedBar(), 1);
+    EXPECT_EQ(numbers.object().Children().size(), battle::DamageManager::kMostNumbers);
 }

@@ -4,6 +4,7 @@
 #include "battle/hud/HPManager.h"
 #include "battle/hud/HudRules.h"
 #include "battle/pools/ObjectGenerate.h"
+#include "engine/core/Time.h"
 #include "engine/scene/StaticInstance.h"
 #include "engine/scene/World.h"
 
@@ -21,10 +22,14 @@ void DamageManager::Awake() {
     engine::ClaimInstance(instance, this);
 }
 
+void DamageManager::ForgetHidden() {
+    std::erase_if(shown, [](const Shown& n) { return !n.object || !n.object->ActiveSelf(); });
+}
+
 engine::Object* DamageManager::FreeNumber() {
-    std::erase_if(shown, [](const engine::Ref<engine::Object>& n) { return !n || !n->ActiveSelf(); });
+    ForgetHidden();
     if (shown.size() >= kMostNumbers) {
-        engine::Object* oldest = shown.front().Get();
+        engine::Object* oldest = shown.front().object.Get();
         shown.erase(shown.begin());
         oldest->SetActive(false); // switched on again below, which starts its clip afresh
         return oldest;
@@ -40,7 +45,19 @@ engine::Object* DamageManager::FreeNumber() {
     return &copy;
 }
 
+bool DamageManager::Crowded() {
+    ForgetHidden();
+    return shown.size() >= kMostNumbers &&
+           engine::Time::TimeSinceStart() - shown.front().since < kLeastShownSeconds;
+}
+
 void DamageManager::CallFloatingDamageObj(int damage, HPManager& bar) {
+    if (Crowded()) {
+        // No number shows, but its drift is drawn all the same: the battle's random numbers, and
+        // so each seed's battle, do not hang on how many numbers were on show.
+        FloatingDamageManager::Drift();
+        return;
+    }
     engine::Object* number = FreeNumber();
     if (!number) return;
     auto* f = number->Get<FloatingDamageManager>();
@@ -49,7 +66,7 @@ void DamageManager::CallFloatingDamageObj(int damage, HPManager& bar) {
     auto p = bar.transform().Position();
     f->SetPosition({p.x, p.y, -9});
     number->SetActive(true);
-    shown.emplace_back(number);
+    shown.push_back({number, f, engine::Time::TimeSinceStart()});
     // The numbers on show were set apart at the end of the last frame, and only their clips move
     // them, after this frame's steps and routines: a hit places its own number alone.
     PlaceNewest();
@@ -60,14 +77,13 @@ void DamageManager::LateUpdate() {
 }
 
 void DamageManager::CollectBoxes() {
-    std::erase_if(shown, [](const engine::Ref<engine::Object>& n) { return !n || !n->ActiveSelf(); });
+    ForgetHidden();
     apartNumbers_.clear();
     apartBoxes_.clear();
     for (auto& n : shown) {
-        auto* f = n->Get<FloatingDamageManager>();
-        auto box = f ? f->ShownRect() : std::nullopt;
+        auto box = n.number->ShownRect();
         if (!box) continue;
-        apartNumbers_.push_back(f);
+        apartNumbers_.push_back(n.number);
         apartBoxes_.push_back(*box);
     }
 }
@@ -81,7 +97,7 @@ void DamageManager::Move(FloatingDamageManager& number, engine::Vec2 move) {
 
 void DamageManager::PlaceNewest() {
     CollectBoxes();
-    if (apartBoxes_.size() < 2 || apartNumbers_.back() != shown.back()->Get<FloatingDamageManager>()) return;
+    if (apartBoxes_.size() < 2 || apartNumbers_.back() != shown.back().number) return;
     Move(*apartNumbers_.back(), SeparateNewest(apartBoxes_, kNumberGap));
 }
 

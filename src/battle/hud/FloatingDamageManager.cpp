@@ -73,8 +73,14 @@ void FloatingDamageManager::ShowDigit(engine::render::SpriteRenderer& renderer, 
         renderer.SetSprite(fmt::format("{}_{}", set, digit)); // says which sprite is missing
 }
 
+engine::Vec2 FloatingDamageManager::Drift() {
+    const float x = engine::Random::Range(-0.1f, 0.1f);
+    return {x, engine::Random::Range(0.f, 0.4f)};
+}
+
 void FloatingDamageManager::SetPosition(engine::Vec3 p) {
-    startPos = {p.x + engine::Random::Range(-0.1f, 0.1f), p.y + 0.2f + engine::Random::Range(0.f, 0.4f), p.z};
+    const engine::Vec2 drift = Drift();
+    startPos = {p.x + drift.x, p.y + 0.2f + drift.y, p.z};
     transform().SetPosition(startPos);
 }
 

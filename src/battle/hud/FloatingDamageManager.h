@@ -30,7 +30,10 @@ public:
     std::string spriteNumbersNegative = "battleUI/dmg_loss";
 
     void SetDamage(int value);
+    /// Places it a little over `p`, drifted at random.
     void SetPosition(engine::Vec3 p);
+    /// The random part of a number's place: up to 0.1 either side and 0.4 higher.
+    static engine::Vec2 Drift();
     void Hide();
     void DebugSetDamage() { SetDamage(damage); }
     /// Where its shown digits (or the miss mark) are drawn now, in world units; none when
