@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -211,6 +212,54 @@ TEST_F(Animation, ATrackPastItsLastKeyPutsBackWhatOthersMove) {
     EXPECT_FLOAT_EQ(stone.transform.LocalPosition().y, 0);
     fall.Advance(0.5f); // looped to 0.1: half way down again
     EXPECT_NEAR(stone.transform.LocalPosition().y, 0.6f, 1e-4f);
+}
+
+TEST_F(Animation, AStillClipOfARestingControllerOnlyCountsTheTime) {
+    AnimationLibrary::Get().AddText(R"(<Animations>
+  <Controller name="grave" entry="play" rests="true"><State name="play" clip="grave"/></Controller>
+  <Clip name="grave" length="1">
+    <Track path="stone" property="position" ease="linear"><Key t="0" v="0 1"/><Key t="0.25" v="0 0"/></Track>
+    <Track path="stone" property="alpha" ease="linear"><Key t="0" v="1"/><Key t="0.6" v="1"/><Key t="1" v="0"/></Track>
+    <Track path="stone" property="active"><Key t="0" v="true"/><Key t="0.4" v="true"/></Track>
+    <Event t="1" call="OnDead"/>
+  </Clip>
+</Animations>)",
+                                    "Animations/grave.xml");
+    ASSERT_EQ(AnimationLibrary::Get().Errors(), std::vector<std::string>{});
+    // Where the pose next changes: the fall, the active key, the fade, the end.
+    const AnimationClip& clip = *AnimationLibrary::Get().FindController("grave")->states[0].clip;
+    const std::pair<float, float> stills[] = {
+        {0.1f, -1}, {0.25f, 0.4f}, {0.5f, 0.6f}, {0.7f, -1}, {1.5f, 1e30f}};
+    for (auto [t, until] : stills)
+        EXPECT_EQ(clip.StillUntil(t), until > 1e29f ? std::numeric_limits<float>::infinity() : until) << t;
+
+    Object& grave = World::Get().Create("grave");
+    Object& stone = World::Get().Create("stone", &grave);
+    grave.Add<Unit>();
+    auto& animator = grave.Add<Animator>();
+    animator.controller = "grave";
+    animator.Advance(0.45f); // fallen; still until the fade
+    EXPECT_FLOAT_EQ(stone.transform.LocalPosition().y, 0);
+    EXPECT_FALSE(animator.RestsThrough(0.2f)); // would reach the fade
+    // At rest nothing is put back, and the time still runs.
+    stone.transform.SetLocalPosition({2, 3, 0});
+    EXPECT_TRUE(animator.RestsThrough(0.1f));
+    animator.Advance(0.01f);
+    EXPECT_FLOAT_EQ(stone.transform.LocalPosition().x, 2);
+    EXPECT_NEAR(animator.StateTime(), 0.56f, 1e-5f);
+    // Moving again, the clip poses all of its parts, and its end comes once.
+    animator.Advance(0.24f);
+    EXPECT_FLOAT_EQ(stone.transform.LocalPosition().x, 0);
+    EXPECT_NEAR(Tints()[&stone].a, 0.5f, 1e-4f);
+    for (int i = 0; i < 5; ++i)
+        animator.Advance(0.2f);
+    EXPECT_EQ(grave.Get<Unit>()->deaths, 1);
+    EXPECT_TRUE(animator.RestsThrough(10));
+    // Played again, it starts over.
+    animator.Play("play");
+    EXPECT_FALSE(animator.RestsThrough(0.01f));
+    animator.Advance(0.01f);
+    EXPECT_GT(stone.transform.LocalPosition().y, 0.9f);
 }
 
 TEST_F(Animation, ShowingAgainStartsFromTheEntryState) {

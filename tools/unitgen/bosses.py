@@ -284,7 +284,7 @@ def shared_clips():
     burst = Clip("boss_meteor_burst", 0.5, False)
     burst.track("", "scale", [(0, "0.3"), (0.2, "1.2"), (0.5, "1.4")], "out")
     burst.track("", "alpha", [(0, "1"), (0.3, "1"), (0.5, "0")], "linear")
-    out.append('  <Controller name="boss_meteor_burst" entry="play">\n    <State name="play" clip="boss_meteor_burst"/>\n  </Controller>')
+    out.append('  <Controller name="boss_meteor_burst" entry="play" rests="true">\n    <State name="play" clip="boss_meteor_burst"/>\n  </Controller>')
     out.append(burst.xml())
     return out
 

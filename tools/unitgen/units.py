@@ -616,8 +616,11 @@ def flash_controller(fam):
   </Controller>"""
 
 
-def one_shot(controller, clip):
-    return (f'  <Controller name="{controller}" entry="play">\n    <State name="play" clip="{clip.name}"/>\n'
+def one_shot(controller, clip, rests=False):
+    """A controller that plays one clip. `rests`: nothing else moves what the clip animates (an
+    effect, a tombstone), so the game need not pose it while it stands still."""
+    flag = ' rests="true"' if rests else ''
+    return (f'  <Controller name="{controller}" entry="play"{flag}>\n    <State name="play" clip="{clip.name}"/>\n'
             f'  </Controller>\n{clip.xml()}')
 
 
@@ -630,14 +633,14 @@ def effect_animations():
     parts = []
     burst = puff("shot_burst", 0.35, "", [(0, "0.25"), (0.12, "0.6"), (0.35, "0.7")],
                  [(0, "1"), (0.2, "1"), (0.35, "0")])
-    parts.append(one_shot("shot_burst", burst))
+    parts.append(one_shot("shot_burst", burst, rests=True))
     spark = puff("shot_spark", 0.16, "", [(0, "0.4"), (0.16, "0.9")], [(0, "1"), (0.16, "0")])
-    parts.append(one_shot("shot_spark", spark))
+    parts.append(one_shot("shot_spark", spark, rests=True))
     flame = Clip("shot_flame", 0.1, True).track("", "scale", [(0, "1.2"), (0.05, "1.4 1.2"), (0.1, "1.2")])
     parts.append(one_shot("shot_flame", flame))
     hit = puff("hit_spark_pop", 0.25, "spark", [(0, "0.3"), (0.1, "0.8"), (0.25, "0.9")],
                [(0, "1"), (0.12, "1"), (0.25, "0")]).event(0.25, "InActivate")
-    parts.append(one_shot("hit_spark", hit))
+    parts.append(one_shot("hit_spark", hit, rests=True))
     for kind, scale, lift in (("infantry", 0.8, 0), ("vehicle", 1.0, 0), ("air", 0.8, 1)):
         c = puff(f"rip_{kind}", 4.0, "puff", [(0, "0.2"), (0.15, f"{num(scale * 0.9)}"), (0.45, f"{num(scale)}")],
                  [(0, "1"), (0.25, "1"), (0.55, "0")])
@@ -648,11 +651,11 @@ def effect_animations():
         c.track("stone", "scale", [(0, f"{num(scale * 0.6)}"), (0.35, f"{num(scale * 1.1)} {num(scale * 0.9)}"),
                                    (0.5, f"{num(scale)}")], "out")
         c.event(4.0, "InActivate")
-        parts.append(one_shot(f"rip_{kind}", c))
+        parts.append(one_shot(f"rip_{kind}", c, rests=True))
     part = puff("base_particle", 1.0, "smoke", [(0, "0.2"), (0.2, "0.6"), (1.0, "0.8")],
                 [(0, "1"), (0.4, "0.8"), (1.0, "0")])
     part.track("smoke", "position", [(0, "0 0"), (1.0, "0.1 0.5")], "out")
-    parts.append(one_shot("base_particle", part))
+    parts.append(one_shot("base_particle", part, rests=True))
     pulse = Clip("effect_pulse", 0.5, True).track("", "alpha", cycle(["1", "0.6"], 0.5))
     parts.append(one_shot("effect_pulse", pulse))
     spin = Clip("effect_spin", 0.6, True).track("", "scale", cycle(["1 1", "-1 1"], 0.6))

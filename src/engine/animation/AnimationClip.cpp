@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Math.h"
 
@@ -48,6 +49,42 @@ size_t ClipTrack::Sample(float t, float (&out)[kMaxValues]) const {
     for (size_t k = 0; k < n; ++k)
         out[k] = Lerp(a.values[k], k < b.values.size() ? b.values[k] : a.values[k], f);
     return n;
+}
+
+void AnimationClip::FindChanges() {
+    moving_.clear();
+    changes_.clear();
+    for (const ClipTrack& track : tracks) {
+        if (track.IsDiscrete()) {
+            for (const Keyframe& k : track.keys)
+                changes_.push_back(k.t);
+            continue;
+        }
+        for (size_t i = 0; i + 1 < track.keys.size(); ++i) {
+            const Keyframe& a = track.keys[i];
+            const Keyframe& b = track.keys[i + 1];
+            // Sampling reads a missing value of the later key as the earlier key's.
+            bool same = true;
+            for (size_t k = 0; k < a.values.size() && k < ClipTrack::kMaxValues; ++k)
+                same = same && (k >= b.values.size() || a.values[k] == b.values[k]);
+            if (same) continue;
+            changes_.push_back(a.t);
+            if (b.t > a.t) moving_.push_back({a.t, b.t});
+        }
+    }
+    for (const ClipEvent& e : events)
+        changes_.push_back(e.t);
+    changes_.push_back(length);
+    std::sort(changes_.begin(), changes_.end());
+}
+
+float AnimationClip::StillUntil(float t) const {
+    if (loop) return -1;
+    if (t >= length) return std::numeric_limits<float>::infinity();
+    for (const Span& s : moving_)
+        if (s.from <= t && t < s.until) return -1;
+    auto next = std::upper_bound(changes_.begin(), changes_.end(), t);
+    return next == changes_.end() ? length : *next;
 }
 
 } // namespace engine

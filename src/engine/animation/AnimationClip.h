@@ -63,6 +63,21 @@ struct AnimationClip {
     std::vector<ClipTrack> tracks;
     std::vector<ClipEvent> events; // sorted by time, file order among equal times
     std::string src;
+
+    /// Finds where the pose changes, once the tracks and events are all read.
+    void FindChanges();
+    /// The time the pose may next change, when it stands still at `t` (between two keys of the
+    /// same values, or past every key); infinity past the end of a clip that does not loop, and
+    /// below 0 when the pose is changing at `t` or the clip loops. The keys of a discrete track,
+    /// the events and the end count as changes.
+    float StillUntil(float t) const;
+
+private:
+    struct Span {
+        float from, until; // [from, until)
+    };
+    std::vector<Span> moving_;   // where a track eases between keys of other values
+    std::vector<float> changes_; // the starts of those, the discrete keys, the events and the end
 };
 
 float ApplyEase(Ease ease, float fraction);

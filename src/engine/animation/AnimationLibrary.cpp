@@ -173,6 +173,7 @@ public:
             if (auto event = Event(e, clip->length)) clip->events.push_back(std::move(*event));
         std::stable_sort(clip->events.begin(), clip->events.end(),
                          [](const ClipEvent& a, const ClipEvent& b) { return a.t < b.t; });
+        clip->FindChanges();
         return clip;
     }
 
@@ -193,6 +194,11 @@ public:
         }
         for (auto t : node.children("Transition"))
             if (auto tr = Transition(*c, t)) c->transitions.push_back(std::move(*tr));
+        try {
+            c->rests = ParseBool(node.attribute("rests").as_string("false"));
+        } catch (const std::exception& e) {
+            Error(node, e.what());
+        }
         return c;
     }
 

@@ -44,6 +44,7 @@ void AdvanceAnimators() {
     for (Animator* a : r.pass) {
         if (!a || !a->IsActiveAndEnabled()) continue;
         float delta = a->unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        if (a->RestsThrough(delta)) continue;
         World::RunCallback(*a, "animation", [&] { a->Advance(delta); });
     }
     r.passing = false;
@@ -233,8 +234,28 @@ bool Animator::TakeTransition() {
     return false;
 }
 
+bool Animator::RestsThrough(float delta) {
+    if (restEntry_ != entries_) return false;
+    const AnimatorState& state = controller_->states[state_];
+    const float step = std::max(0.0f, delta * state.speed * speed);
+    if (!(time_ + step < restUntil_)) return false;
+    time_ += step;
+    return true;
+}
+
+// A resting controller's clip that stands still from here on needs no pose until it changes.
+void Animator::FindRest(float clipTime) {
+    const AnimatorState& state = controller_->states[state_];
+    if (!controller_->rests || state.Loops() || !controller_->TransitionsFrom(state_).empty()) return;
+    const float until = state.clip->StillUntil(clipTime);
+    if (until < 0) return;
+    restEntry_ = entries_;
+    restUntil_ = until;
+}
+
 void Animator::Advance(float delta) {
     EnsureReady();
+    if (RestsThrough(delta)) return;
     // A few chained transitions may be taken at once; a loop among them stops at the bound.
     for (int i = 0; i < 8 && TakeTransition(); ++i) {
     }
@@ -253,6 +274,7 @@ void Animator::Advance(float delta) {
     ApplyPose(clipTime, ended && settledEntry_ == entries_);
     if (ended && entry == entries_) settledEntry_ = entries_;
     if (fireEvents && entry == entries_ && IsActiveAndEnabled()) FireEvents(from, time_, includeFrom);
+    if (entry == entries_) FindRest(clipTime);
 }
 
 void Animator::RefreshTargets(const AnimationClip& clip) {

@@ -71,6 +71,9 @@ public:
 
     /// Moves the animation on by `delta` seconds (the animation system calls this each frame).
     void Advance(float delta);
+    /// Whether `delta` is spent at rest: a resting controller's clip stands still through it,
+    /// so only the time moves on. Advance asks this first.
+    bool RestsThrough(float delta);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -118,6 +121,10 @@ private:
     // The state entry whose clip has played to its end and holds its last pose; until another
     // entry, a frame only puts back what others have moved since.
     unsigned settledEntry_ = ~0u;
+    // The state entry that stands still until `restUntil_` of its time, at rest.
+    unsigned restEntry_ = ~0u;
+    float restUntil_ = 0;
+    void FindRest(float clipTime);
     int runningSlot_ = -1; // where this animator sits in the list of running ones
     friend void AdvanceAnimators();
 };

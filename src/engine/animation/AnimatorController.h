@@ -16,6 +16,11 @@
 /// <= >=, joined by &&. `exitTime` is a fraction of the clip: the transition waits until the state
 /// has played that far. "Any" transitions never restart the state they would go to, unless
 /// self="true". A state's `loop` defaults to its clip's.
+///
+/// `rests="true"` says that nothing but the controller's clips moves what they animate (a spent
+/// shot's spark, a tombstone): while a clip that does not loop stands still, in a state with no
+/// way out, its animator leaves the parts alone and only counts the time. Without it a still
+/// clip still puts back, every frame, whatever game code moved.
 
 #include "engine/animation/AnimationClip.h"
 
@@ -65,6 +70,7 @@ struct AnimatorController {
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     int entry = 0;
+    bool rests = false;
     std::string src;
 
     int FindState(std::string_view state) const;
