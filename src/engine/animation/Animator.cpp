@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -42,7 +43,9 @@ void AdvanceAnimators() {
     r.pass.assign(r.running.begin(), r.running.end());
     r.passing = true;
     for (Animator* a : r.pass) {
-        if (!a || !a->IsActiveAndEnabled()) continue;
+        // Hiding an animator takes it off the running list at once, so its slot tells whether
+        // it still runs without a look at its object.
+        if (!a || a->runningSlot_ < 0) continue;
         float delta = a->unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         if (a->RestsThrough(delta)) continue;
         World::RunCallback(*a, "animation", [&] { a->Advance(delta); });
@@ -288,10 +291,22 @@ void Animator::RefreshTargets(const AnimationClip& clip) {
             tracks_.reserve(most);
         }
         tracks_.assign(clip.tracks.size(), TrackTarget{});
+        // A unit enters its states over and over (a flash at every hit): each clip's parts are
+        // looked up by path once, and again only where one has gone.
+        auto known = std::find_if(found_.begin(), found_.end(),
+                                  [&](const FoundTargets& f) { return f.clip == &clip; });
+        if (known == found_.end()) {
+            found_.push_back({&clip, std::vector<Ref<Object>>(clip.tracks.size())});
+            known = std::prev(found_.end());
+        }
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
-            const std::string& path = clip.tracks[i].path;
-            tracks_[i].target = path.empty() || path == "." ? &object() : object().Find(path);
-            tracks_[i].pointer = tracks_[i].target.Get();
+            Ref<Object>& target = known->targets[i];
+            if (!target) {
+                const std::string& path = clip.tracks[i].path;
+                target = path.empty() || path == "." ? &object() : object().Find(path);
+            }
+            tracks_[i].target = target;
+            tracks_[i].pointer = target.Get();
         }
         lifetimesSeen_ = Lifetime::Ended();
     }

@@ -117,6 +117,11 @@ private:
         bool writtenPastLastKey = false; // written at or after the track's last key
     };
     std::vector<TrackTarget> tracks_;
+    struct FoundTargets {
+        const AnimationClip* clip;
+        std::vector<Ref<Object>> targets; // by track
+    };
+    std::vector<FoundTargets> found_;
     unsigned long long lifetimesSeen_ = 0;
     // The state entry whose clip has played to its end and holds its last pose; until another
     // entry, a frame only puts back what others have moved since.
