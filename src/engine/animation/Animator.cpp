@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -292,15 +291,23 @@ void Animator::RefreshTargets(const AnimationClip& clip) {
         }
         tracks_.assign(clip.tracks.size(), TrackTarget{});
         // A unit enters its states over and over (a flash at every hit): each clip's parts are
-        // looked up by path once, and again only where one has gone.
-        auto known = std::find_if(found_.begin(), found_.end(),
-                                  [&](const FoundTargets& f) { return f.clip == &clip; });
-        if (known == found_.end()) {
-            found_.push_back({&clip, std::vector<Ref<Object>>(clip.tracks.size())});
-            known = std::prev(found_.end());
+        // looked up by path once, and again only where one has gone. Room for every clip of the
+        // controller is made at the first pose.
+        if (foundAt_.empty()) {
+            size_t total = 0;
+            for (auto& s : controller_->states)
+                if (s.clip && std::none_of(foundAt_.begin(), foundAt_.end(),
+                                           [&](const auto& f) { return f.first == s.clip; })) {
+                    foundAt_.emplace_back(s.clip, total);
+                    total += s.clip->tracks.size();
+                }
+            found_.resize(total);
         }
+        auto known =
+            std::find_if(foundAt_.begin(), foundAt_.end(), [&](const auto& f) { return f.first == &clip; });
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
-            Ref<Object>& target = known->targets[i];
+            Ref<Object> here;
+            Ref<Object>& target = known != foundAt_.end() ? found_[known->second + i] : here;
             if (!target) {
                 const std::string& path = clip.tracks[i].path;
                 target = path.empty() || path == "." ? &object() : object().Find(path);

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -117,11 +118,9 @@ private:
         bool writtenPastLastKey = false; // written at or after the track's last key
     };
     std::vector<TrackTarget> tracks_;
-    struct FoundTargets {
-        const AnimationClip* clip;
-        std::vector<Ref<Object>> targets; // by track
-    };
-    std::vector<FoundTargets> found_;
+    // The parts each clip of the controller moves, once found: a clip's tracks start at its offset.
+    std::vector<std::pair<const AnimationClip*, size_t>> foundAt_;
+    std::vector<Ref<Object>> found_;
     unsigned long long lifetimesSeen_ = 0;
     // The state entry whose clip has played to its end and holds its last pose; until another
     // entry, a frame only puts back what others have moved since.
