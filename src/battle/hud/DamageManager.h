@@ -3,9 +3,10 @@
 /// At most `kMostNumbers` float at once: past that the oldest one is taken for the new change,
 /// so that a crowd under splash fire cannot grow the pool without end, but only once it has
 /// floated `kLeastShownSeconds`; a change while every number is younger shows none. A crowd of
-/// hundreds lands a few dozen hits a frame, and numbers swapped that fast could not be read. In a melee the
-/// numbers would pile up over the same few bars: a new one steps aside from those already floating, and every
-/// frame the numbers are kept apart again as they grow and rise, so each stays readable.
+/// hundreds lands a few dozen hits a frame, and numbers swapped that fast could not be read.
+/// In a melee the numbers would pile up over the same few bars: a new one steps aside from those
+/// already floating, and every frame the numbers are kept apart again as they grow and rise, so
+/// each stays readable.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
