@@ -122,11 +122,14 @@ void EnemyMinionBattleManager::EnemySearch() {
     }
     const auto& candidates = Battle().Tagged("allyGround");
     engine::Object* commander = Battle().Commander();
+    // Each ally out of sight sends the unit walking; once walking, the next ones change nothing.
+    bool walking = false;
     for (engine::Object* c : candidates) {
         if (!c || !c->ActiveInHierarchy()) continue;
         float dist = x - c->transform.Position().x;
         if (dist < projSightMin || dist > projSightMax) {
-            ChangeBattleState(BattleState::Walk);
+            if (!walking) ChangeBattleState(BattleState::Walk);
+            walking = true;
             continue;
         }
         if (minionData.SightMin == 0 && minionData.SightMax == 0) continue;
