@@ -247,9 +247,10 @@ TEST_F(Animation, AStillClipOfARestingControllerOnlyCountsTheTime) {
     animator.Advance(0.01f);
     EXPECT_FLOAT_EQ(stone.transform.LocalPosition().x, 2);
     EXPECT_NEAR(animator.StateTime(), 0.56f, 1e-5f);
-    // Moving again, the clip poses all of its parts, and its end comes once.
+    // Moving again, the clip writes what moves, not what its finished tracks wrote before; and
+    // its end comes once.
     animator.Advance(0.24f);
-    EXPECT_FLOAT_EQ(stone.transform.LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(stone.transform.LocalPosition().x, 2);
     EXPECT_NEAR(Tints()[&stone].a, 0.5f, 1e-4f);
     for (int i = 0; i < 5; ++i)
         animator.Advance(0.2f);
@@ -260,6 +261,69 @@ TEST_F(Animation, AStillClipOfARestingControllerOnlyCountsTheTime) {
     EXPECT_FALSE(animator.RestsThrough(0.01f));
     animator.Advance(0.01f);
     EXPECT_GT(stone.transform.LocalPosition().y, 0.9f);
+}
+
+// A looping single pose rests too, yet every transition out of it is taken at the frame it
+// would be without resting: one written parameter or a reached exit time ends the rest.
+TEST_F(Animation, ARestingLoopLeavesWhenItWouldHaveLeft) {
+    // The same machine twice, one resting and one not.
+    auto machine = [](const char* name, const char* rests) {
+        return std::string(R"(  <Controller name=")") + name + R"(" entry="calm" rests=")" + rests + R"(">
+    <Parameter name="Hit" type="trigger"/>
+    <State name="calm" clip="calm"/>
+    <State name="flash" clip="flash"/>
+    <State name="hold" clip="calm"/>
+    <Transition from="Any" to="flash" when="Hit" self="true"/>
+    <Transition from="flash" to="hold" exitTime="1"/>
+    <Transition from="hold" to="calm" exitTime="3"/>
+  </Controller>
+)";
+    };
+    AnimationLibrary::Get().AddText("<Animations>\n" + machine("glow", "true") +
+                                        machine("glow_busy", "false") +
+                                        R"(  <Clip name="calm" length="0.1" loop="true">
+    <Track path="stone" property="alpha" ease="linear"><Key t="0" v="1"/></Track>
+  </Clip>
+  <Clip name="flash" length="0.2">
+    <Track path="stone" property="alpha" ease="linear"><Key t="0" v="1"/><Key t="0.1" v="0.5"/><Key t="0.2" v="1"/></Track>
+  </Clip>
+</Animations>)",
+                                    "Animations/glow.xml");
+    ASSERT_EQ(AnimationLibrary::Get().Errors(), std::vector<std::string>{});
+    const AnimatorController& glow = *AnimationLibrary::Get().FindController("glow");
+    EXPECT_TRUE(glow.states[0].clip->StandsStill());
+    EXPECT_FALSE(glow.states[1].clip->StandsStill());
+
+    Animator* pair[2] = {};
+    Object* stones[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Object& o = World::Get().Create(i ? "busy" : "resting");
+        stones[i] = &World::Get().Create("stone", &o);
+        pair[i] = &o.Add<Animator>();
+        pair[i]->controller = i ? "glow_busy" : "glow";
+    }
+    int rested = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 5 || frame == 40) {
+            for (Animator* a : pair)
+                a->SetTrigger("Hit");
+            EXPECT_FALSE(pair[0]->RestsThrough(0)) << frame;
+        }
+        if (pair[0]->RestsThrough(0.02f))
+            ++rested;
+        else
+            pair[0]->Advance(0.02f);
+        pair[1]->Advance(0.02f);
+        ASSERT_EQ(pair[0]->CurrentStateName(), pair[1]->CurrentStateName()) << frame;
+        EXPECT_NEAR(pair[0]->StateTime(), pair[1]->StateTime(), 1e-4f) << frame;
+    }
+    EXPECT_GT(rested, 30);
+    // At rest a colour set by hand stays; the busy controller puts its own back.
+    Tints()[stones[0]].a = Tints()[stones[1]].a = 0.25f;
+    pair[0]->Advance(0.02f);
+    pair[1]->Advance(0.02f);
+    EXPECT_FLOAT_EQ(Tints()[stones[0]].a, 0.25f);
+    EXPECT_FLOAT_EQ(Tints()[stones[1]].a, 1);
 }
 
 TEST_F(Animation, ShowingAgainStartsFromTheEntryState) {

@@ -607,7 +607,9 @@ def enemy_controller(fam, name=None, attack=None, backward=False):
 
 
 def flash_controller(fam):
-    return f"""  <Controller name="flash_{fam}" entry="calm">
+    # Only these clips colour the rig's parts (a unit's pose records keep its direct children),
+    # so the calm colours need no pose while nobody is hit.
+    return f"""  <Controller name="flash_{fam}" entry="calm" rests="true">
     <Parameter name="Hit" type="trigger"/>
     <State name="calm" clip="calm_{fam}"/>
     <State name="flash" clip="flash_{fam}"/>

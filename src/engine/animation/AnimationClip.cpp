@@ -38,11 +38,8 @@ size_t ClipTrack::Sample(float t, float (&out)[kMaxValues]) const {
     if (keys.empty()) return 0;
     int i = KeyAt(t);
     const Keyframe& a = keys[i];
+    if (IsDiscrete() || i + 1 >= static_cast<int>(keys.size()) || t <= a.t) return a.CopyValues(out);
     const size_t n = std::min(a.values.size(), kMaxValues);
-    if (IsDiscrete() || i + 1 >= static_cast<int>(keys.size()) || t <= a.t) {
-        std::copy_n(a.values.begin(), n, out);
-        return n;
-    }
     const Keyframe& b = keys[i + 1];
     float span = b.t - a.t;
     float f = span > 0 ? ApplyEase(ease, Clamp01((t - a.t) / span)) : 1;
@@ -54,10 +51,12 @@ size_t ClipTrack::Sample(float t, float (&out)[kMaxValues]) const {
 void AnimationClip::FindChanges() {
     moving_.clear();
     changes_.clear();
+    standsStill_ = events.empty();
     for (const ClipTrack& track : tracks) {
         if (track.IsDiscrete()) {
             for (const Keyframe& k : track.keys)
                 changes_.push_back(k.t);
+            standsStill_ = standsStill_ && track.keys.size() <= 1;
             continue;
         }
         for (size_t i = 0; i + 1 < track.keys.size(); ++i) {
@@ -68,6 +67,7 @@ void AnimationClip::FindChanges() {
             for (size_t k = 0; k < a.values.size() && k < ClipTrack::kMaxValues; ++k)
                 same = same && (k >= b.values.size() || a.values[k] == b.values[k]);
             if (same) continue;
+            standsStill_ = false;
             changes_.push_back(a.t);
             if (b.t > a.t) moving_.push_back({a.t, b.t});
         }

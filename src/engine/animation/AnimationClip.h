@@ -27,9 +27,19 @@ enum class TrackProperty { Position, Rotation, Scale, Color, Alpha, Sprite, Acti
 enum class Ease { Linear, In, Out, InOut, Step };
 
 struct Keyframe {
+    static constexpr size_t kMaxValues = 4; // a colour's four
     float t = 0;
     std::vector<float> values; // numbers of the key; colours as r g b a, active as 1 or 0
     std::string text;          // sprite names
+
+    /// The key's numbers into `out`, the rest of it zero; how many there are. Every animated
+    /// part asks every frame, so this is four moves rather than a call to copy memory.
+    size_t CopyValues(float (&out)[kMaxValues]) const {
+        const size_t n = values.size() < kMaxValues ? values.size() : kMaxValues;
+        for (size_t k = 0; k < kMaxValues; ++k)
+            out[k] = k < n ? values[k] : 0;
+        return n;
+    }
 };
 
 struct ClipTrack {
@@ -42,8 +52,7 @@ struct ClipTrack {
     bool IsDiscrete() const;
     /// The key that holds at `t` (the last one at or before it; the first before any).
     int KeyAt(float t) const;
-    /// The most numbers a key holds (a colour's four).
-    static constexpr size_t kMaxValues = 4;
+    static constexpr size_t kMaxValues = Keyframe::kMaxValues;
     /// Eased values at `t` into `out`, returning how many; discrete tracks give their key's values.
     /// Written into the caller's room, since every animated part asks every frame.
     size_t Sample(float t, float (&out)[kMaxValues]) const;
@@ -71,6 +80,9 @@ struct AnimationClip {
     /// below 0 when the pose is changing at `t` or the clip loops. The keys of a discrete track,
     /// the events and the end count as changes.
     float StillUntil(float t) const;
+    /// Whether the clip holds one pose from start to end, loop after loop: no track moves, no
+    /// discrete track has a second key, and no event is called (a hit flash's resting colours).
+    bool StandsStill() const { return standsStill_; }
 
 private:
     struct Span {
@@ -78,6 +90,7 @@ private:
     };
     std::vector<Span> moving_;   // where a track eases between keys of other values
     std::vector<float> changes_; // the starts of those, the discrete keys, the events and the end
+    bool standsStill_ = false;
 };
 
 float ApplyEase(Ease ease, float fraction);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -79,20 +80,26 @@ bool Animator::HasParameter(std::string_view name) const {
     return controller_->FindParameter(name) >= 0;
 }
 
+// A written parameter may open a transition, so a resting animator looks again.
 void Animator::SetInteger(std::string_view name, int value) {
     values_[ParameterIndex(name)] = static_cast<float>(value);
+    restEntry_ = ~0u;
 }
 void Animator::SetFloat(std::string_view name, float value) {
     values_[ParameterIndex(name)] = value;
+    restEntry_ = ~0u;
 }
 void Animator::SetBool(std::string_view name, bool value) {
     values_[ParameterIndex(name)] = value ? 1.0f : 0.0f;
+    restEntry_ = ~0u;
 }
 void Animator::SetTrigger(std::string_view name) {
     values_[ParameterIndex(name)] = 1;
+    restEntry_ = ~0u;
 }
 void Animator::ResetTrigger(std::string_view name) {
     values_[ParameterIndex(name)] = 0;
+    restEntry_ = ~0u;
 }
 int Animator::GetInteger(std::string_view name) const {
     return static_cast<int>(std::lround(values_[ParameterIndex(name)]));
@@ -245,12 +252,25 @@ bool Animator::RestsThrough(float delta) {
     return true;
 }
 
-// A resting controller's clip that stands still from here on needs no pose until it changes.
+// A resting controller's clip that stands still from here on needs no pose until it changes,
+// nor a look at its transitions until a parameter is written or an exit time comes: nothing
+// else could take one.
 void Animator::FindRest(float clipTime) {
+    if (!controller_->rests) return;
     const AnimatorState& state = controller_->states[state_];
-    if (!controller_->rests || state.Loops() || !controller_->TransitionsFrom(state_).empty()) return;
-    const float until = state.clip->StillUntil(clipTime);
+    const AnimationClip& clip = *state.clip;
+    float until = state.Loops() ? (clip.StandsStill() ? std::numeric_limits<float>::infinity() : -1)
+                                : clip.StillUntil(clipTime);
     if (until < 0) return;
+    for (int index : controller_->TransitionsFrom(state_)) {
+        const AnimatorTransition& t = controller_->transitions[static_cast<size_t>(index)];
+        if (t.exitTime < 0) continue;
+        const float exitAt = t.exitTime * clip.length;
+        if (exitAt > time_)
+            until = std::min(until, exitAt);
+        else if (Holds(t))
+            return; // its time came this frame: the next one takes it
+    }
     restEntry_ = entries_;
     restUntil_ = until;
 }
@@ -398,15 +418,16 @@ void Animator::ApplyPose(float t, bool settled) {
         TrackTarget& written = tracks_[i];
         const bool pastLastKey = t >= track.keys.back().t;
         if (track.property == TrackProperty::Sprite || track.property == TrackProperty::Active) {
-            count = std::min(key.values.size(), ClipTrack::kMaxValues);
-            std::copy_n(key.values.begin(), count, v);
+            count = key.CopyValues(v);
         } else if (written.writtenCount > 0 && (settled || (pastLastKey && written.writtenPastLastKey))) {
+            // Nobody else moves what a resting controller animates: its values are still there.
+            if (controller_->rests) continue;
             count = written.writtenCount;
-            std::copy_n(written.written, count, v);
+            std::copy_n(written.written, ClipTrack::kMaxValues, v);
             if (Holds(i, *target, v, count)) continue;
         } else {
             count = track.Sample(t, v);
-            std::copy_n(v, count, written.written);
+            std::copy_n(v, ClipTrack::kMaxValues, written.written);
             written.writtenCount = count;
             written.writtenPastLastKey = pastLastKey;
         }

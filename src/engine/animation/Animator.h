@@ -113,7 +113,7 @@ private:
         int lastKey = -1;
         bool missing = false;
         // The values last written, which a settled clip keeps in place.
-        float written[4] = {};
+        float written[ClipTrack::kMaxValues] = {};
         size_t writtenCount = 0;
         bool writtenPastLastKey = false; // written at or after the track's last key
     };

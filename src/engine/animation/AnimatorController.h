@@ -18,9 +18,11 @@
 /// self="true". A state's `loop` defaults to its clip's.
 ///
 /// `rests="true"` says that nothing but the controller's clips moves what they animate (a spent
-/// shot's spark, a tombstone): while a clip that does not loop stands still, in a state with no
-/// way out, its animator leaves the parts alone and only counts the time. Without it a still
-/// clip still puts back, every frame, whatever game code moved.
+/// shot's spark, a tombstone, a hit flash's resting colours): while a clip stands still (between
+/// keys of equal values, past its end, or looping a single pose) and no transition can be taken
+/// (no parameter written, no exit time reached), its animator leaves the parts alone and only
+/// counts the time; and a track past its last key is not written again. Without it a still clip
+/// still puts back, every frame, whatever game code moved.
 
 #include "engine/animation/AnimationClip.h"
 
