@@ -326,14 +326,21 @@ void Animator::RefreshTargets(const AnimationClip& clip) {
         auto known =
             std::find_if(foundAt_.begin(), foundAt_.end(), [&](const auto& f) { return f.first == &clip; });
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
-            Ref<Object> here;
-            Ref<Object>& target = known != foundAt_.end() ? found_[known->second + i] : here;
-            if (!target) {
+            Found here;
+            Found& found = known != foundAt_.end() ? found_[known->second + i] : here;
+            if (!found.target) {
                 const std::string& path = clip.tracks[i].path;
-                target = path.empty() || path == "." ? &object() : object().Find(path);
+                found.target = path.empty() || path == "." ? &object() : object().Find(path);
+                found.tint = nullptr;
             }
-            tracks_[i].target = target;
-            tracks_[i].pointer = target.Get();
+            TrackTarget& t = tracks_[i];
+            t.target = found.target;
+            t.pointer = found.target.Get();
+            if (found.tint && found.tintHolder) {
+                t.tint = found.tint;
+                t.tintHolder = found.tintHolder;
+            }
+            t.found = known != foundAt_.end() ? &found : nullptr;
         }
         lifetimesSeen_ = Lifetime::Ended();
     }
@@ -359,6 +366,10 @@ Color* Animator::TrackTint(size_t track, Object& target) {
     Tint tint = TintOf(target);
     t.tint = tint.holder ? tint.color : nullptr;
     t.tintHolder = tint.holder;
+    if (t.found) {
+        t.found->tint = t.tint;
+        t.found->tintHolder = tint.holder;
+    }
     return tint.color;
 }
 

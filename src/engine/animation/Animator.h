@@ -103,6 +103,12 @@ private:
     float time_ = 0;
     bool fresh_ = true;    // no frame of this state has played yet: events at its start still due
     unsigned entries_ = 0; // counts state entries, so that an event that changes state stops the rest
+    // A part a clip moves, and the tint it colours, once found.
+    struct Found {
+        Ref<Object> target;
+        Ref<Component> tintHolder;
+        Color* tint = nullptr;
+    };
     // What each track of the current clip moves. The plain pointers are checked against their
     // Refs only after something anywhere was freed, so that a frame's pose reads no lifetime tokens.
     struct TrackTarget {
@@ -110,6 +116,7 @@ private:
         Object* pointer = nullptr;
         Ref<Component> tintHolder;
         Color* tint = nullptr;
+        Found* found = nullptr; // where this clip's part is kept, when its clip is the controller's
         int lastKey = -1;
         bool missing = false;
         // The values last written, which a settled clip keeps in place.
@@ -118,9 +125,9 @@ private:
         bool writtenPastLastKey = false; // written at or after the track's last key
     };
     std::vector<TrackTarget> tracks_;
-    // The parts each clip of the controller moves, once found: a clip's tracks start at its offset.
+    // What each clip of the controller moves: a clip's tracks start at its offset in `found_`.
     std::vector<std::pair<const AnimationClip*, size_t>> foundAt_;
-    std::vector<Ref<Object>> found_;
+    std::vector<Found> found_;
     unsigned long long lifetimesSeen_ = 0;
     // The state entry whose clip has played to its end and holds its last pose; until another
     // entry, a frame only puts back what others have moved since.
